@@ -1,0 +1,109 @@
+#!/usr/bin/python3
+"""Regenerate every picture of the game into assets/.
+
+Each drawing module gen_<name>.py beside this file defines pictures(),
+returning a list of (asset_path, svg_text), asset_path being the game's
+own path relative to assets/ (e.g. "home/background.png").  This driver
+imports them all, writes the SVG sources to build/content/svg/ and renders
+them with rsvg-convert, in parallel, to assets/<asset_path>.
+
+    make_pictures.py [--only SUBSTRING] [--jobs N] [--list]
+
+The output is deterministic: running it twice gives identical files.
+"""
+
+import argparse
+import concurrent.futures
+import importlib.util
+import os
+import shutil
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+ASSETS = os.path.join(ROOT, "assets")
+SVG_DIR = os.path.join(ROOT, "build", "content", "svg")
+
+
+def load_modules():
+    """Import every gen_*.py in this folder, in name order."""
+    if HERE not in sys.path:
+        sys.path.insert(0, HERE)
+    mods = []
+    for name in sorted(os.listdir(HERE)):
+        if name.startswith("gen_") and name.endswith(".py"):
+            stem = name[:-3]
+            spec = importlib.util.spec_from_file_location(stem, os.path.join(HERE, name))
+            mod = importlib.util.module_from_spec(spec)
+            spec.loader.exec_module(mod)
+            if not hasattr(mod, "pictures"):
+                raise SystemExit("%s has no pictures()" % name)
+            mods.append((stem, mod))
+    return mods
+
+
+def collect(only=None):
+    """All (asset_path, svg_text, module) to render; a path drawn twice is an error."""
+    seen = {}
+    out = []
+    for stem, mod in load_modules():
+        for asset_path, svg in mod.pictures():
+            if asset_path.startswith("/") or ".." in asset_path.split("/"):
+                raise SystemExit("%s: bad asset path %r" % (stem, asset_path))
+            if not asset_path.endswith(".png"):
+                raise SystemExit("%s: %r is not a .png path" % (stem, asset_path))
+            if asset_path in seen:
+                raise SystemExit("%r drawn by both %s and %s" % (asset_path, seen[asset_path], stem))
+            seen[asset_path] = stem
+            if only and only not in asset_path:
+                continue
+            out.append((asset_path, svg, stem))
+    return out
+
+
+def render(asset_path, svg):
+    src = os.path.join(SVG_DIR, asset_path[:-4] + ".svg")
+    dst = os.path.join(ASSETS, asset_path)
+    os.makedirs(os.path.dirname(src), exist_ok=True)
+    os.makedirs(os.path.dirname(dst), exist_ok=True)
+    with open(src, "w", encoding="utf-8") as f:
+        f.write(svg)
+    tmp = dst + ".tmp"
+    r = subprocess.run(["rsvg-convert", "--format", "png", "--output", tmp, src],
+                       capture_output=True, text=True)
+    if r.returncode != 0:
+        if os.path.exists(tmp):
+            os.remove(tmp)
+        return asset_path, r.stderr.strip() or "rsvg-convert failed"
+    os.replace(tmp, dst)
+    return asset_path, None
+
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--only", help="render only the pictures whose path contains this")
+    ap.add_argument("--jobs", type=int, default=os.cpu_count() or 4)
+    ap.add_argument("--list", action="store_true", help="list the paths and exit")
+    args = ap.parse_args(argv)
+
+    items = collect(args.only)
+    if args.list:
+        for asset_path, _, stem in items:
+            print("%-14s %s" % (stem, asset_path))
+        return 0
+    if not shutil.which("rsvg-convert"):
+        raise SystemExit("rsvg-convert not found: apt-get install librsvg2-bin")
+
+    failed = []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        for asset_path, err in pool.map(lambda it: render(it[0], it[1]), items):
+            if err:
+                failed.append(asset_path)
+                print("FAILED %s: %s" % (asset_path, err), file=sys.stderr)
+    print("rendered %d pictures into %s" % (len(items) - len(failed), os.path.relpath(ASSETS, ROOT)))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
