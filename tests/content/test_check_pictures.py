@@ -1,0 +1,86 @@
+#!/usr/bin/python3
+"""The picture checker itself: it must catch a missing picture, a file that
+is no PNG and every kind of wrong size, and pass good pictures."""
+
+import os
+import struct
+import sys
+import tempfile
+import unittest
+import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_pictures  # noqa: E402
+
+
+def write_png(path, w, h):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    raw = b"".join(b"\x00" + b"\x00\x00\x00\x00" * w for _ in range(h))
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+
+
+class CheckPictures(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.dir = self.tmp.name
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def run_check(self, files, paths):
+        for p, size in files.items():
+            if size == "junk":
+                os.makedirs(os.path.dirname(os.path.join(self.dir, p)) or self.dir, exist_ok=True)
+                with open(os.path.join(self.dir, p), "wb") as f:
+                    f.write(b"GIF89a not a png at all........")
+            else:
+                write_png(os.path.join(self.dir, p), *size)
+        return check_pictures.check(self.dir, paths)
+
+    def test_good_pictures_pass(self):
+        files = {
+            "character/bantay.png": (78, 24),
+            "bggirl/bg-girl_0003.png": (170, 240),   # larger than the shown region is fine
+            "loading/processBar.png": (315, 39),
+            "mapplay2/backgroundplay.png": (800, 480),
+            "dialogexit/background.png": (420, 260),  # the panel, not a backdrop
+            "home/logo.png": (333, 111),              # free size
+        }
+        self.assertEqual(self.run_check(files, list(files)), [])
+
+    def test_each_fault_is_reported(self):
+        cases = [
+            ("character/bantay.png", (78, 25), "wrong size"),
+            ("selectmap/1_02.png", (32, 30), "wrong size"),
+            ("utity/next2.png", (96, 80), "wrong size"),
+            ("bggirl/bg-girl_0005.png", (158, 232), "too small"),
+            ("loading/processBar.png", (314, 39), "too small"),
+            ("loading/background.png", (800, 479), "wrong size"),
+            ("selectmap/daitrang.png", (801, 480), "wrong size"),
+            ("polycidialog/Background.png", "junk", "not a PNG"),
+        ]
+        for path, size, word in cases:
+            with self.subTest(path=path):
+                problems = self.run_check({path: size}, [path])
+                self.assertEqual(len(problems), 1, problems)
+                self.assertTrue(problems[0].startswith(word) and path in problems[0], problems)
+
+    def test_missing_picture(self):
+        problems = self.run_check({"home/play.png": (100, 100)}, ["home/play.png", "home/logo.png"])
+        self.assertEqual(problems, ["missing: home/logo.png"])
+
+    def test_list_holds_every_picture_once(self):
+        paths = check_pictures.picture_paths(os.path.join(check_pictures.HERE, "asset-list.txt"))
+        self.assertEqual(len(paths), 270)
+        self.assertEqual(len(set(paths)), 270)
+        for p in check_pictures.FIXED:
+            self.assertIn(p, paths)
+
+
+if __name__ == "__main__":
+    unittest.main()
