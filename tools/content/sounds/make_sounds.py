@@ -179,7 +179,7 @@ def trimmed_length(raw, tmp):
 
 # ---------------------------------------------------------------- effects
 
-def tone(tmp, name, length, partials, attack=0.002, fade="l"):
+def tone(tmp, name, length, partials, attack=0.004, fade="l"):
     """A decaying tone: partials are (frequency, amplitude) pairs, summed to
     mono, shaped by a quick attack and a fade of the given sox kind."""
     chans = len(partials)
@@ -191,7 +191,8 @@ def tone(tmp, name, length, partials, attack=0.002, fade="l"):
     sox("-n", "-r", RATE, "-c", chans, "-b", "32", path,
         "synth", "%.4f" % length, *synth,
         "remix", mix,
-        "fade", fade, attack, "%.4f" % length, "%.4f" % (length - attack))
+        "fade", "q", attack,
+        "fade", fade, "0", "%.4f" % length, "%.4f" % (length - attack))
     return path
 
 
@@ -227,14 +228,14 @@ def midi_hz(note):
 def make_effects(tmp):
     # The button click: a short, soft wooden tick.
     tick = tone(tmp, "tick", 0.045, [(1250, 0.7), (2500, 0.2), (3900, 0.06)],
-                attack=0.001)
+                attack=0.0015)
     finish_effect(tick, "amthanh/buttonclick.mp3", -6, tmp)
 
     # The menu click: a small round pop that slides up.
     pop = os.path.join(tmp, "pop.wav")
     sox("-n", "-r", RATE, "-c", 1, "-b", "32", pop,
         "synth", "0.07", "sine", "520-1040",
-        "fade", "l", "0.002", "0.07", "0.066")
+        "fade", "q", "0.002", "fade", "l", "0", "0.07", "0.066")
     finish_effect(pop, "sounds/home/category_selection_1.mp3", -6, tmp)
 
     # Success: a bright rising chime C6 E6 G6 C7 over the sparkle burst.

@@ -115,7 +115,9 @@ def level(samples):
         if db(math.sqrt(s2 / win) / 32768.0) > GATE_DB:
             gated_sq += s2
             gated_n += win
-    gated = math.sqrt(gated_sq / gated_n) / 32768.0 if gated_n else 0.0
+    if not gated_n:  # shorter than one window: the whole sound
+        gated_sq, gated_n = sq, max(1, len(samples))
+    gated = math.sqrt(gated_sq / gated_n) / 32768.0
     clipped = sum(1 for s in samples if s >= 32767 or s <= -32768)
     return db(peak), db(rms), db(gated), clipped
 
