@@ -1,0 +1,170 @@
+#!/usr/bin/python3
+"""Previews of the four shops, laid out as the game lays them out, mid-turn:
+a wish in the thought bubble and goods already in the stroller.  Also the
+home menu over the food market's pieces (mirrored), and a sheet of every
+shop's goods side by side so they can be compared at a glance.
+
+    preview_shops.py [food|fruit|toys|cosmetics|menu|sheets ...]
+
+Writes PNGs to build/previews/ and prints, for each shop, any good that has
+no shelf board under it.  Run make_pictures.py first.
+"""
+
+import os
+import sys
+
+import cairo
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import compose as C  # noqa: E402
+from compose import Node  # noqa: E402
+import gen_shop_kit as K  # noqa: E402
+
+BUBBLE = (553, 346)
+
+
+def _exists(pic):
+    return os.path.exists(os.path.join(C.ASSETS, pic))
+
+
+def _add_if(parent, node, z):
+    if node.pic is None or _exists(node.pic):
+        parent.add(node, z=z)
+
+
+def _bubble(root, pic):
+    _add_if(root, Node("utity/tip.png", pos=BUBBLE, scale=1.2), 30)
+    root.add(Node(pic, pos=BUBBLE, scale=0.8), z=30)
+
+
+def _buttons(root, street=True):
+    for pic, pos, sc in (("uibutton/btnNextMap.png", (760, 430), 0.7), ("uibutton/btnMoregame.png", (40, 35), 1),
+                         ("uibutton/btnHome.png", (40, 430), 0.7)):
+        if pic.endswith("btnNextMap.png") and not street:
+            continue
+        _add_if(root, Node(pic, pos=pos, scale=sc), 50)
+
+
+def _mommy(variant, items):
+    if all(_exists(p) for _, p, *_ in C.RIG if "%" not in p):
+        return C.mommy(variant, items=items)
+    # before the rig's pictures exist: the given goods alone, where they land
+    box = Node(name="momyNode")
+    dx = C.SHIFT[variant][0]
+    for i, pic in enumerate(items):
+        (x, y), anchor = C.STROLLER_SPOTS[i % 3]
+        box.add(Node(pic, pos=(x + dx, y), anchor=anchor, rotation=8.0), z=21)
+    box.z = 30
+    return box
+
+
+def _surf(pic):
+    return cairo.ImageSurface.create_from_png(os.path.join(C.ASSETS, pic))
+
+
+def _check(shop, shelves, goods):
+    """shelves: (picture, bottom-left x, y); goods: (name, picture, centre x, bottom y)."""
+    surfs = [(_surf(p), x, y) for p, x, y in shelves]
+    items = []
+    for name, pic, cx, bottom in goods:
+        items.append((name, cx, bottom, _surf(pic).get_width()))
+    msgs = K.standing_problems(surfs, items)
+    for m in msgs:
+        print("%s: %s" % (shop, m))
+    return msgs
+
+
+# ------------------------------------------------------------ food market
+
+def food_layout(content):
+    import gen_food as F
+    corners = F.row_corners()
+    nodes = {}
+    for j, n in enumerate(F.LOWER):
+        nodes[n] = content.add(Node("mapplay1/1_%d.png" % n, pos=corners[n], anchor=(1, 0)), z=20 - j)
+    for k, n in enumerate(F.UPPER):
+        nodes[n] = content.add(Node("mapplay1/1_%d.png" % n, pos=corners[n], anchor=(1, 0)), z=20 - k)
+    return nodes
+
+
+def food():
+    import gen_food as F
+    root = Node()
+    root.add(Node("mapplay1/backgroundplay.png", anchor=(0, 0)), z=-1)
+    content = root.add(Node(name="content"), z=1)
+    _add_if(content, Node("bggirl/bg-girl_0000.png", pos=(420, 324), rect=(0, 0, 158, 233)), 1)
+    content.add(Node("mapplay1/banleft.png", anchor=(0, 0)), z=2)
+    content.add(Node("mapplay1/khungright.png", pos=(800, 0), anchor=(1, 0)), z=2)
+    nodes = food_layout(content)
+    for n in (8, 6):
+        nodes[n].visible = False
+    content.add(_mommy("shop", ["mapplay1/1_8.png", "mapplay1/1_6.png"]), z=30)
+    _bubble(root, "mapplay1/1_9.png")
+    _buttons(root)
+    out = C.render(root, C.preview_path("shop_food.png"))
+    goods = []
+    corners = F.row_corners()
+    for n, (name, w, h) in F.FOODS.items():
+        goods.append((name, "mapplay1/1_%d.png" % n, corners[n][0] - w / 2.0, corners[n][1]))
+    _check("food", [("mapplay1/banleft.png", 0, 0)], goods)
+    return out
+
+
+def menu():
+    root = Node()
+    root.add(Node("mapplay1/backgroundplay.png", anchor=(0, 0)), z=-1)
+    _add_if(root, Node("bggirl/bg-girl_0000.png", pos=(300, 324), rect=(0, 0, 158, 233)), 0)
+    content = root.add(Node(pos=(800, 0), scale=(-1, 1), name="content"), z=1)
+    content.add(Node("mapplay1/banleft.png", anchor=(0, 0)), z=2)
+    content.add(Node("mapplay1/khungright.png", pos=(800, 0), anchor=(1, 0)), z=2)
+    food_layout(content)
+    m = _mommy("shop", [])
+    content.add(m, z=30)
+    _add_if(root, Node("home/logo.png", pos=(568, 346)), 10)
+    _add_if(root, Node("home/play.png", pos=(568, 130)), 10)
+    _add_if(root, Node("uibutton/btnMoregame.png", pos=(45, 45)), 10)
+    return C.render(root, C.preview_path("menu_over_food.png"))
+
+
+# ------------------------------------------------------------ sheets
+
+def sheet(name, pics, cols=8, cell=96):
+    rows = (len(pics) + cols - 1) // cols
+    root = Node()
+    for i, pic in enumerate(pics):
+        cx = cell / 2 + (i % cols) * cell
+        cy = rows * cell - (cell / 2 + (i // cols) * cell)
+        root.add(Node(pic, pos=(cx, cy)), z=1)
+    return C.render(root, C.preview_path("goods_%s.png" % name), background=(0.97, 0.93, 0.86),
+                    size=(cols * cell, rows * cell))
+
+
+def sheets():
+    out = []
+    out.append(sheet("food", ["mapplay1/1_%d.png" % n for n in range(1, 16)]))
+    for shop, n in (("fruit", 32), ("toys", 17), ("cosmetics", 22)):
+        folder = {"fruit": "mapplay2", "toys": "mapplay3", "cosmetics": "mapplay4"}[shop]
+        pics = ["%s/item_%d.png" % (folder, i) for i in range(1, n + 1)]
+        if all(_exists(p) for p in pics):
+            out.append(sheet(shop, pics))
+    return out
+
+
+SHOPS = {"food": food, "menu": menu, "sheets": sheets}
+
+
+def _register_later_shops():
+    for name in ("fruit", "toys", "cosmetics"):
+        fn = globals().get(name)
+        if fn:
+            SHOPS[name] = fn
+
+
+if __name__ == "__main__":
+    _register_later_shops()
+    for name in (sys.argv[1:] or list(SHOPS)):
+        r = SHOPS[name]()
+        for p in (r if isinstance(r, list) else [r]):
+            print(os.path.relpath(p, C.REPO))
