@@ -1,0 +1,279 @@
+#include "engine/action/Action.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Picture.h"
+
+namespace engine {
+namespace {
+
+// Frame times are sums of 1/60 s; an action due to end on a frame boundary must end there.
+constexpr double kEpsilon = 1e-4;
+
+class Interval : public Action {
+public:
+    explicit Interval(float d) : _duration(std::max(0.0f, d)) {}
+    void start(Node& n) final {
+        _elapsed = 0;
+        begin(n);
+    }
+    float step(Node& n, float dt) final {
+        _elapsed += dt;
+        if (_elapsed + kEpsilon >= _duration) {
+            apply(n, 1.0f);
+            return float(std::max(0.0, _elapsed - _duration));
+        }
+        apply(n, float(_elapsed / _duration));
+        return -1;
+    }
+    float duration() const final { return _duration; }
+
+protected:
+    virtual void begin(Node&) {}
+    virtual void apply(Node& n, float t) = 0;
+
+private:
+    float _duration;
+    double _elapsed = 0;
+};
+
+class MoveTo final : public Interval {
+public:
+    MoveTo(float d, Vec2 to) : Interval(d), _to(to) {}
+    void begin(Node& n) override { _from = n.position(); }
+    void apply(Node& n, float t) override { n.setPosition(t >= 1 ? _to : _from + (_to - _from) * t); }
+
+private:
+    Vec2 _from, _to;
+};
+
+class MoveBy final : public Interval {
+public:
+    MoveBy(float d, Vec2 delta) : Interval(d), _delta(delta) {}
+    void begin(Node& n) override { _from = n.position(); }
+    void apply(Node& n, float t) override { n.setPosition(_from + _delta * t); }
+
+private:
+    Vec2 _from, _delta;
+};
+
+class ScaleTo final : public Interval {
+public:
+    ScaleTo(float d, float s) : Interval(d), _to(s) {}
+    void begin(Node& n) override { _fromX = n.scaleX(); _fromY = n.scaleY(); }
+    void apply(Node& n, float t) override {
+        n.setScaleX(t >= 1 ? _to : _fromX + (_to - _fromX) * t);
+        n.setScaleY(t >= 1 ? _to : _fromY + (_to - _fromY) * t);
+    }
+
+private:
+    float _fromX = 1, _fromY = 1, _to;
+};
+
+class RotateTo final : public Interval {
+public:
+    RotateTo(float d, float deg) : Interval(d), _to(deg) {}
+    void begin(Node& n) override {
+        // Turn the short way round, from the current angle reduced to one turn.
+        _from = std::fmod(n.rotation(), 360.0f);
+        _diff = _to - _from;
+        if (_diff > 180) _diff -= 360;
+        if (_diff < -180) _diff += 360;
+    }
+    void apply(Node& n, float t) override { n.setRotation(t >= 1 ? _from + _diff : _from + _diff * t); }
+
+private:
+    float _from = 0, _diff = 0, _to;
+};
+
+class RotateBy final : public Interval {
+public:
+    RotateBy(float d, float deg) : Interval(d), _by(deg) {}
+    void begin(Node& n) override { _from = n.rotation(); }
+    void apply(Node& n, float t) override { n.setRotation(_from + _by * t); }
+
+private:
+    float _from = 0, _by;
+};
+
+class JumpTo final : public Interval {
+public:
+    JumpTo(float d, Vec2 to, float h, int jumps) : Interval(d), _to(to), _height(h), _jumps(jumps) {}
+    void begin(Node& n) override { _from = n.position(); }
+    void apply(Node& n, float t) override {
+        if (t >= 1) {
+            n.setPosition(_to);
+            return;
+        }
+        float frac = std::fmod(t * float(_jumps), 1.0f);
+        float lift = _height * 4 * frac * (1 - frac);
+        Vec2 d = _to - _from;
+        n.setPosition(_from.x + d.x * t, _from.y + d.y * t + lift);
+    }
+
+private:
+    Vec2 _from, _to;
+    float _height;
+    int _jumps;
+};
+
+class FadeTo final : public Interval {
+public:
+    FadeTo(float d, uint8_t to) : Interval(d), _to(to) {}
+    void begin(Node& n) override { _from = n.opacity(); }
+    void apply(Node& n, float t) override {
+        n.setOpacity(uint8_t(std::lround(float(_from) + (float(_to) - float(_from)) * t)));
+    }
+
+private:
+    uint8_t _from = 255, _to;
+};
+
+class Delay final : public Interval {
+public:
+    using Interval::Interval;
+    void apply(Node&, float) override {}
+};
+
+class Call final : public Interval {
+public:
+    explicit Call(std::function<void()> fn) : Interval(0), _fn(std::move(fn)) {}
+    void begin(Node&) override { _done = false; }
+    void apply(Node&, float) override {
+        if (_done) return;
+        _done = true;
+        if (_fn) _fn();
+    }
+
+private:
+    std::function<void()> _fn;
+    bool _done = false;
+};
+
+class Animate final : public Interval {
+public:
+    Animate(std::vector<Frame> frames, float perFrame)
+        : Interval(perFrame * float(frames.size())), _frames(std::move(frames)) {}
+    void begin(Node&) override { _shown = -1; }
+    void apply(Node& n, float t) override {
+        if (_frames.empty()) return;
+        int i = std::min(int(t * float(_frames.size())), int(_frames.size()) - 1);
+        if (i == _shown) return;
+        _shown = i;
+        if (auto* p = dynamic_cast<Picture*>(&n)) p->setFrame(_frames[size_t(i)].path, _frames[size_t(i)].region);
+    }
+
+private:
+    std::vector<Frame> _frames;
+    int _shown = -1;
+};
+
+class Sequence final : public Action {
+public:
+    explicit Sequence(std::vector<ActionPtr> steps) : _steps(std::move(steps)) {
+        for (auto& s : _steps) _duration += std::max(0.0f, s->duration());
+    }
+    void start(Node& n) override {
+        _index = 0;
+        if (!_steps.empty()) _steps[0]->start(n);
+    }
+    float step(Node& n, float dt) override {
+        while (_index < _steps.size()) {
+            uint32_t epoch = n.actionEpoch();
+            float left = _steps[_index]->step(n, dt);
+            if (epoch != n.actionEpoch()) return -1;  // a step stopped this node's actions
+            if (left < 0) return -1;
+            if (++_index == _steps.size()) return left;
+            _steps[_index]->start(n);
+            dt = left;
+        }
+        return dt;
+    }
+    float duration() const override { return _duration; }
+
+private:
+    std::vector<ActionPtr> _steps;
+    size_t _index = 0;
+    float _duration = 0;
+};
+
+class Together final : public Action {
+public:
+    explicit Together(std::vector<ActionPtr> parts) : _parts(std::move(parts)), _done(_parts.size()) {
+        for (auto& p : _parts) _duration = std::max(_duration, p->duration());
+    }
+    void start(Node& n) override {
+        for (size_t i = 0; i < _parts.size(); ++i) {
+            _parts[i]->start(n);
+            _done[i] = false;
+        }
+    }
+    float step(Node& n, float dt) override {
+        bool all = true;
+        float left = dt;
+        for (size_t i = 0; i < _parts.size(); ++i) {
+            if (_done[i]) continue;
+            uint32_t epoch = n.actionEpoch();
+            float l = _parts[i]->step(n, dt);
+            if (epoch != n.actionEpoch()) return -1;
+            if (l < 0) {
+                all = false;
+            } else {
+                _done[i] = true;
+                left = std::min(left, l);
+            }
+        }
+        return all ? left : -1;
+    }
+    float duration() const override { return _duration; }
+
+private:
+    std::vector<ActionPtr> _parts;
+    std::vector<char> _done;
+    float _duration = 0;
+};
+
+class Forever final : public Action {
+public:
+    explicit Forever(ActionPtr inner) : _inner(std::move(inner)) {}
+    void start(Node& n) override { _inner->start(n); }
+    float step(Node& n, float dt) override {
+        // When a cycle ends, the next one starts with the time left over. A cycle of no
+        // length runs once a frame rather than spinning in place.
+        for (int cycles = 0; cycles < 4; ++cycles) {
+            uint32_t epoch = n.actionEpoch();
+            float left = _inner->step(n, dt);
+            if (epoch != n.actionEpoch() || left < 0) return -1;
+            _inner->start(n);
+            if (_inner->duration() <= 0 || left <= 0) return -1;
+            dt = left;
+        }
+        return -1;
+    }
+    float duration() const override { return -1; }
+
+private:
+    ActionPtr _inner;
+};
+
+}  // namespace
+
+ActionPtr moveTo(float d, Vec2 t) { return std::make_unique<MoveTo>(d, t); }
+ActionPtr moveBy(float d, Vec2 v) { return std::make_unique<MoveBy>(d, v); }
+ActionPtr scaleTo(float d, float s) { return std::make_unique<ScaleTo>(d, s); }
+ActionPtr rotateTo(float d, float deg) { return std::make_unique<RotateTo>(d, deg); }
+ActionPtr rotateBy(float d, float deg) { return std::make_unique<RotateBy>(d, deg); }
+ActionPtr jumpTo(float d, Vec2 t, float h, int j) { return std::make_unique<JumpTo>(d, t, h, j); }
+ActionPtr fadeIn(float d) { return std::make_unique<FadeTo>(d, 255); }
+ActionPtr fadeOut(float d) { return std::make_unique<FadeTo>(d, 0); }
+ActionPtr fadeTo(float d, uint8_t o) { return std::make_unique<FadeTo>(d, o); }
+ActionPtr delay(float d) { return std::make_unique<Delay>(d); }
+ActionPtr call(std::function<void()> fn) { return std::make_unique<Call>(std::move(fn)); }
+ActionPtr animate(std::vector<Frame> frames, float perFrame) { return std::make_unique<Animate>(std::move(frames), perFrame); }
+ActionPtr sequence(std::vector<ActionPtr> steps) { return std::make_unique<Sequence>(std::move(steps)); }
+ActionPtr together(std::vector<ActionPtr> parts) { return std::make_unique<Together>(std::move(parts)); }
+ActionPtr forever(ActionPtr a) { return std::make_unique<Forever>(std::move(a)); }
+
+}  // namespace engine

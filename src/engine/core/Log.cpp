@@ -1,0 +1,67 @@
+#include "engine/core/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+#include <set>
+
+namespace engine {
+namespace {
+LineSink g_logSink;
+LineSink g_traceSink;
+double g_traceTime = 0;
+std::set<std::string> g_warned;
+std::mutex g_mutex;  // log lines may come from the host's thread
+
+std::string vformat(const char* format, va_list args) {
+    char buf[1024];
+    vsnprintf(buf, sizeof buf, format, args);
+    return buf;
+}
+
+void writeLine(const std::string& line) {
+    if (g_logSink) g_logSink(line);
+    else std::fprintf(stderr, "[tovalune] %s\n", line.c_str());
+    Trace::emit("log " + line);
+}
+}  // namespace
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string line = vformat(format, args);
+    va_end(args);
+    writeLine(line);
+}
+
+void setLogSink(LineSink sink) { g_logSink = std::move(sink); }
+
+void warnOnce(const std::string& key, const char* format, ...) {
+    {
+        std::lock_guard lock(g_mutex);
+        if (!g_warned.insert(key).second) return;
+    }
+    va_list args;
+    va_start(args, format);
+    std::string line = vformat(format, args);
+    va_end(args);
+    writeLine("warning: " + line);
+}
+
+void resetWarnings() {
+    std::lock_guard lock(g_mutex);
+    g_warned.clear();
+}
+
+void Trace::setSink(LineSink sink) { g_traceSink = std::move(sink); }
+bool Trace::active() { return bool(g_traceSink); }
+void Trace::setTime(double seconds) { g_traceTime = seconds; }
+double Trace::time() { return g_traceTime; }
+void Trace::emit(const std::string& kindAndDetails) {
+    if (!g_traceSink) return;
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%.3f ", g_traceTime);
+    g_traceSink(stamp + kindAndDetails);
+}
+
+}  // namespace engine

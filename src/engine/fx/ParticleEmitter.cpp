@@ -1,0 +1,113 @@
+#include "engine/fx/ParticleEmitter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+Random& ParticleEmitter::sparkRandom() {
+    static Random r(0x5eed);
+    return r;
+}
+
+std::unique_ptr<ParticleEmitter> ParticleEmitter::create(const EmitterSettings& s) {
+    return std::unique_ptr<ParticleEmitter>(new ParticleEmitter(s));
+}
+
+ParticleEmitter::ParticleEmitter(const EmitterSettings& s) : _settings(s) {
+    _particles.resize(size_t(std::max(0, s.capacity)));
+    setTexture(s.texture);
+    scheduleUpdate([this](float dt) { advance(dt); });
+}
+
+void ParticleEmitter::setTexture(const std::string& path) {
+    _settings.texture = path;
+    _texture = TextureCache::shared().load(path);
+}
+
+void ParticleEmitter::emitOne() {
+    if (_live >= _particles.size()) return;
+    Random& rnd = sparkRandom();
+    auto var = [&](float v, float spread) { return v + spread * rnd.symmetric(); };
+    const EmitterSettings& s = _settings;
+    Particle& p = _particles[_live++];
+    p.timeLeft = std::max(0.0f, var(s.life, s.lifeVariance));
+    p.pos = {s.positionVariance.x * rnd.symmetric(), s.positionVariance.y * rnd.symmetric()};
+    float a = var(s.angle, s.angleVariance) * float(std::numbers::pi) / 180.0f;
+    float sp = var(s.speed, s.speedVariance);
+    p.dir = {std::cos(a) * sp, std::sin(a) * sp};
+    p.radialAccel = var(s.radialAccel, s.radialAccelVariance);
+    p.tangentialAccel = var(s.tangentialAccel, s.tangentialAccelVariance);
+    float sr = clamp01(var(s.startColor.r, s.startColorVariance.r)), sg = clamp01(var(s.startColor.g, s.startColorVariance.g));
+    float sb = clamp01(var(s.startColor.b, s.startColorVariance.b)), sa = clamp01(var(s.startColor.a, s.startColorVariance.a));
+    float er = clamp01(var(s.endColor.r, s.endColorVariance.r)), eg = clamp01(var(s.endColor.g, s.endColorVariance.g));
+    float eb = clamp01(var(s.endColor.b, s.endColorVariance.b)), ea = clamp01(var(s.endColor.a, s.endColorVariance.a));
+    float inv = p.timeLeft > 0 ? 1.0f / p.timeLeft : 0.0f;
+    p.r = sr; p.g = sg; p.b = sb; p.a = sa;
+    p.dr = (er - sr) * inv; p.dg = (eg - sg) * inv; p.db = (eb - sb) * inv; p.da = (ea - sa) * inv;
+    p.size = std::max(0.0f, var(s.startSize, s.startSizeVariance));
+    float endSize = s.endSize < 0 ? p.size : std::max(0.0f, var(s.endSize, 0));
+    p.dsize = (endSize - p.size) * inv;
+    p.rot = var(s.startSpin, s.startSpinVariance);
+    float endRot = var(s.endSpin, s.endSpinVariance);
+    p.drot = (endRot - p.rot) * inv;
+}
+
+void ParticleEmitter::advance(float dt) {
+    const EmitterSettings& s = _settings;
+    bool emitting = s.duration < 0 || _elapsed < s.duration;
+    if (emitting && s.emissionRate > 0) {
+        float rate = 1.0f / s.emissionRate;
+        if (_live < _particles.size()) _emitCounter += dt;
+        while (_live < _particles.size() && _emitCounter > rate) {
+            emitOne();
+            _emitCounter -= rate;
+        }
+    }
+    _elapsed += dt;
+    for (size_t i = 0; i < _live;) {
+        Particle& p = _particles[i];
+        p.timeLeft -= dt;
+        if (p.timeLeft <= 0) {
+            p = _particles[--_live];
+            continue;
+        }
+        float len = std::sqrt(p.pos.x * p.pos.x + p.pos.y * p.pos.y);
+        Vec2 radial = len > 0 ? Vec2{p.pos.x / len, p.pos.y / len} : Vec2{};
+        Vec2 tangential{-radial.y * p.tangentialAccel, radial.x * p.tangentialAccel};
+        radial = radial * p.radialAccel;
+        p.dir.x += (radial.x + tangential.x + s.gravity.x) * dt;
+        p.dir.y += (radial.y + tangential.y + s.gravity.y) * dt;
+        p.pos.x += p.dir.x * dt;
+        p.pos.y += p.dir.y * dt;
+        p.r += p.dr * dt; p.g += p.dg * dt; p.b += p.db * dt; p.a += p.da * dt;
+        p.size = std::max(0.0f, p.size + p.dsize * dt);
+        p.rot += p.drot * dt;
+        ++i;
+    }
+    if (!emitting && _live == 0 && !_finished) {
+        _finished = true;
+        if (s.removeWhenFinished) removeFromParent();
+    }
+}
+
+void ParticleEmitter::draw(DrawList& list, const Affine& world, float opacity) const {
+    if (_texture == kNoTexture) return;
+    Blend blend = _settings.additive ? Blend::Additive : Blend::Normal;
+    auto to8 = [](float v) { return uint8_t(clamp01(v) * 255.0f + 0.5f); };
+    for (size_t i = 0; i < _live; ++i) {
+        const Particle& p = _particles[i];
+        float h = p.size * 0.5f;
+        Vec2 c = world.apply(p.pos);
+        // The particle's own square, turned by its spin, in the emitter's frame.
+        float rad = -p.rot * float(std::numbers::pi) / 180.0f;
+        float cs = std::cos(rad) * h, sn = std::sin(rad) * h;
+        Vec2 ex{world.a * cs + world.c * sn, world.b * cs + world.d * sn};
+        Vec2 ey{-world.a * sn + world.c * cs, -world.b * sn + world.d * cs};
+        Vec2 corners[4] = {c - ex - ey, c + ex - ey, c - ex + ey, c + ex + ey};
+        list.quad(_texture, blend, corners, 0, 0, 1, 1, {to8(p.r), to8(p.g), to8(p.b), to8(p.a * opacity)});
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+// A particle emitter in gravity mode: particles leave the emitter with a speed and direction,
+// pulled by gravity and by radial and tangential accelerations, changing colour, size and spin
+// over their life. Particles live in the emitter's own space.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+struct EmitterSettings {
+    int capacity = 100;
+    float duration = -1;  // seconds of emission; -1 emits forever
+    Vec2 gravity{};
+    float angle = 90, angleVariance = 0;  // degrees, counter-clockwise from +x
+    float speed = 0, speedVariance = 0;
+    float radialAccel = 0, radialAccelVariance = 0;
+    float tangentialAccel = 0, tangentialAccelVariance = 0;
+    Vec2 positionVariance{};
+    float life = 1, lifeVariance = 0;
+    float startSpin = 0, startSpinVariance = 0, endSpin = 0, endSpinVariance = 0;
+    Color startColor{1, 1, 1, 1}, startColorVariance{0, 0, 0, 0};
+    Color endColor{1, 1, 1, 0}, endColorVariance{0, 0, 0, 0};
+    float startSize = 16, startSizeVariance = 0;
+    float endSize = -1;  // -1 keeps the start size
+    float emissionRate = 10;  // particles a second
+    bool additive = false;
+    bool removeWhenFinished = false;
+    std::string texture = "test.png";
+};
+
+class ParticleEmitter : public Node {
+public:
+    static std::unique_ptr<ParticleEmitter> create(const EmitterSettings& settings);
+    const char* typeName() const override { return "Emitter"; }
+    const EmitterSettings& settings() const { return _settings; }
+    EmitterSettings& settings() { return _settings; }
+    void setTexture(const std::string& path);
+    size_t liveCount() const { return _live; }
+    bool finished() const { return _finished; }
+
+    // Advances the particles (the stage calls it once a frame through an update).
+    void advance(float dt);
+    void draw(DrawList& list, const Affine& world, float opacity) const override;
+
+    // The particles' own randomness, apart from the game's random source so that a game test
+    // feeding the game's draws is not disturbed by sparks.
+    static Random& sparkRandom();
+
+private:
+    explicit ParticleEmitter(const EmitterSettings& s);
+    void emitOne();
+
+    struct Particle {
+        Vec2 pos, dir;
+        float radialAccel, tangentialAccel;
+        float r, g, b, a, dr, dg, db, da;
+        float size, dsize, rot, drot, timeLeft;
+    };
+    EmitterSettings _settings;
+    std::vector<Particle> _particles;
+    size_t _live = 0;
+    float _emitCounter = 0, _elapsed = 0;
+    bool _finished = false;
+    TextureId _texture = kNoTexture;
+};
+
+}  // namespace engine

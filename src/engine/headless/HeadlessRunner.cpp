@@ -1,0 +1,103 @@
+#include "engine/headless/HeadlessRunner.h"
+
+#include <cmath>
+
+#include "engine/headless/TreeDump.h"
+
+namespace engine {
+
+bool HeadlessRunner::validate(std::istream& script, std::ostream& errors) {
+    std::string line, error;
+    ScriptCommand c;
+    for (int n = 1; std::getline(script, line); ++n) {
+        if (!parseScriptLine(line, c, error)) {
+            errors << "script line " << n << ": " << error << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+int HeadlessRunner::run(std::istream& script, std::ostream& errors) {
+    std::string line, error;
+    ScriptCommand c;
+    for (int n = 1; !_quit && !_stage.hasEnded() && std::getline(script, line); ++n) {
+        if (!parseScriptLine(line, c, error)) {
+            errors << "script line " << n << ": " << error << "\n";
+            return 2;
+        }
+        execute(c);
+        if (_afterLine) _afterLine();
+    }
+    return 0;
+}
+
+void HeadlessRunner::oneFrame() {
+    _stage.advanceClock(kFrame);
+    _stage.frame(kFrame);
+}
+
+void HeadlessRunner::frames(double seconds) {
+    auto count = long(std::llround(seconds / kFrame));
+    for (long i = 0; i < count && !_stage.hasEnded(); ++i) oneFrame();
+}
+
+void HeadlessRunner::execute(const ScriptCommand& c) {
+    Vec2 p1{c.x1, c.y1}, p2{c.x2, c.y2};
+    switch (c.kind) {
+        case ScriptCommand::None: break;
+        case ScriptCommand::Wait: frames(c.seconds); break;
+        case ScriptCommand::Tap: {
+            int id = _nextTouchId++;
+            _stage.touchBegan(id, p1);
+            oneFrame();
+            _stage.touchEnded(id, p1);
+            oneFrame();
+            break;
+        }
+        case ScriptCommand::Drag: {
+            int id = _nextTouchId++;
+            _stage.touchBegan(id, p1);
+            oneFrame();
+            auto steps = std::max(1L, long(std::llround(c.seconds / kFrame)));
+            for (long i = 1; i <= steps; ++i) {
+                float t = float(i) / float(steps);
+                _stage.touchMoved(id, p1 + (p2 - p1) * t);
+                oneFrame();
+            }
+            _stage.touchEnded(id, p2);
+            oneFrame();
+            break;
+        }
+        case ScriptCommand::Down:
+            _heldTouch = _nextTouchId++;
+            _stage.touchBegan(_heldTouch, p1);
+            oneFrame();
+            break;
+        case ScriptCommand::Move:
+            _stage.touchMoved(_heldTouch, p1);
+            oneFrame();
+            break;
+        case ScriptCommand::Up:
+            _stage.touchEnded(_heldTouch, p1);
+            oneFrame();
+            break;
+        case ScriptCommand::KeyBack:
+            _stage.keyReleased(Key::Back);
+            oneFrame();
+            break;
+        case ScriptCommand::Background: _app.onBackground(); break;
+        case ScriptCommand::Foreground: _app.onForeground(); break;
+        case ScriptCommand::Shot:
+            if (!_stage.renderer() || !_stage.renderer()->screenshot(_shots + "/" + c.text + ".png"))
+                log("screenshot %s was not written", c.text.c_str());
+            break;
+        case ScriptCommand::Tree:
+            if (Scene* s = _stage.runningScene()) dumpTree(*s, [](const std::string& l) { Trace::emit(l); });
+            break;
+        case ScriptCommand::Echo: Trace::emit("echo " + c.text); break;
+        case ScriptCommand::Quit: _quit = true; break;
+    }
+}
+
+}  // namespace engine

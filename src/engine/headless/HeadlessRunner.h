@@ -1,0 +1,40 @@
+#pragma once
+// Drives a stage from an input script on a virtual clock of exactly 1/60 s a frame.
+#include <istream>
+#include <string>
+
+#include "engine/headless/Script.h"
+#include "engine/stage/Application.h"
+#include "engine/stage/Stage.h"
+
+namespace engine {
+
+class HeadlessRunner {
+public:
+    static constexpr double kFrame = 1.0 / 60.0;
+    HeadlessRunner(Stage& stage, Application& app) : _stage(stage), _app(app) {}
+    void setShotsFolder(std::string folder) { _shots = std::move(folder); }
+    // Called after each script line (the trace flushes there).
+    void setAfterLine(std::function<void()> fn) { _afterLine = std::move(fn); }
+
+    // Runs the script line by line as it arrives. Returns 0, or 2 after writing
+    // "script line N: what is wrong" to `errors` for a bad line.
+    int run(std::istream& script, std::ostream& errors);
+    // Checks every line first (for a script file: nothing runs unless all of it is good).
+    static bool validate(std::istream& script, std::ostream& errors);
+
+    void execute(const ScriptCommand& c);
+    void frames(double seconds);
+    void oneFrame();
+
+private:
+    Stage& _stage;
+    Application& _app;
+    std::string _shots = ".";
+    std::function<void()> _afterLine;
+    bool _quit = false;
+    int _nextTouchId = 1;
+    int _heldTouch = 0;
+};
+
+}  // namespace engine

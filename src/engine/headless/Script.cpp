@@ -1,0 +1,93 @@
+#include "engine/headless/Script.h"
+
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+namespace engine {
+namespace {
+
+bool numbers(std::istringstream& in, std::vector<float>& out, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        std::string word;
+        if (!(in >> word)) return false;
+        char* end = nullptr;
+        float v = std::strtof(word.c_str(), &end);
+        if (end == word.c_str() || *end != '\0' || !std::isfinite(v)) return false;
+        out.push_back(v);
+    }
+    std::string extra;
+    return !(in >> extra);
+}
+
+}  // namespace
+
+bool parseScriptLine(const std::string& raw, ScriptCommand& out, std::string& error) {
+    out = {};
+    std::string line = raw.substr(0, raw.find('#'));
+    std::istringstream in(line);
+    std::string word;
+    if (!(in >> word)) return true;
+    std::vector<float> v;
+    auto need = [&](size_t n, ScriptCommand::Kind kind, const char* usage) {
+        if (!numbers(in, v, n)) {
+            error = std::string("expected: ") + usage;
+            return false;
+        }
+        out.kind = kind;
+        if (n >= 2) { out.x1 = v[0]; out.y1 = v[1]; }
+        return true;
+    };
+    if (word == "wait") {
+        if (!need(1, ScriptCommand::Wait, "wait SECONDS")) return false;
+        out.seconds = v[0];
+        if (out.seconds < 0) { error = "wait needs a time of 0 or more seconds"; return false; }
+        return true;
+    }
+    if (word == "tap") return need(2, ScriptCommand::Tap, "tap X Y");
+    if (word == "down") return need(2, ScriptCommand::Down, "down X Y");
+    if (word == "move") return need(2, ScriptCommand::Move, "move X Y");
+    if (word == "up") return need(2, ScriptCommand::Up, "up X Y");
+    if (word == "drag") {
+        if (!need(5, ScriptCommand::Drag, "drag X1 Y1 X2 Y2 SECONDS")) return false;
+        out.x2 = v[2]; out.y2 = v[3]; out.seconds = v[4];
+        if (out.seconds < 0) { error = "drag needs a time of 0 or more seconds"; return false; }
+        return true;
+    }
+    std::string rest;
+    std::getline(in, rest);
+    auto trimmed = rest.substr(std::min(rest.size(), rest.find_first_not_of(" \t")));
+    auto noArgs = [&](ScriptCommand::Kind kind) {
+        if (!trimmed.empty()) { error = word + " takes no arguments"; return false; }
+        out.kind = kind;
+        return true;
+    };
+    if (word == "key") {
+        if (trimmed != "back") { error = "expected: key back"; return false; }
+        out.kind = ScriptCommand::KeyBack;
+        return true;
+    }
+    if (word == "background") return noArgs(ScriptCommand::Background);
+    if (word == "foreground") return noArgs(ScriptCommand::Foreground);
+    if (word == "tree") return noArgs(ScriptCommand::Tree);
+    if (word == "quit") return noArgs(ScriptCommand::Quit);
+    if (word == "echo") {
+        out.kind = ScriptCommand::Echo;
+        out.text = trimmed;
+        while (!out.text.empty() && (out.text.back() == ' ' || out.text.back() == '\r')) out.text.pop_back();
+        return true;
+    }
+    if (word == "shot") {
+        if (trimmed.empty() || trimmed.find_first_of(" /\\") != std::string::npos || trimmed.find("..") != std::string::npos) {
+            error = "expected: shot NAME (a plain file name)";
+            return false;
+        }
+        out.kind = ScriptCommand::Shot;
+        out.text = trimmed;
+        return true;
+    }
+    error = "unknown command \"" + word + "\"";
+    return false;
+}
+
+}  // namespace engine

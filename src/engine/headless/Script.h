@@ -1,0 +1,18 @@
+#pragma once
+// The input script of headless runs: one command a line, '#' starts a comment.
+#include <string>
+
+namespace engine {
+
+struct ScriptCommand {
+    enum Kind { None, Wait, Tap, Drag, Down, Move, Up, KeyBack, Background, Foreground, Shot, Tree, Echo, Quit };
+    Kind kind = None;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0, seconds = 0;
+    std::string text;
+};
+
+// Parses one line. Blank and comment lines give kind None. On a bad line returns false and
+// says what is wrong in `error`.
+bool parseScriptLine(const std::string& line, ScriptCommand& out, std::string& error);
+
+}  // namespace engine

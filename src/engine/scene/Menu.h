@@ -1,0 +1,27 @@
+#pragma once
+// Holds image buttons and routes touches to them: a touch that begins on a visible button is
+// taken by the menu (nothing else hears it) and presses the button if it ends on it.
+#include <memory>
+
+#include "engine/scene/ImageButton.h"
+
+namespace engine {
+
+class Menu : public Node {
+public:
+    static std::unique_ptr<Menu> create();
+    const char* typeName() const override { return "Menu"; }
+    ImageButton* addButton(std::unique_ptr<ImageButton> button, int zOrder = 0) { return add(std::move(button), zOrder); }
+    // Lays the buttons out in one row, `gap` points apart, centred on the menu's position.
+    void alignHorizontally(float gap);
+    void setEnabled(bool e) { _enabled = e; }
+
+private:
+    Menu();
+    ImageButton* buttonAt(Vec2 world) const;
+    bool owns(ImageButton* b) const;
+    ImageButton* _tracked = nullptr;
+    bool _enabled = true;
+};
+
+}  // namespace engine

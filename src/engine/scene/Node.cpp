@@ -1,0 +1,269 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "engine/action/Action.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/Listener.h"
+#include "engine/time/Timer.h"
+
+namespace engine {
+namespace {
+uint64_t g_arrival = 0;
+// Frame times are sums of 1/60; a call due at 6 s must not slip a frame on rounding.
+constexpr double kTimeEpsilon = 1e-4;
+}
+
+Node::Node() : _arrival(++g_arrival) {}
+
+Node::~Node() {
+    if (_listeners) InputDispatcher::forget(this);
+}
+
+Node* Node::addChild(std::unique_ptr<Node> child, int zOrder) {
+    Node* raw = child.get();
+    if (!raw) return nullptr;
+    raw->_parent = this;
+    raw->_zOrder = zOrder;
+    raw->_arrival = ++g_arrival;
+    _owned.push_back(std::move(child));
+    _sortDirty = true;
+    if (_running) raw->onEnter();
+    return raw;
+}
+
+void Node::sortChildren() const {
+    if (!_sortDirty && _sorted.size() == _owned.size()) return;
+    _sorted.clear();
+    for (auto& c : _owned) _sorted.push_back(c.get());
+    std::sort(_sorted.begin(), _sorted.end(), [](const Node* l, const Node* r) {
+        return l->_zOrder != r->_zOrder ? l->_zOrder < r->_zOrder : l->_arrival < r->_arrival;
+    });
+    _sortDirty = false;
+}
+
+const std::vector<Node*>& Node::children() const {
+    sortChildren();
+    return _sorted;
+}
+
+void Node::setZOrder(int z) {
+    _zOrder = z;
+    _arrival = ++g_arrival;
+    if (_parent) _parent->_sortDirty = true;
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAll();
+    if (_listeners) InputDispatcher::forget(this);
+    _listeners.reset();
+    for (auto& c : _owned) c->cleanup();
+}
+
+void Node::removeChild(Node* child) {
+    if (!child || child->_parent != this) return;
+    auto it = std::find_if(_owned.begin(), _owned.end(), [&](auto& p) { return p.get() == child; });
+    if (it == _owned.end()) return;
+    if (child->_running) child->onExit();
+    child->cleanup();
+    child->_removed = true;
+    child->_parent = nullptr;
+    releaseAtFrameEnd(std::move(*it));
+    _owned.erase(it);
+    _sortDirty = true;
+}
+
+void Node::removeFromParent() {
+    if (_parent) _parent->removeChild(this);
+}
+
+void Node::removeChildByTag(int tag) {
+    if (Node* c = childByTag(tag)) removeChild(c);
+}
+
+void Node::removeAllChildren() {
+    while (!_owned.empty()) removeChild(_owned.back().get());
+}
+
+Node* Node::childByTag(int tag) const {
+    for (auto& c : _owned)
+        if (c->_tag == tag) return c.get();
+    return nullptr;
+}
+
+bool Node::isShown() const {
+    for (const Node* n = this; n; n = n->_parent)
+        if (!n->_visible) return false;
+    return true;
+}
+
+const Affine& Node::toParent() const {
+    if (_transformDirty) {
+        // translate(position) * rotate(clockwise) * scale * translate(-anchor in points)
+        float rad = _rotation * float(std::numbers::pi) / 180.0f;
+        float cs = std::cos(rad), sn = std::sin(rad);
+        float ax = _anchor.x * _contentSize.width, ay = _anchor.y * _contentSize.height;
+        Affine m;
+        m.a = cs * _scaleX;
+        m.b = -sn * _scaleX;
+        m.c = sn * _scaleY;
+        m.d = cs * _scaleY;
+        m.tx = _position.x - (m.a * ax + m.c * ay);
+        m.ty = _position.y - (m.b * ax + m.d * ay);
+        _toParent = m;
+        _transformDirty = false;
+    }
+    return _toParent;
+}
+
+Affine Node::toWorld() const {
+    Affine m = toParent();
+    for (const Node* p = _parent; p; p = p->_parent) m = p->toParent() * m;
+    return m;
+}
+
+Rect Node::boundingBox() const { return toParent().bounds({0, 0, _contentSize.width, _contentSize.height}); }
+
+Rect Node::worldBoundingBox() const { return toWorld().bounds({0, 0, _contentSize.width, _contentSize.height}); }
+
+void Node::runAction(std::unique_ptr<Action> action) {
+    if (!action || _removed) return;
+    action->start(*this);
+    if (_steppingActions) _incomingActions.push_back(std::move(action));
+    else _actions.push_back(std::move(action));
+}
+
+void Node::stopAllActions() {
+    ++_actionEpoch;
+    _incomingActions.clear();
+    if (_steppingActions) {
+        for (auto& a : _actions) a->kill();
+    } else {
+        _actions.clear();
+    }
+}
+
+size_t Node::actionCount() const {
+    size_t n = _incomingActions.size();
+    for (auto& a : _actions)
+        if (!a->killed()) ++n;
+    return n;
+}
+
+void Node::stepActions(float dt) {
+    if (_actions.empty()) return;
+    _steppingActions = true;
+    const size_t count = _actions.size();
+    for (size_t i = 0; i < count && _running; ++i) {
+        Action& a = *_actions[i];
+        if (a.killed()) continue;
+        uint32_t epoch = _actionEpoch;
+        float left = a.step(*this, dt);
+        if (left >= 0 && epoch == _actionEpoch) a.kill();
+    }
+    _steppingActions = false;
+    std::erase_if(_actions, [](const auto& a) { return a->killed(); });
+    for (auto& a : _incomingActions) _actions.push_back(std::move(a));
+    _incomingActions.clear();
+}
+
+void Node::schedule(std::function<void(float)> fn, float interval, const std::string& key) {
+    auto t = std::make_unique<Timer>(Timer{std::move(fn), key, interval, 0, true, false, false});
+    (_steppingTimers ? _incomingTimers : _timers).push_back(std::move(t));
+}
+
+void Node::scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key) {
+    auto t = std::make_unique<Timer>(Timer{std::move(fn), key, delay, 0, false, false, false});
+    (_steppingTimers ? _incomingTimers : _timers).push_back(std::move(t));
+}
+
+void Node::scheduleUpdate(std::function<void(float)> fn) {
+    auto t = std::make_unique<Timer>(Timer{std::move(fn), "update", 0, 0, true, true, false});
+    (_steppingTimers ? _incomingTimers : _timers).push_back(std::move(t));
+}
+
+void Node::unschedule(const std::string& key) {
+    for (auto& t : _timers)
+        if (t->key == key) t->dead = true;
+    std::erase_if(_incomingTimers, [&](const auto& t) { return t->key == key; });
+}
+
+void Node::unscheduleAll() {
+    for (auto& t : _timers) t->dead = true;
+    _incomingTimers.clear();
+    if (!_steppingTimers) _timers.clear();
+}
+
+void Node::stepTimers(float dt) {
+    if (_timers.empty()) return;
+    _steppingTimers = true;
+    const size_t count = _timers.size();
+    for (size_t i = 0; i < count && _running; ++i) {
+        Timer& t = *_timers[i];
+        if (t.dead) continue;
+        if (t.everyFrame) {
+            t.fn(dt);
+            continue;
+        }
+        t.elapsed += dt;
+        if (t.elapsed + kTimeEpsilon < t.interval) continue;
+        auto since = float(t.elapsed);
+        t.elapsed = std::max(0.0, t.elapsed - t.interval);
+        if (t.elapsed > t.interval) t.elapsed = 0;  // a long frame runs a call once, not a burst
+        if (!t.repeat) t.dead = true;
+        t.fn(since);
+    }
+    _steppingTimers = false;
+    std::erase_if(_timers, [](const auto& t) { return t->dead; });
+    for (auto& t : _incomingTimers) _timers.push_back(std::move(t));
+    _incomingTimers.clear();
+}
+
+ListenerSet& Node::listeners() {
+    if (!_listeners) _listeners = std::make_unique<ListenerSet>();
+    return *_listeners;
+}
+
+void Node::onEnter() {
+    _running = true;
+    for (auto& c : _owned) c->onEnter();
+}
+
+void Node::onExit() {
+    _running = false;
+    for (auto& c : _owned) c->onExit();
+}
+
+void Node::draw(DrawList&, const Affine&, float) const {}
+
+void Node::collectRunning(std::vector<Node*>& out) {
+    if (!_running) return;
+    out.push_back(this);
+    for (auto& c : _owned) c->collectRunning(out);
+}
+
+}  // namespace engine
+
+namespace engine {
+namespace {
+std::vector<std::unique_ptr<Node>>& graveyard() {
+    static std::vector<std::unique_ptr<Node>> nodes;
+    return nodes;
+}
+}  // namespace
+
+void releaseAtFrameEnd(std::unique_ptr<Node> node) { graveyard().push_back(std::move(node)); }
+
+void releaseRemovedNodes() {
+    // Destroying a node may remove more nodes; swap until nothing is left.
+    auto& g = graveyard();
+    while (!g.empty()) {
+        std::vector<std::unique_ptr<Node>> dying;
+        dying.swap(g);
+        dying.clear();
+    }
+}
+
+}  // namespace engine

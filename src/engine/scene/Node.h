@@ -1,0 +1,161 @@
+#pragma once
+// A node of the scene graph: children ordered by z-order and order of adding, a transform
+// (position, anchor point, scale, clockwise rotation), opacity, visibility, running actions,
+// scheduled calls and input listeners.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+class Action;
+class DrawList;
+struct ListenerSet;
+struct Timer;
+
+class Node;
+// Nodes removed during a frame are kept alive until the stage calls releaseRemovedNodes().
+void releaseAtFrameEnd(std::unique_ptr<Node> node);
+void releaseRemovedNodes();
+
+class Node {
+public:
+    Node();
+    virtual ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    // The kind shown in tree dumps; scenes return their class name.
+    virtual const char* typeName() const { return "Node"; }
+    // The asset a node shows now, for tree dumps; "-" when none.
+    virtual std::string shownFile() const { return "-"; }
+
+    // Tree. Adding hands the child to this node and gives back a plain pointer to it.
+    Node* addChild(std::unique_ptr<Node> child, int zOrder = 0);
+    template <class T>
+    T* add(std::unique_ptr<T> child, int zOrder = 0) {
+        T* raw = child.get();
+        addChild(std::unique_ptr<Node>(std::move(child)), zOrder);
+        return raw;
+    }
+    // Removal with cleanup: actions, scheduled calls and listeners of the subtree stop at once;
+    // the memory goes at the end of the frame, so a callback may remove its own node.
+    void removeFromParent();
+    void removeChild(Node* child);
+    void removeChildByTag(int tag);
+    void removeAllChildren();
+    Node* childByTag(int tag) const;
+    // Children in drawing order (z-order, then order of adding).
+    const std::vector<Node*>& children() const;
+    Node* parent() const { return _parent; }
+    void setZOrder(int z);
+    int zOrder() const { return _zOrder; }
+
+    int tag() const { return _tag; }
+    void setTag(int t) { _tag = t; }
+
+    // Transform.
+    Vec2 position() const { return _position; }
+    void setPosition(Vec2 p) { _position = p; _transformDirty = true; }
+    void setPosition(float x, float y) { setPosition({x, y}); }
+    Vec2 anchor() const { return _anchor; }
+    void setAnchor(Vec2 a) { _anchor = a; _transformDirty = true; }
+    float scaleX() const { return _scaleX; }
+    float scaleY() const { return _scaleY; }
+    void setScale(float s) { _scaleX = _scaleY = s; _transformDirty = true; }
+    void setScaleX(float s) { _scaleX = s; _transformDirty = true; }
+    void setScaleY(float s) { _scaleY = s; _transformDirty = true; }
+    float rotation() const { return _rotation; }
+    void setRotation(float degreesClockwise) { _rotation = degreesClockwise; _transformDirty = true; }
+    Size contentSize() const { return _contentSize; }
+    void setContentSize(Size s) { _contentSize = s; _transformDirty = true; }
+
+    uint8_t opacity() const { return _opacity; }
+    void setOpacity(uint8_t o) { _opacity = o; }
+    bool isVisible() const { return _visible; }
+    void setVisible(bool v) { _visible = v; }
+    // Visible with every ancestor.
+    bool isShown() const;
+
+    // Node space to parent space.
+    const Affine& toParent() const;
+    Affine toWorld() const;
+    Vec2 toNodeSpace(Vec2 world) const { return toWorld().inverse().apply(world); }
+    // Content rectangle in parent coordinates, scale and rotation included.
+    Rect boundingBox() const;
+    Rect worldBoundingBox() const;
+
+    // Actions.
+    void runAction(std::unique_ptr<Action> action);
+    void stopAllActions();
+    size_t actionCount() const;
+    // Changes whenever this node's actions are stopped, so a running sequence can tell it was cut off.
+    uint32_t actionEpoch() const { return _actionEpoch; }
+
+    // Scheduled calls; `key` names a call for unscheduling. Intervals in seconds; the first
+    // repeat runs one interval after scheduling. The callback gets the time since its last run.
+    void schedule(std::function<void(float)> fn, float interval, const std::string& key = {});
+    void scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key = {});
+    void scheduleUpdate(std::function<void(float)> fn);
+    void unschedule(const std::string& key);
+    void unscheduleAll();
+
+    // Input listeners (see input/Listener.h); they live and die with the node.
+    ListenerSet& listeners();
+    bool hasListeners() const { return bool(_listeners); }
+
+    // Stage presence. Leave-stage pauses this subtree's actions, scheduled calls and listeners;
+    // enter-stage resumes them where they were.
+    virtual void onEnter();
+    virtual void onExit();
+    bool isRunning() const { return _running; }
+    bool isRemoved() const { return _removed; }
+
+    // Drawing: append this node's quads (children are visited by the caller).
+    virtual void draw(DrawList& list, const Affine& world, float opacity) const;
+
+    // Called once per frame by the stage for running nodes.
+    void stepActions(float dt);
+    void stepTimers(float dt);
+    // Depth-first over running nodes (this one first).
+    void collectRunning(std::vector<Node*>& out);
+
+private:
+    void sortChildren() const;
+    void cleanup();
+    void setParentInternal(Node* p) { _parent = p; }
+
+    Node* _parent = nullptr;
+    mutable std::vector<std::unique_ptr<Node>> _owned;
+    mutable std::vector<Node*> _sorted;
+    mutable bool _sortDirty = false;
+    int _zOrder = 0;
+    uint64_t _arrival = 0;
+    int _tag = -1;
+
+    Vec2 _position{};
+    Vec2 _anchor{};
+    float _scaleX = 1, _scaleY = 1, _rotation = 0;
+    Size _contentSize{};
+    mutable Affine _toParent{};
+    mutable bool _transformDirty = true;
+    uint8_t _opacity = 255;
+    bool _visible = true;
+    bool _running = false;
+    bool _removed = false;
+
+    uint32_t _actionEpoch = 0;
+    std::vector<std::unique_ptr<Action>> _actions;
+    std::vector<std::unique_ptr<Action>> _incomingActions;
+    bool _steppingActions = false;
+    std::vector<std::unique_ptr<Timer>> _timers;
+    std::vector<std::unique_ptr<Timer>> _incomingTimers;
+    bool _steppingTimers = false;
+    std::unique_ptr<ListenerSet> _listeners;
+};
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#include "engine/stage/Stage.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+Stage* g_stage = nullptr;
+}
+
+Stage::Stage() { g_stage = this; }
+
+Stage::~Stage() {
+    _leaving.reset();
+    _running.reset();
+    releaseRemovedNodes();
+    InputDispatcher::reset();
+    if (g_stage == this) g_stage = nullptr;
+}
+
+Stage& Stage::current() { return *g_stage; }
+bool Stage::exists() { return g_stage != nullptr; }
+
+void Stage::startScene(Scene& scene) {
+    Trace::emit(std::string("scene ") + scene.layerName());
+    scene.onEnter();
+}
+
+void Stage::runFirstScene(std::unique_ptr<Scene> scene) {
+    if (!scene) return;
+    _running = std::move(scene);
+    startScene(*_running);
+}
+
+void Stage::replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds) {
+    if (!scene) return;
+    if (!_running) {
+        runFirstScene(std::move(scene));
+        return;
+    }
+    // A second replacement during a fade finishes the first one at once.
+    if (_leaving) {
+        _leaving->onExit();
+        releaseAtFrameEnd(std::move(_leaving));
+    }
+    InputDispatcher::reset();
+    _leaving = std::move(_running);
+    _running = std::move(scene);
+    _fadeLength = std::max(0.0f, fadeSeconds);
+    _fadeElapsed = 0;
+    startScene(*_running);
+    if (_fadeLength == 0) {
+        _leaving->onExit();
+        releaseAtFrameEnd(std::move(_leaving));
+    }
+}
+
+void Stage::end() {
+    if (_ended) return;
+    _ended = true;
+    Trace::emit("end");
+}
+
+void Stage::post(std::function<void()> work) {
+    std::lock_guard lock(_postMutex);
+    _posted.push_back(std::move(work));
+}
+
+void Stage::touchBegan(int id, Vec2 p) { _input.push_back({false, TouchKind::Began, {id, p, p}, Key::Other}); }
+void Stage::touchMoved(int id, Vec2 p) { _input.push_back({false, TouchKind::Moved, {id, p, p}, Key::Other}); }
+void Stage::touchEnded(int id, Vec2 p) { _input.push_back({false, TouchKind::Ended, {id, p, p}, Key::Other}); }
+void Stage::keyReleased(Key key) { _input.push_back({true, TouchKind::Began, {}, key}); }
+
+void Stage::deliverInput() {
+    if (_input.empty()) return;
+    std::vector<QueuedInput> events;
+    events.swap(_input);
+    // Touches and keys are ignored while a fade runs or the app is in the background.
+    if (_leaving || !_running || !_loopRunning) return;
+    for (auto& e : events) {
+        if (!_running || _leaving) break;
+        if (e.isKey) {
+            InputDispatcher::keyReleased(*_running, e.key);
+            continue;
+        }
+        Touch t = e.touch;
+        if (e.kind == TouchKind::Began) _touchStarts[t.id] = t.location;
+        if (auto it = _touchStarts.find(t.id); it != _touchStarts.end()) t.start = it->second;
+        if (e.kind == TouchKind::Ended || e.kind == TouchKind::Cancelled) _touchStarts.erase(t.id);
+        InputDispatcher::touch(*_running, e.kind, t);
+    }
+}
+
+void Stage::advanceClock(double dt) {
+    _time += dt;
+    Trace::setTime(_time);
+}
+
+void Stage::frame(double dt) {
+    std::vector<std::function<void()>> posted;
+    {
+        std::lock_guard lock(_postMutex);
+        posted.swap(_posted);
+    }
+    for (auto& work : posted) work();
+    if (!_loopRunning || _ended) {
+        _input.clear();
+        return;
+    }
+    ++_frames;
+    deliverInput();
+    auto fdt = float(dt);
+    _stepList.clear();
+    if (_leaving) _leaving->collectRunning(_stepList);
+    if (_running) _running->collectRunning(_stepList);
+    for (Node* n : _stepList)
+        if (n->isRunning()) n->stepActions(fdt);
+    for (Node* n : _stepList)
+        if (n->isRunning()) n->stepTimers(fdt);
+    if (_leaving) {
+        _fadeElapsed += fdt;
+        if (_fadeElapsed + 1e-4f >= _fadeLength) {
+            _leaving->onExit();
+            releaseAtFrameEnd(std::move(_leaving));
+        }
+    }
+    releaseRemovedNodes();
+    draw();
+}
+
+void Stage::visit(const Node& n, const Affine& parent, float opacity) {
+    if (!n.isVisible()) return;
+    Affine world = parent * n.toParent();
+    float o = opacity * float(n.opacity()) / 255.0f;
+    const auto& kids = n.children();
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->zOrder() < 0; ++i) visit(*kids[i], world, o);
+    n.draw(_drawList, world, o);
+    for (; i < kids.size(); ++i) visit(*kids[i], world, o);
+}
+
+void Stage::draw() {
+    if (!_renderer) return;
+    _drawList.clear();
+    // During a fade the old scene darkens for the first half, the new one brightens in the second.
+    float fade = 0;
+    const Scene* shown = _running.get();
+    if (_leaving && _fadeLength > 0) {
+        float t = std::clamp(_fadeElapsed / _fadeLength, 0.0f, 1.0f);
+        if (t < 0.5f) {
+            shown = _leaving.get();
+            fade = t * 2;
+        } else {
+            fade = (1 - t) * 2;
+        }
+    }
+    if (shown) visit(*shown, _renderer->designToTarget(), 1.0f);
+    _renderer->render(_drawList, TextureCache::shared(), fade);
+}
+
+}  // namespace engine

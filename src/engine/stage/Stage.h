@@ -1,0 +1,116 @@
+#pragma once
+// The stage runs one scene at a time: the frame loop (queued main-thread work, input, actions
+// and scheduled calls, releasing removed nodes, the fade, drawing), scene replacement with a
+// fade through black, background stops, and the request to end.
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Random.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/Settings.h"
+
+namespace engine {
+
+// What the game asks of the window: the backend reads it.
+struct ViewSettings {
+    bool exists = false;
+    std::string title;
+    Size design = kDesignSize;
+    bool showAll = true;
+    bool showStats = false;
+    double frameInterval = 1.0 / 60.0;
+};
+
+class Stage {
+public:
+    Stage();
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+    // The one stage of the process.
+    static Stage& current();
+    static bool exists();
+
+    // Services.
+    Random& random() { return _random; }
+    Settings& settings() { return _settings; }
+    AudioPlayer& audio() { return _audio; }
+    void setAudioBackend(AudioPlayer* player) { _audio.setInner(player); }
+    void setRenderer(Renderer* r) { _renderer = r; }
+    Renderer* renderer() const { return _renderer; }
+    ViewSettings& view() { return _view; }
+
+    // Scenes.
+    void runFirstScene(std::unique_ptr<Scene> scene);
+    void replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds);
+    Scene* runningScene() const { return _running.get(); }
+    bool isFading() const { return bool(_leaving); }
+
+    // Lifecycle.
+    void end();
+    bool hasEnded() const { return _ended; }
+    void stopLoop() { _loopRunning = false; }
+    void startLoop() { _loopRunning = true; }
+    bool isLoopRunning() const { return _loopRunning; }
+    // Safe from any thread: runs on the main thread at the start of the next frame.
+    void post(std::function<void()> work);
+
+    // Input, queued by the backend and delivered at the start of the next frame.
+    void touchBegan(int id, Vec2 design);
+    void touchMoved(int id, Vec2 design);
+    void touchEnded(int id, Vec2 design);
+    void keyReleased(Key key);
+
+    // One frame of `dt` seconds (skipped while the loop is stopped, except for posted work).
+    void frame(double dt);
+    // Builds the frame's draw list and hands it to the renderer.
+    void draw();
+    double time() const { return _time; }
+    void advanceClock(double dt);
+    uint64_t frameCount() const { return _frames; }
+    const DrawList& drawList() const { return _drawList; }
+
+private:
+    struct QueuedInput {
+        bool isKey;
+        TouchKind kind;
+        Touch touch;
+        Key key;
+    };
+    void deliverInput();
+    void startScene(Scene& scene);
+    void visit(const Node& n, const Affine& parent, float opacity);
+
+    Random _random;
+    Settings _settings;
+    TracedAudioPlayer _audio{nullptr};
+    Renderer* _renderer = nullptr;
+    ViewSettings _view;
+
+    std::unique_ptr<Scene> _running;
+    std::unique_ptr<Scene> _leaving;
+    float _fadeLength = 0, _fadeElapsed = 0;
+
+    bool _ended = false;
+    bool _loopRunning = true;
+    double _time = 0;
+    uint64_t _frames = 0;
+
+    std::mutex _postMutex;
+    std::vector<std::function<void()>> _posted;
+    std::vector<QueuedInput> _input;
+    std::unordered_map<int, Vec2> _touchStarts;
+    std::vector<Node*> _stepList;
+    DrawList _drawList;
+};
+
+}  // namespace engine

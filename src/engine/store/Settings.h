@@ -1,0 +1,43 @@
+#pragma once
+// The persistent settings store: typed integer and boolean values under string keys, read with
+// a default, written to its file on flush.
+//
+// File format (text, one entry a line):
+//   tovalune-settings 1
+//   int NUMSCEBE 0
+//   bool musicstaticesss 1
+//   end 2 9f3c0a11
+// The last line gives the number of entries and a CRC-32 (hex) of every line before it, so a
+// truncated or garbled file is recognised and replaced by defaults. The file is replaced
+// atomically: written beside the real one, flushed to disk, then renamed over it.
+#include <map>
+#include <string>
+
+namespace engine {
+
+class Settings {
+public:
+    // Reads `file` if it exists; an unreadable file means defaults and one warning.
+    explicit Settings(std::string file = {});
+    void open(const std::string& file);
+    const std::string& file() const { return _file; }
+
+    int getInt(const std::string& key, int fallback) const;
+    bool getBool(const std::string& key, bool fallback) const;
+    void setInt(const std::string& key, int value);
+    void setBool(const std::string& key, bool value);
+    // Writes the file; returns false (and logs) when it cannot be written.
+    bool flush();
+
+private:
+    struct Value {
+        bool isBool = false;
+        int value = 0;
+    };
+    bool load();
+    std::string serialize() const;
+    std::string _file;
+    std::map<std::string, Value> _values;
+};
+
+}  // namespace engine
