@@ -1,0 +1,91 @@
+#include "app/GameApp.h"
+
+#include "app/Scenes.h"
+#include "app/StoredKeys.h"
+#include "engine/core/Log.h"
+#include "engine/stage/Stage.h"
+
+namespace {
+GameApp* g_shared = nullptr;
+engine::Stage& stage() { return engine::Stage::current(); }
+}  // namespace
+
+GameApp::GameApp() { g_shared = this; }
+
+GameApp::~GameApp() = default;
+
+GameApp* GameApp::shared() {
+    engine::log("GameApp::shared %p", static_cast<void*>(g_shared));
+    return g_shared;
+}
+
+void GameApp::onSurfaceAttributes(engine::SurfaceAttributes& a) { a = {8, 8, 8, 8, 24, 8}; }
+
+bool GameApp::onLaunch() {
+    auto& view = stage().view();
+    if (!view.exists) {
+        view.exists = true;
+        view.title = "My Game";
+    }
+    view.design = {800, 480};
+    view.showAll = true;
+    view.showStats = false;
+    view.frameInterval = 1.0 / 60;
+    setScene(0);
+    stage().runFirstScene(createScene(SceneId::Policy));
+    return true;
+}
+
+void GameApp::onBackground() {
+    stage().stopLoop();
+    stage().audio().pauseMusic();
+}
+
+void GameApp::onForeground() {
+    stage().startLoop();
+    if (isMusicOn()) stage().audio().resumeMusic();
+}
+
+void GameApp::alertViewPressed(int dialogId, int button) {
+    if (dialogId != 11) return;
+    runAudioEffect("sounds/home/category_selection_1.mp3");
+    if (button == 2) stage().end();
+}
+
+void GameApp::runAudioEffect(const char* file) {
+    stage().audio().stopAllEffects();
+    if (!isMusicOn()) return;
+    stage().audio().playEffect(file);
+}
+
+void GameApp::runBackgroundMusic(const char* file, bool loop) {
+    if (!isMusicOn()) return;
+    stage().audio().playMusic(file, loop);
+}
+
+void GameApp::stopBackgroundMusic() { stage().audio().stopMusic(); }
+
+void GameApp::stopAllEffect() { stage().audio().stopAllEffects(); }
+
+bool GameApp::isMusicOn() { return stage().settings().getBool(keys::kMusic, true); }
+
+void GameApp::setMusic(bool on) {
+    stage().settings().setBool(keys::kMusic, on);
+    stage().settings().flush();
+}
+
+int GameApp::getScene() { return stage().settings().getInt(keys::kMapNumber, 1); }
+
+void GameApp::setScene(int number) {
+    stage().settings().setInt(keys::kMapNumber, number);
+    stage().settings().flush();
+}
+
+int GameApp::getInt(const char* key, int fallback) { return stage().settings().getInt(key, fallback); }
+
+void GameApp::setInt(const char* key, int value, bool flushNow) {
+    stage().settings().setInt(key, value);
+    if (flushNow) flush();
+}
+
+void GameApp::flush() { stage().settings().flush(); }

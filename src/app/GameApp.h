@@ -1,0 +1,36 @@
+#pragma once
+// The application object: launch, background and foreground, the host's alert answer, and the
+// sound and settings operations every scene uses.
+#include "engine/stage/Application.h"
+
+class GameApp : public engine::Application {
+public:
+    GameApp();
+    ~GameApp() override;
+    // The one GameApp, or null before it exists.
+    static GameApp* shared();
+
+    bool onLaunch() override;
+    void onBackground() override;
+    void onForeground() override;
+    void onSurfaceAttributes(engine::SurfaceAttributes& attributes) override;
+    // The host's alert was answered: dialog 11 is the exit question, button 2 its "yes".
+    void alertViewPressed(int dialogId, int button);
+
+    // Sound. Every start of a sound is silenced while the sound switch is off; stops never are.
+    static void runAudioEffect(const char* file);
+    static void runBackgroundMusic(const char* file, bool loop);
+    static void stopBackgroundMusic();
+    static void stopAllEffect();
+    static bool isMusicOn();
+    static void setMusic(bool on);
+
+    // The stored map number: 0 home, 1 food market, 2 fruit shop, 3 toy shop, 4 cosmetics shop.
+    static int getScene();
+    static void setScene(int number);
+
+    // Stored integers (outfit); every write is followed by a flush unless `flush` is false.
+    static int getInt(const char* key, int fallback);
+    static void setInt(const char* key, int value, bool flush = true);
+    static void flush();
+};

@@ -1,0 +1,14 @@
+#pragma once
+// The game's scenes by name, so that a scene can hand over to another without knowing its
+// class. The table lives with the scenes (scenes/SceneTable.cpp); a scene that does not exist
+// yet has no row, and a hand-over to it does nothing.
+#include <memory>
+
+#include "engine/scene/Scene.h"
+
+enum class SceneId { Policy, DevIntro, Menu, Select, Loading, MapPlay0, MapPlay1, MapPlay2, MapPlay3, MapPlay4 };
+
+// A new scene holding a new layer of that kind; null when the scene is not part of the game.
+std::unique_ptr<engine::Scene> createScene(SceneId id);
+// Replaces the running scene with a fade (1 s everywhere in the game).
+void replaceScene(SceneId id, float fadeSeconds = 1.0f);

@@ -1,0 +1,31 @@
+#include "app/Scenes.h"
+
+#include "engine/core/Log.h"
+#include "engine/stage/Stage.h"
+
+namespace {
+
+using Factory = std::unique_ptr<engine::Scene> (*)();
+
+struct Row {
+    SceneId id;
+    Factory create;
+};
+
+// One row per scene of the game.
+const Row kScenes[] = {
+    {SceneId::Policy, nullptr},
+};
+
+}  // namespace
+
+std::unique_ptr<engine::Scene> createScene(SceneId id) {
+    for (const Row& r : kScenes)
+        if (r.id == id && r.create) return r.create();
+    engine::warnOnce("scene:" + std::to_string(int(id)), "scene %d is not part of the game yet", int(id));
+    return nullptr;
+}
+
+void replaceScene(SceneId id, float fadeSeconds) {
+    if (auto scene = createScene(id)) engine::Stage::current().replaceScene(std::move(scene), fadeSeconds);
+}
