@@ -128,6 +128,31 @@ def menu():
     return C.render(root, C.preview_path("menu_over_food.png"))
 
 
+
+# ------------------------------------------------------------ fruit shop
+
+def fruit():
+    import gen_fruit as F
+    root = Node()
+    root.add(Node("mapplay2/backgroundplay.png", anchor=(0, 0)), z=-1)
+    content = root.add(Node(name="content"), z=1)
+    content.add(_mommy("shop", ["mapplay2/item_28.png", "mapplay2/item_2.png", "mapplay2/item_12.png"]), z=30)
+    for pic, pos, anchor, z in (("mapplay2/ban1.png", (0, 60), (0, 0), 2), ("mapplay2/ban2.png", (0, 60), (0, 0), 2),
+                                ("mapplay2/ban4.png", (125, 0), (0, 0), 22), ("mapplay2/ban5.png", (0, 0), (0, 0), 22),
+                                ("mapplay2/ban3.png", (800, 0), (1, 0), 30)):
+        content.add(Node(pic, pos=pos, anchor=anchor), z=z)
+    for n in range(1, 33):
+        if n in (27, 2, 12):
+            continue
+        content.add(Node("mapplay2/item_%d.png" % n, pos=F.POS[n]), z=20)
+    _bubble(root, "mapplay2/item_22.png")
+    _buttons(root)
+    out = C.render(root, C.preview_path("shop_fruit.png"))
+    goods = [(F.KIND[n][0] + str(n), "mapplay2/item_%d.png" % n, F.POS[n][0], F.bottoms(n)[1])
+             for n in range(1, 33)]
+    _check("fruit", [("mapplay2/ban1.png", 0, 60), ("mapplay2/ban2.png", 0, 60)], goods)
+    return out
+
 # ------------------------------------------------------------ sheets
 
 def sheet(name, pics, cols=8, cell=96):
