@@ -111,20 +111,23 @@ def red_cross():
 # ------------------------------------------------------------------ menu
 
 def menu_logo():
-    s = S.Svg(420, 190)
-    s.add(S.path(B.cloud_d(8, 10, 404, 176), "#ffffff", stroke="#d6c2f0", width=3, opacity="0.92"))
-    s.add(B.game_logo(s, 210, 112, size=80))
-    s.add(S.text(210, 158, "Shopping with Mommy", 24, fill="#b05f8f", weight="bold"))
-    s.add(S.shape(s, B.star_d(372, 50, 18, 8.5, round_=1), "#ffd23f"))
-    s.add(S.shape(s, B.heart_d(46, 56, 14), "#ff7f9f"))
+    """The game's name with a ribbon under it; no backing, so the shelf
+    behind it stays in view."""
+    s = S.Svg(400, 160)
+    s.add(S.path("M70 112 H330 L318 128 L330 144 H70 L82 128 Z", s.vertical("#ff9cc2", "#ff7aa8"),
+                 stroke="#c9467a", width=2.5))
+    s.add(S.text(200, 136, "Shopping with Mommy", 21, fill="#ffffff", stroke="#c9467a", stroke_width=2.5))
+    s.add(B.game_logo(s, 200, 88, size=78))
+    s.add(S.shape(s, B.star_d(368, 30, 17, 8, round_=1), "#ffd23f"))
+    s.add(S.shape(s, B.heart_d(30, 34, 13), "#ff7f9f"))
     return s.text()
 
 
 def play_button():
-    s = S.Svg(200, 110)
-    tri = ("M84 28 Q84 20 92 24 L128 46 Q134 50 128 55 L92 77 Q84 81 84 73 Z")
+    s = S.Svg(180, 98)
+    tri = ("M74 24 Q74 16 82 20 L114 40 Q120 44 114 49 L82 69 Q74 73 74 65 Z")
     icon = ('<path d="%s" fill="#ffffff" stroke="#3c8a2c" stroke-width="3" stroke-linejoin="round"/>' % tri)
-    s.add(B.pill_button(s, 4, 4, 192, 102, "#5fc74e", icon=icon))
+    s.add(B.pill_button(s, 4, 4, 172, 90, "#5fc74e", icon=icon))
     return s.text()
 
 
