@@ -56,6 +56,10 @@ def flip(d):
 
 def sh(svg, d, color, width=2.5, gradient=True, **extra):
     """A shape in design points with the house look (lit fill, darker outline)."""
+    stroke = extra.pop("stroke", None)
+    if stroke:
+        fill = svg.radial(color) if gradient else color
+        return style.path(flip(d), fill, stroke=stroke, width=width, **extra)
     return style.shape(svg, flip(d), color, width, gradient, **extra)
 
 

@@ -9,6 +9,8 @@ elbow (673, 294). The wardrobe pictures show the same colours and patterns
 seen from the front, hung by the top edge (shoes standing).
 """
 
+import math
+
 import style
 from figure import H, flip, cut, centred, hung, sh, flat, line, limb, ell, dot, oval, shine
 
@@ -48,7 +50,7 @@ BAGS = {
     2: ("#ef4b5c", "round", "#ffffff"),
     3: ("#ff8fc0", "handbag", "#ffe066"),
     4: ("#4fbf74", "satchel", "#ffe066"),
-    5: ("#4b8fe8", "heart", "#ffffff"),
+    5: ("#4b8fe8", "bucket", "#ffffff"),
     6: ("#b5703e", "handbag", "#ffd35c"),
 }
 SKIRT = "#5b8fd6"
@@ -97,7 +99,6 @@ def pattern(kind, trim, x0, y0, x1, y1):
     elif kind == "flowers":
         for i, (fx, fy) in enumerate(_spots(x0, y0, x1, y1, 22)):
             for k in range(5):
-                import math
                 a = math.radians(k * 72 + i * 20)
                 out.append(dot(fx + math.cos(a) * 3.6, fy + math.sin(a) * 3.6, 2.6, "#ffffff", 0.95))
             out.append(dot(fx, fy, 2.2, trim))
@@ -202,13 +203,11 @@ def draw_worn_dress(svg, n):
     body_kind = "plain" if kind in ("ruffle", "bow", "hem_stripes") else kind
     svg.add(cloth(svg, DRESS_BODY, color, kind if kind == "hem_stripes" else body_kind, trim, box))
     if kind == "ruffle":
-        d = "M588 160 C626 150 696 150 724 158 L722 146"
         x = 722
         bumps = []
         while x > 590:
             bumps.append("C%g %g %g %g %g %g" % (x - 3, 138, x - 9, 138, x - 12, 146))
             x -= 12
-        d = ("M724 160 C696 152 626 152 588 162 L%g 146 " % x) if False else None
         ruffle = "M724 158 L722 146 " + " ".join(bumps) + " L588 150 L590 160 C626 152 696 150 724 158 Z"
         svg.add(sh(svg, ruffle, trim, 2, gradient=False))
     # a soft waist line under the bust, above the belly
@@ -311,9 +310,14 @@ def draw_bag_shape(svg, n, x, y, w, h):
     if kind == "round":
         svg.add(ell(svg, x + w / 2, y - h / 2, w / 2, h / 2, color))
         svg.add(ell(svg, x + w / 2, y - h / 2, w * 0.18, h * 0.18, trim, 1.5))
-    elif kind == "heart":
-        svg.add(sh(svg, heart_d(x + w / 2, y - h, h * 0.75), color))
-        svg.add(ell(svg, x + w / 2, y - h * 0.42, 2.5, 2.5, trim, 1.2))
+    elif kind == "bucket":
+        # a round-bottomed bucket bag with two white bands
+        d = ("M%g %g L%g %g C%g %g %g %g %g %g C%g %g %g %g %g %g Z" % (
+            x + w * 0.1, y, x + w * 0.9, y, x + w * 1.02, y - h * 0.5, x + w, y - h, x + w / 2, y - h,
+            x, y - h, x - w * 0.02, y - h * 0.5, x + w * 0.1, y))
+        svg.add(sh(svg, d, color))
+        for t in (0.3, 0.55):
+            svg.add(line([(x + w * 0.06, y - h * t), (x + w * 0.94, y - h * t)], trim, 3, opacity=0.9))
     else:
         svg.add(sh(svg, style_rect(x, y, w, h, 6 if kind != "handbag" else 8), color))
         if kind in ("flap", "satchel"):
@@ -349,7 +353,7 @@ def draw_worn_bag(svg, n):
     else:
         # a strap over the near shoulder, the bag at her hip behind the arm
         svg.add(line("M662 350 C668 352 676 350 680 344 C688 320 688 280 686 252", strap, 3.5))
-        w, h = (34, 34) if kind in ("round", "heart") else (36, 30)
+        w, h = (34, 34) if kind in ("round", "bucket") else (36, 30)
         draw_bag_shape(svg, n, 685 - w / 2, 256, w, h)
 
 
@@ -467,7 +471,7 @@ def wardrobe_bag(n):
             draw_bag_shape(svg, n, 4, 42, 44, 38)
         else:
             svg.add(line("M10 38 C8 58 16 66 26 66 C36 66 44 58 42 38", strap, 3))
-            w, h = (40, 40) if kind in ("round", "heart") else (42, 34)
+            w, h = (40, 40) if kind in ("round", "bucket") else (42, 34)
             draw_bag_shape(svg, n, 26 - w / 2, 42, w, h)
     return cut((0, 0, W, Hh), draw)
 
