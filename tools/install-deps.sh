@@ -1,0 +1,18 @@
+#!/bin/sh
+# Installs the Debian packages that building (and, with --test, testing) Tovalune needs and
+# that are not there yet. Uses sudo when not run as root.
+set -eu
+BUILD="cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev"
+TEST="libgtest-dev googletest openjdk-17-jdk-headless xvfb xdotool valgrind python3"
+want="$BUILD"
+[ "${1:-}" = "--test" ] && want="$BUILD $TEST"
+missing=""
+for p in $want; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+echo "Installing:$missing"
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
