@@ -435,8 +435,24 @@ def car_body():
                  s.vertical("#e8f7ff", "#a9dcff"), stroke="#6a9cc0", width=2.5))
     s.add(S.path("M180 %g V%g H206 Q216 %g 222 %g L238 %g Z" % (Y(104), Y(145), Y(145), Y(140), Y(104)),
                  s.vertical("#e8f7ff", "#a9dcff"), stroke="#6a9cc0", width=2.5))
-    s.add('<path d="M112 %g l14 -20 M188 %g l12 -18" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.75"/>'
-          % (Y(110), Y(110)))
+    # Mommy at the wheel, seen through the front window: long brown hair, facing ahead
+    s.add('<clipPath id="frontwin"><path d="M180 %g V%g H206 Q216 %g 222 %g L238 %g Z"/></clipPath>'
+          % (Y(104), Y(145), Y(145), Y(140), Y(104)))
+    hair, skin = "#8a5233", "#ffd8bf"
+    mom = "".join([
+        S.path("M188 %g Q186 %g 200 %g Q216 %g 218 %g L220 %g H186 Z"
+               % (Y(100), Y(138), Y(142), Y(140), Y(122), Y(100)), hair, stroke=S.outline_of(hair), width=2),
+        S.path(S.ellipse_d(210, Y(124), 11, 12.5), skin, stroke=S.outline_of(skin), width=2),
+        S.path("M197 %g Q204 %g 222 %g Q220 %g 206 %g Z" % (Y(128), Y(140), Y(130), Y(142), Y(138)),
+               hair, stroke=S.outline_of(hair), width=1.5),
+        '<circle cx="215" cy="%g" r="2.2" fill="#4a2a1a"/>' % Y(124),
+        '<circle cx="216" cy="%g" r="3" fill="#ff8f8f" fill-opacity="0.55"/>' % Y(118),
+        '<path d="M214 %g q3 2 6 0" fill="none" stroke="#b0504a" stroke-width="1.4" stroke-linecap="round"/>' % Y(115),
+        S.path(S.rounded_rect_d(192, Y(112), 24, 12, 5), "#ff8fb5", stroke="#c0507a", width=1.5),
+    ])
+    s.add('<g clip-path="url(#frontwin)">%s</g>' % mom)
+    s.add('<path d="M112 %g l14 -20 M226 %g l6 -8" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.75"/>'
+          % (Y(110), Y(134)))
     # door line, handle, lights, bumpers
     s.add(S.path("M174 %g V%g" % (Y(102), Y(52)), "none", stroke=S.outline_of(col), width=2))
     s.add(S.path(S.rounded_rect_d(150, Y(92), 16, 6, 3), "#ffffff", stroke=S.outline_of(col), width=1.5))
