@@ -91,8 +91,8 @@ def thought_bubble():
     d += " Z"
     fill = s.radial("#ffffff", cx=0.35, cy=0.3, r=0.85, light=0.0, dark=0.08)
     s.add(S.path(d, fill, stroke="#a9c3dd", width=3))
-    s.add(S.path(S.ellipse_d(136, 92, 8, 7), "#ffffff", stroke="#a9c3dd", width=2.5))
-    s.add(S.path(S.ellipse_d(145, 108, 4.5, 4), "#ffffff", stroke="#a9c3dd", width=2))
+    s.add(S.path(S.ellipse_d(133, 72, 7.5, 6.5), "#ffffff", stroke="#a9c3dd", width=2.5))
+    s.add(S.path(S.ellipse_d(144, 62, 4.5, 4), "#ffffff", stroke="#a9c3dd", width=2))
     s.add(S.highlight(48, 34, 14, 5, angle=-30, opacity=0.9))
     return s.text()
 
