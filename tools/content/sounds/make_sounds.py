@@ -23,6 +23,7 @@ Everything is encoded by LAME at 44.1 kHz with its info tag (encoder delay and
 padding), which the decoder needs to give back the exact samples.
 """
 
+import array
 import math
 import os
 import re
@@ -166,7 +167,7 @@ def make_voices(tmp):
             wav = even
         lame(wav, asset_path(rel), mono=True, kbps=64)
         note = "" if fit is None else "  (fits %.2f s, tempo %.3f)" % (fit, tempo)
-        print("voice %-5.2fs %s%s" % (duration(wav), rel, note))
+        print("voice %-5.2fs %s%s" % (duration(wav), rel, note), flush=True)
 
 
 def trimmed_length(raw, tmp):
@@ -218,7 +219,7 @@ def finish_effect(src, rel, peak_db, tmp, extra=()):
     wav = os.path.join(tmp, os.path.basename(rel) + ".16.wav")
     sox(src, "-b", "16", "-c", "1", wav, *extra, "norm", peak_db)
     lame(wav, asset_path(rel), mono=True, kbps=80)
-    print("effect %-5.2fs %s" % (duration(wav), rel))
+    print("effect %-5.2fs %s" % (duration(wav), rel), flush=True)
 
 
 def midi_hz(note):
@@ -284,7 +285,7 @@ def tripled_abc(text):
     """The tune with the body of every voice written out three times.
 
     The header ends at the K: line; every V: line starts a voice whose body
-    runs to the next V: line. A %%pass-samples comment gives the length of
+    runs to the next V: line. A "% pass-samples" comment gives the length of
     one pass in samples, which must match the notes."""
     lines = text.splitlines()
     k = next(i for i, l in enumerate(lines) if l.startswith("K:"))
@@ -294,6 +295,8 @@ def tripled_abc(text):
         if l.startswith("V:"):
             cur = [l, []]
             voices.append(cur)
+        elif cur is not None and l.startswith("%%"):
+            cur[0] += "\n" + l   # a voice's own directives, given once
         elif cur is not None and l.strip() and not l.startswith("%"):
             cur[1].append(l)
         elif cur is None and l.strip() and not l.startswith("%"):
@@ -307,10 +310,39 @@ def tripled_abc(text):
 
 
 def pass_samples(text):
-    m = re.search(r"^%%pass-samples\s+(\d+)", text, re.M)
+    m = re.search(r"^% pass-samples\s+(\d+)", text, re.M)
     if not m:
-        raise SystemExit("tune without a %%pass-samples line")
+        raise SystemExit("tune without a '% pass-samples' line")
     return int(m.group(1))
+
+
+def check_periodic(raw, length, rendered, name):
+    """The second and third passes of a render must be the same sound.
+
+    If the notes do not fill the pass length they differ everywhere. Where
+    a note starts, fluidsynth's handling of the voices still ringing from
+    before can differ by a few parts in ten thousand; that is inaudible, but
+    at the seam itself (the first 100 ms of a pass, which follows the end
+    of the pass before in both cases) the two must agree closely."""
+    data = array.array("f")
+    data.frombytes(subprocess.run(["sox", raw, "-t", "f32", "-"], check=True,
+                                  capture_output=True).stdout)
+    ch = len(data) // rendered
+    a = data[ch * length:ch * 2 * length]
+    b = data[ch * 2 * length:]
+    n = min(len(a), len(b))
+    peak = max(abs(x) for x in a)
+
+    def rel_db(count):
+        diff = max(abs(x - y) for x, y in zip(a[:count], b[:count]))
+        return 20 * math.log10(diff / peak) if diff > 0 else -math.inf
+
+    whole, seam = rel_db(n), rel_db(ch * RATE // 10)
+    if whole > -30 or seam > -80:
+        raise SystemExit("%s: the passes differ by %.1f dB of the peak (%.1f dB at "
+                         "the seam); the tune does not repeat every %d samples"
+                         % (name, whole, seam, length))
+    return whole, seam
 
 
 def make_music(tmp):
@@ -326,26 +358,31 @@ def make_music(tmp):
             f.write(tripled_abc(text))
         run(["abc2midi", stem + "_x3.abc", "1", "-o", stem + ".mid", "-silent"],
             stdout=subprocess.DEVNULL)
-        raw = stem + "_x3.wav"
-        # Chorus off: its oscillators would not repeat with the tune.
-        run(["fluidsynth", "-q", "-n", "-i", "-C", "0", "-R", "1",
+        dry = stem + "_dry.wav"
+        # fluidsynth's own reverb and chorus are off: their delay lines are
+        # modulated by oscillators that do not repeat with the tune, so the
+        # passes would differ. The room comes from sox's reverb instead,
+        # which changes nothing over time.
+        run(["fluidsynth", "-q", "-n", "-i", "-C", "0", "-R", "0",
              "-g", "0.5", "-r", str(RATE), "-O", "float", "-T", "wav",
-             "-o", "synth.reverb.room-size=0.5", "-o", "synth.reverb.level=0.5",
-             "-o", "synth.reverb.width=0.8", "-o", "synth.reverb.damp=0.4",
-             "-F", raw, SOUNDFONT, stem + ".mid"],
+             "-F", dry, SOUNDFONT, stem + ".mid"],
             stdout=subprocess.DEVNULL)
+        raw = stem + "_x3.wav"
+        sox(dry, raw, "reverb", "35", "50", "60", "80", "8", "-4")
         rendered = int(out(["soxi", "-s", raw]).stdout)
         if rendered < 3 * length:
             raise SystemExit("%s: rendered %d samples, fewer than three passes of %d"
                              % (abc_name, rendered, length))
+        whole, seam = check_periodic(raw, length, rendered, abc_name)
         cut = stem + "_cut.wav"
         sox(raw, cut, "trim", "%ds" % length, "%ds" % length)
         gain = MUSIC_RMS_DB - rms_db(cut)
         wav = stem + "_16.wav"
         sox(cut, "-b", "16", wav, "gain", "%.3f" % gain)
         lame(wav, asset_path(rel), mono=False, kbps=112)
-        print("music  %-5.2fs %s (%d samples, gain %+.1f dB)"
-              % (length / RATE, rel, length, gain))
+        print("music  %-5.2fs %s (%d samples, gain %+.1f dB; passes 2 and 3 "
+              "differ by %.0f dB of the peak, %.0f dB at the seam)"
+              % (length / RATE, rel, length, gain, whole, seam), flush=True)
 
 
 def main():

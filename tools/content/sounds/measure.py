@@ -38,6 +38,8 @@ SOUND_THRESHOLD = 10 ** (-40 / 20.0)   # "first sound": the first sample above -
 GATE_DB = -45.0                        # windows below this are pauses, not sound
 SEAM_WINDOW = 2048                     # samples each side of a seam that are compared
 SILENCE = 10 ** (-60 / 20.0)
+SEAM_LINE = ("  %-6s %-24s seam %d at %7d: step %.4f (near %.4f), bend %.4f (near %.4f), "
+             "gap %.2f ms, level %+.1f dB")
 
 
 # ------------------------------------------------------------ decoding
@@ -143,11 +145,17 @@ def seam_figures(stream, seams, rate):
     quiet_limit = SILENCE * 32768
     for at in seams:
         step = max(abs(c[at] - c[at - 1]) for c in stream)
-        near = 0
+        # a click shows best as a sample far off the line of the two before it
+        def bend(c, i):
+            return abs(c[i] - 2 * c[i - 1] + c[i - 2])
+        kink = max(max(bend(c, at), bend(c, at + 1)) for c in stream)
+        near = near_kink = 0
         for c in stream:
             for i in range(at - SEAM_WINDOW, at + SEAM_WINDOW):
                 if i != at:
                     near = max(near, abs(c[i] - c[i - 1]))
+                if i not in (at, at + 1):
+                    near_kink = max(near_kink, bend(c, i))
         def quiet(i):
             return all(abs(c[i]) < quiet_limit for c in stream)
         run = 0
@@ -164,6 +172,7 @@ def seam_figures(stream, seams, rate):
         before = math.sqrt(sum(c[j] ** 2 for c in stream for j in range(at - w, at)) / (w * len(stream)))
         after = math.sqrt(sum(c[j] ** 2 for c in stream for j in range(at, at + w)) / (w * len(stream)))
         res.append({"step": step / 32768.0, "near": near / 32768.0,
+                    "kink": kink / 32768.0, "near_kink": near_kink / 32768.0,
                     "gap_ms": run * 1000.0 / rate,
                     "level_change_db": db(after / 32768.0) - db(before / 32768.0) if before and after else math.inf})
     return res
@@ -257,8 +266,10 @@ def main():
     music_here = [m for m in MUSIC if m in decoded]
     if music_here:
         print()
-        print("seams of each loop played three times (step across the seam / "
-              "largest step within %d samples; silence at the seam; level change)" % SEAM_WINDOW)
+        print("seams of each loop played three times: the step across the seam and the largest "
+              "step within %d samples; the bend (distance from the line of the two samples "
+              "before) at the seam and the largest nearby; silence at the seam; level of the "
+              "50 ms after against the 50 ms before (a downbeat rises)" % SEAM_WINDOW)
     for rel in music_here:
         rate, ch, s = decoded[rel]
         one = channels_of(s, ch)
@@ -266,8 +277,8 @@ def main():
         stream = [c * 3 for c in one]
         figs = seam_figures(stream, [n, 2 * n], rate)
         for k, f in enumerate(figs):
-            print("  mpg123 %-26s seam %d at %7d: step %.4f / near %.4f, gap %.2f ms, level %+.2f dB"
-                  % (rel, k + 1, (k + 1) * n, f["step"], f["near"], f["gap_ms"], f["level_change_db"]))
+            print(SEAM_LINE % ("mpg123", rel, k + 1, (k + 1) * n, f["step"], f["near"], f["kink"],
+                               f["near_kink"], f["gap_ms"], f["level_change_db"]))
             check_seam(rel, f, failures)
         if use_sdl:
             out, length = sdl_three_plays(os.path.join(ASSETS, rel))
@@ -276,16 +287,15 @@ def main():
             first = next(i for i in range(len(out[0])) if abs(out[0][i]) >= lim or abs(out[1][i]) >= lim)
             src_first = next(i for i in range(n) if abs(one[0][i]) >= lim or abs(one[-1][i]) >= lim)
             origin = first - src_first
-            played = len(out[0]) - origin
             mismatch = max(abs(out[c % 2][origin + i] - stream[c % ch][i])
                            for c in range(2) for i in range(0, 3 * n, 97))
             figs = seam_figures(out, [origin + n, origin + 2 * n], rate)
             for k, f in enumerate(figs):
-                print("  SDL    %-26s seam %d at %7d: step %.4f / near %.4f, gap %.2f ms, level %+.2f dB"
-                      % (rel, k + 1, (k + 1) * n, f["step"], f["near"], f["gap_ms"], f["level_change_db"]))
+                print(SEAM_LINE % ("SDL", rel, k + 1, (k + 1) * n, f["step"], f["near"], f["kink"],
+                                   f["near_kink"], f["gap_ms"], f["level_change_db"]))
                 check_seam(rel + " (SDL)", f, failures)
-            print("  SDL    %-26s duration %.4f s, output after first sound %d samples, "
-                  "largest difference from three decoded passes %d" % (rel, length, played, mismatch))
+            print("  SDL    %-24s Mix_MusicDuration %.4f s; the output against three decoded "
+                  "passes end to end: largest difference %d" % (rel, length, mismatch))
             if mismatch > 2:
                 failures.append("%s: SDL output differs from three passes by %d" % (rel, mismatch))
 
@@ -315,8 +325,9 @@ def check_seam(rel, f, failures):
     if f["step"] > f["near"]:
         failures.append("%s: the step across a seam (%.4f) is the largest around it (%.4f)"
                         % (rel, f["step"], f["near"]))
-    if abs(f["level_change_db"]) > 3.0:
-        failures.append("%s: the level jumps %.1f dB at a seam" % (rel, f["level_change_db"]))
+    if f["kink"] > f["near_kink"]:
+        failures.append("%s: the bend across a seam (%.4f) is the largest around it (%.4f)"
+                        % (rel, f["kink"], f["near_kink"]))
 
 
 if __name__ == "__main__":
