@@ -454,7 +454,7 @@ def wardrobe_shoes(n):
     W, Hh = 96, 60
 
     def draw(svg):
-        svg.add(style.ground_shadow(48, Hh - 4, 44, 4, 0.15))
+        svg.add(oval(50, 5, 44, 4, "#3a2410", 0.15))
         # the pair seen from the side, a little apart, toes left
         draw_shoe_pair(svg, n, [(62, 40, 24, 10, True), (86, 38, 48, 6, False)])
     return cut((0, 0, W, Hh), draw)

@@ -281,23 +281,29 @@ def draw_shadow(svg):
 # --- the game's icon: Mommy's face -------------------------------------------
 
 def icon_svg(size):
-    """Mommy's head and hair on a warm round tile, size x size pixels."""
+    """Mommy's head and hair on a warm rounded tile, size x size pixels."""
     s = style.Svg(size, size)
     body = []
-    for fn in (draw_head, draw_eyelid, draw_eye, draw_nose, draw_mouth_rest, draw_eyelash, draw_hair):
+    for i, fn in enumerate((draw_head, draw_eye, draw_nose, draw_mouth_rest, draw_eyelash, draw_hair)):
         part = style.Svg(size, size)
-        part._n = len(s.defs) + 100 * (len(body) + 1)
+        part._n = 100 * (i + 1)
         fn(part)
         s.defs.extend(part.defs)
-        body.extend(part.body if fn is not draw_eyelid else [])
+        body.extend(part.body)
     bg = s.radial("#ffd7a8", cx=0.36, cy=0.3, r=0.8)
     k = size / 100.0
     tile = ('<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s" stroke="%s" '
             'stroke-width="%g"/>' % (3 * k, 3 * k, 94 * k, 94 * k, 22 * k, bg,
                                      style.outline_of("#ffb877"), 3 * k))
-    # the figure's head spans about x 612..708, y 316..436 (design points)
-    face = style.group(body, transform="scale(%g) translate(%g %g)" % (k * 0.86, -604, -(H - 440)))
-    return style.doc(size, size, tile + face, "".join(s.defs))
+    # the head and hair span about x 604..712 and y 312..438 in design points
+    x0, x1, top, bottom = 604.0, 712.0, H - 438.0, H - 312.0
+    f = 0.84 * size / (bottom - top)
+    tx = size / 2.0 - f * (x0 + x1) / 2.0
+    ty = size * 0.53 - f * (top + bottom) / 2.0
+    face = style.group(body, transform="translate(%g %g) scale(%g)" % (tx, ty, f))
+    clip = '<clipPath id="tile"><rect x="%g" y="%g" width="%g" height="%g" rx="%g"/></clipPath>' % (
+        3 * k, 3 * k, 94 * k, 94 * k, 22 * k)
+    return style.doc(size, size, tile + '<g clip-path="url(#tile)">%s</g>' % face, clip + "".join(s.defs))
 
 
 # --- pictures -----------------------------------------------------------------
@@ -346,7 +352,21 @@ def pictures():
     return out
 
 
-def icons():
-    """The desktop icon as (file name, svg text), for packaging/icons/."""
-    return [("tovalune.svg", icon_svg(256)), ("tovalune-48.png", icon_svg(48)),
-            ("tovalune-256.png", icon_svg(256))]
+def write_icons(folder):
+    """The desktop icon drawn from Mommy's face: tovalune.svg and its 48 and 256 px PNGs."""
+    import os
+    import subprocess
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "tovalune.svg"), "w", encoding="utf-8") as f:
+        f.write(icon_svg(256))
+    for size in (48, 256):
+        subprocess.run(["rsvg-convert", "--format", "png", "--output",
+                        os.path.join(folder, "tovalune-%d.png" % size)],
+                       input=icon_svg(size).encode("utf-8"), check=True)
+
+
+if __name__ == "__main__":
+    # Writes the desktop icon into packaging/icons/ (the game's pictures come from make_pictures.py).
+    import os
+    here = os.path.dirname(os.path.abspath(__file__))
+    write_icons(os.path.normpath(os.path.join(here, "..", "..", "..", "packaging", "icons")))
