@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "engine/action/Action.h"
+#include "engine/scene/Picture.h"
+#include "test_support.h"
+
+using namespace engine;
+
+namespace {
+
+struct Actions : ::testing::Test {
+    test::StageFixture f;
+    Node* node = f.scene->addChild(std::make_unique<Node>());
+};
+
+TEST_F(Actions, IntervalActionsEndExactlyOnTheirTargets) {
+    struct Case {
+        const char* name;
+        std::function<ActionPtr()> make;
+        std::function<void(Node&)> check;
+    };
+    std::vector<Case> cases = {
+        {"moveTo", [] { return moveTo(0.5f, {33.3f, -7}); }, [](Node& n) { EXPECT_EQ(n.position(), (Vec2{33.3f, -7})); }},
+        {"moveBy", [] { return moveBy(0.5f, {10, 20}); }, [](Node& n) { EXPECT_EQ(n.position(), (Vec2{10, 20})); }},
+        {"scaleTo", [] { return scaleTo(0.3f, 1.1f); }, [](Node& n) { EXPECT_EQ(n.scaleX(), 1.1f); EXPECT_EQ(n.scaleY(), 1.1f); }},
+        {"rotateTo", [] { return rotateTo(1, -7); }, [](Node& n) { EXPECT_FLOAT_EQ(n.rotation(), -7); }},
+        {"rotateBy", [] { return rotateBy(0.1f, 50); }, [](Node& n) { EXPECT_FLOAT_EQ(n.rotation(), 50); }},
+        {"fadeOut", [] { return fadeOut(1); }, [](Node& n) { EXPECT_EQ(n.opacity(), 0); }},
+        {"jump0", [] { return jumpTo(1, {100, 50}, 40, 0); }, [](Node& n) { EXPECT_EQ(n.position(), (Vec2{100, 50})); }},
+    };
+    for (auto& c : cases) {
+        node->setPosition({0, 0});
+        node->setRotation(0);
+        node->setScale(1);
+        node->setOpacity(255);
+        node->runAction(c.make());
+        f.seconds(1.2);
+        SCOPED_TRACE(c.name);
+        c.check(*node);
+        EXPECT_EQ(node->actionCount(), 0u);
+    }
+}
+
+TEST_F(Actions, ZeroJumpsMovesStraightAtAnEvenPace) {
+    node->runAction(jumpTo(1, {60, 30}, 40, 0));
+    f.frames(30);
+    EXPECT_NEAR(node->position().x, 30, 1e-3);
+    EXPECT_NEAR(node->position().y, 15, 1e-3);
+}
+
+TEST_F(Actions, JumpRisesHalfwayAndLands) {
+    node->runAction(jumpTo(1, {0, 0}, 80, 1));
+    f.frames(30);
+    EXPECT_NEAR(node->position().y, 80, 1e-3);
+    f.frames(30);
+    EXPECT_EQ(node->position(), (Vec2{0, 0}));
+}
+
+TEST_F(Actions, SequenceCarriesLeftOverTimeAndRunsCallbacksInTheEndingFrame) {
+    // 0.25 s does not fall on a frame boundary: the frame that ends it passes 1/60 - 0.25 % (1/60)
+    // seconds on to the move.
+    std::vector<uint64_t> calledAt;
+    node->runAction(sequence(delay(0.25f), call([&] { calledAt.push_back(f.stage.frameCount()); }), moveBy(1, {60, 0}),
+                             call([&] { calledAt.push_back(f.stage.frameCount()); })));
+    f.frames(15);  // 0.25 s exactly
+    ASSERT_EQ(calledAt.size(), 1u);
+    EXPECT_EQ(calledAt[0], f.stage.frameCount());
+    f.frames(1);
+    EXPECT_NEAR(node->position().x, 1, 1e-3);
+    f.frames(59);
+    ASSERT_EQ(calledAt.size(), 2u);
+    EXPECT_EQ(calledAt[1], f.stage.frameCount());
+    EXPECT_EQ(node->position().x, 60);
+}
+
+TEST_F(Actions, TogetherEndsWithItsLongestPart) {
+    bool done = false;
+    node->runAction(sequence(together(moveTo(1.5f, {300, 220}), scaleTo(0.5f, 0.5f)), call([&] { done = true; })));
+    f.seconds(1.0);
+    EXPECT_EQ(node->scaleX(), 0.5f);
+    EXPECT_FALSE(done);
+    f.seconds(0.5);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(node->position(), (Vec2{300, 220}));
+}
+
+TEST_F(Actions, ForeverRepeatsWithoutDrift) {
+    node->runAction(forever(rotateBy(0.1f, 50)));
+    f.seconds(2);
+    EXPECT_NEAR(node->rotation(), 1000, 1e-2);
+    auto* girl = node;
+    girl->setPosition({474, 324});
+    girl->stopAllActions();
+    girl->runAction(forever(sequence(moveTo(9, {0, 324}), moveTo(0, {900, 324}))));
+    f.seconds(9);
+    EXPECT_NEAR(girl->position().x, 900, 1e-2);
+    f.seconds(4.5);
+    EXPECT_NEAR(girl->position().x, 450, 0.1);
+}
+
+TEST_F(Actions, StopAllActionsFromACallbackStartsAfresh) {
+    // The shop's landing step stops the node's own actions and starts a new sequence.
+    node->runAction(forever(rotateBy(0.1f, 50)));
+    node->runAction(sequence(delay(0.5f), call([&] {
+                                 node->stopAllActions();
+                                 node->setRotation(8);
+                                 node->runAction(moveTo(1, {10, 0}));
+                             }),
+                             call([&] { node->setPosition({-999, 0}); })));
+    f.seconds(0.5);
+    EXPECT_EQ(node->rotation(), 8);
+    EXPECT_EQ(node->actionCount(), 1u);
+    f.seconds(1.1);
+    EXPECT_EQ(node->position(), (Vec2{10, 0}));
+    EXPECT_EQ(node->rotation(), 8);
+}
+
+TEST_F(Actions, FrameAnimationShowsEachFrameForItsTime) {
+    auto* pic = f.scene->add(Picture::create("a.png", {0, 0, 30, 30}));
+    pic->runAction(forever(animate({{"a.png", {0, 0, 30, 30}}, {"b.png", {0, 0, 30, 30}}}, 0.2f)));
+    f.frames(1);
+    EXPECT_EQ(pic->file(), "a.png");
+    f.frames(12);  // 13 frames: past 0.2 s
+    EXPECT_EQ(pic->file(), "b.png");
+    f.frames(12);
+    EXPECT_EQ(pic->file(), "a.png");
+    EXPECT_EQ(pic->contentSize(), (Size{30, 30}));
+}
+
+TEST(Scheduler, FirstRunsOneIntervalAfterSchedulingThenRepeats) {
+    test::StageFixture f;
+    Node* n = f.scene->addChild(std::make_unique<Node>());
+    std::vector<uint64_t> every, once;
+    n->schedule([&](float) { every.push_back(f.stage.frameCount()); }, 6.0f);
+    n->scheduleOnce([&](float) { once.push_back(f.stage.frameCount()); }, 0.5f);
+    f.seconds(13);
+    EXPECT_EQ(every, (std::vector<uint64_t>{360, 720}));
+    EXPECT_EQ(once, (std::vector<uint64_t>{30}));
+}
+
+TEST(Scheduler, UpdateGetsTheFrameTime) {
+    test::StageFixture f;
+    Node* n = f.scene->addChild(std::make_unique<Node>());
+    double total = 0;
+    int calls = 0;
+    n->scheduleUpdate([&](float dt) { total += dt; ++calls; });
+    f.frames(120);
+    EXPECT_EQ(calls, 120);
+    EXPECT_NEAR(total, 2.0, 1e-4);
+}
+
+}  // namespace

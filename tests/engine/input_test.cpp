@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Menu.h"
+#include "engine/scene/TouchArea.h"
+#include "test_support.h"
+
+using namespace engine;
+
+namespace {
+
+struct Input : ::testing::Test {
+    test::StageFixture f;
+    std::vector<std::string> heard;
+
+    Node* listener(Node* parent, const std::string& name, int z, bool stops = false) {
+        Node* n = parent->addChild(std::make_unique<Node>(), z);
+        TouchListener l;
+        l.began = [this, name, stops](const std::vector<Touch>&, InputEvent& e) {
+            heard.push_back(name);
+            if (stops) e.stop();
+        };
+        l.ended = [this, name](const std::vector<Touch>&, InputEvent&) { heard.push_back(name + ".end"); };
+        n->listeners().touch.push_back(l);
+        n->listeners().keyReleased.push_back([this, name, stops](Key, InputEvent& e) {
+            heard.push_back(name + ".key");
+            if (stops) e.stop();
+        });
+        return n;
+    }
+    void tap(Vec2 p) {
+        f.stage.touchBegan(1, p);
+        f.frames(1);
+        f.stage.touchEnded(1, p);
+        f.frames(1);
+    }
+};
+
+TEST_F(Input, FrontMostFirstHiddenKeepPlacePausedSkipped) {
+    Node* layer = listener(f.scene, "layer", 0);
+    listener(layer, "back", -1);
+    Node* front = listener(layer, "front", 5);
+    Node* middle = listener(layer, "middle", 2);
+    middle->setVisible(false);
+    tap({1, 1});
+    EXPECT_EQ(heard, (std::vector<std::string>{"front", "middle", "layer", "back", "front.end", "middle.end",
+                                               "layer.end", "back.end"}));
+    heard.clear();
+    front->onExit();
+    f.stage.keyReleased(Key::Back);
+    f.frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"middle.key", "layer.key", "back.key"}));
+}
+
+TEST_F(Input, AHandlerCanStopTheEvent) {
+    Node* layer = listener(f.scene, "layer", 0);
+    listener(layer, "dialog", 10, true);
+    f.stage.keyReleased(Key::Back);
+    f.frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"dialog.key"}));
+}
+
+TEST_F(Input, MenuTakesTouchesOnVisibleButtonsOnly) {
+    listener(f.scene, "layer", 0);
+    auto* menu = f.scene->add(Menu::create(), 10);
+    int presses = 0;
+    auto* button = menu->addButton(ImageButton::create("none.png", "none.png", [&](ImageButton*) { ++presses; }));
+    button->setPosition({100, 100});  // 32 x 32 placeholder around (100, 100)
+
+    tap({100, 100});
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(heard.empty());  // not even the touch's end reached the layer
+
+    button->setVisible(false);
+    tap({100, 100});
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"layer", "layer.end"}));
+
+    // Released away from the button: taken, but no press.
+    button->setVisible(true);
+    heard.clear();
+    f.stage.touchBegan(2, {100, 100});
+    f.frames(1);
+    f.stage.touchEnded(2, {300, 300});
+    f.frames(1);
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(Input, TouchAreaEndsOnlyWhenReleasedOnIt) {
+    std::vector<TouchPhase> phases;
+    auto* area = f.scene->add(TouchArea::create({380, 45}, [&](TouchArea*, TouchPhase p) { phases.push_back(p); }));
+    area->setPosition({156, 198});
+    tap({10, 200});
+    f.stage.touchBegan(1, {10, 200});
+    f.frames(1);
+    f.stage.touchEnded(1, {10, 300});
+    f.frames(1);
+    EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began,
+                                               TouchPhase::Cancelled}));
+}
+
+TEST_F(Input, TouchesDuringAFadeAreIgnored) {
+    listener(f.scene, "old", 0);
+    auto next = Scene::create();
+    listener(next.get(), "new", 0);
+    f.stage.replaceScene(std::move(next), 1.0f);
+    tap({1, 1});
+    EXPECT_TRUE(heard.empty());
+    f.seconds(1);
+    tap({1, 1});
+    EXPECT_EQ(heard, (std::vector<std::string>{"new", "new.end"}));
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/store/Settings.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SettingsFile : ::testing::Test {
+    fs::path file = fs::temp_directory_path() / ("tovalune-settings-" + std::to_string(::getpid()) + ".txt");
+    std::vector<std::string> logged;
+    SettingsFile() {
+        fs::remove(file);
+        resetWarnings();
+        setLogSink([this](const std::string& l) { logged.push_back(l); });
+    }
+    ~SettingsFile() override {
+        setLogSink({});
+        fs::remove(file);
+        fs::remove(file.string() + ".tmp");
+    }
+    void write(const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+    std::string read() {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+TEST_F(SettingsFile, RoundTripWithDefaults) {
+    {
+        Settings s(file.string());
+        EXPECT_EQ(s.getInt("NUMSCEBE", 1), 1);
+        EXPECT_TRUE(s.getBool("musicstaticesss", true));
+        s.setInt("NUMSCEBE", 4);
+        s.setBool("musicstaticesss", false);
+        s.setInt("idao", -3);
+        EXPECT_TRUE(s.flush());
+    }
+    Settings again(file.string());
+    EXPECT_EQ(again.getInt("NUMSCEBE", 1), 4);
+    EXPECT_FALSE(again.getBool("musicstaticesss", true));
+    EXPECT_EQ(again.getInt("idao", 1), -3);
+    EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(SettingsFile, DamagedFilesMeanDefaultsAndOneWarning) {
+    Settings good(file.string());
+    good.setInt("NUMSCEBE", 3);
+    good.flush();
+    std::string text = read();
+    std::string flipped = text;
+    flipped[text.find('3')] = '4';
+    for (const std::string& bad : {text.substr(0, text.size() / 2), flipped, std::string("\x01\xff garbage"),
+                                   std::string()}) {
+        write(bad);
+        resetWarnings();
+        logged.clear();
+        Settings s(file.string());
+        EXPECT_EQ(s.getInt("NUMSCEBE", 1), 1);
+        EXPECT_EQ(logged.size(), 1u);
+        s.setInt("NUMSCEBE", 0);
+        EXPECT_TRUE(s.flush());
+        EXPECT_EQ(Settings(file.string()).getInt("NUMSCEBE", 1), 0);  // the next flush wrote a good file
+    }
+}
+
+TEST_F(SettingsFile, AWriteKilledHalfwayLeavesAReadableFile) {
+    {
+        Settings s(file.string());
+        s.setInt("NUMSCEBE", 0);
+        s.flush();
+    }
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Settings s(file.string());
+        for (int i = 0;; ++i) {
+            s.setInt("NUMSCEBE", i % 5);
+            for (int k = 0; k < 50; ++k) s.setInt("key" + std::to_string(k), i);
+            s.flush();
+        }
+    }
+    usleep(150 * 1000);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    logged.clear();
+    Settings after(file.string());
+    int n = after.getInt("NUMSCEBE", -1);
+    EXPECT_GE(n, 0);
+    EXPECT_LE(n, 4);
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+}  // namespace
