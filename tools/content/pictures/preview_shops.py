@@ -153,6 +153,30 @@ def fruit():
     _check("fruit", [("mapplay2/ban1.png", 0, 60), ("mapplay2/ban2.png", 0, 60)], goods)
     return out
 
+
+# ------------------------------------------------------------ toy shop
+
+def toys():
+    import gen_toys as T
+    root = Node()
+    root.add(Node("mapplay3/backgroundplay.png", anchor=(0, 0)), z=-1)
+    content = root.add(Node(name="content"), z=1)
+    content.add(Node("mapplay3/ban1.png", anchor=(0, 0)), z=2)
+    content.add(Node("mapplay3/otodichuyen.png", pos=(520, 300)), z=1)
+    content.add(Node("mapplay3/otodichuyen.png", pos=(330, 320), mirror=True), z=1)
+    content.add(Node("mapplay3/ban2.png", pos=(0, 480), anchor=(0, 1)), z=1)
+    content.add(Node("mapplay3/ban4.png", pos=(800, 0), anchor=(1, 0)), z=1)
+    content.add(Node("mapplay3/ban5.png", pos=(40, 480), anchor=(0, 1)), z=20)
+    content.add(_mommy("shop", ["mapplay3/item_4.png", "mapplay3/item_9.png"]), z=30)
+    for n in range(1, 18):
+        content.add(Node("mapplay3/item_%d.png" % n, pos=T.POS[n], visible=n not in (4, 9)), z=20)
+    _bubble(root, "mapplay3/item_3.png")
+    _buttons(root)
+    out = C.render(root, C.preview_path("shop_toys.png"))
+    goods = [(T.TOYS[n][0], "mapplay3/item_%d.png" % n, T.POS[n][0], T.bottom(n)) for n in range(1, 18)]
+    _check("toys", [("mapplay3/ban1.png", 0, 0)], goods)
+    return out
+
 # ------------------------------------------------------------ sheets
 
 def sheet(name, pics, cols=8, cell=96):
