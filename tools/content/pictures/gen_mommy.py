@@ -238,11 +238,11 @@ def draw_stroller_back(svg):
     _wheel(svg, 440, 56, 20)
     _wheel(svg, 572, 58, 20)
     # the opening of the basket: its far rim and the inside, where things sit
-    svg.add(sh(svg, "M404 176 C404 196 450 202 498 202 C548 202 594 196 594 176 "
-                    "C594 160 548 156 498 156 C450 156 404 160 404 176 Z", TUB_INNER, 2.5))
-    svg.add(flat("M414 174 C420 150 440 128 498 124 C556 128 580 150 586 174 "
-                 "C560 186 440 186 414 174 Z", style.darker(TUB_INNER, 0.25), 0.7))
-    svg.add(line("M406 180 C420 198 576 198 592 180", style.lighter(TUB, 0.3), 3))
+    svg.add(sh(svg, "M404 170 C404 190 450 196 498 196 C548 196 594 190 594 170 "
+                    "C594 154 548 148 498 148 C450 148 404 154 404 170 Z", TUB_INNER, 2.5))
+    svg.add(flat("M414 168 C420 146 440 126 498 122 C556 126 580 146 586 168 "
+                 "C560 180 440 180 414 168 Z", style.darker(TUB_INNER, 0.25), 0.7))
+    svg.add(line("M406 174 C420 192 576 192 592 174", style.lighter(TUB, 0.3), 3))
 
 
 def draw_stroller_front(svg):
@@ -253,8 +253,8 @@ def draw_stroller_front(svg):
     _wheel(svg, 432, 34, 26)
     _wheel(svg, 572, 34, 26)
     # the tub's near wall, in front of whatever lies in the basket
-    svg.add(sh(svg, "M400 176 C398 136 430 98 498 96 C566 98 600 136 598 176 "
-                    "C580 162 540 156 498 156 C456 156 418 162 400 176 Z", TUB))
+    svg.add(sh(svg, "M400 170 C398 132 430 98 498 96 C566 98 600 132 598 170 "
+                    "C580 154 540 148 498 148 C456 148 418 154 400 170 Z", TUB))
     # a band of little hearts along the side
     svg.add(line("M412 146 C440 132 556 132 586 146", style.lighter(TUB, 0.55), 5, opacity=0.8))
     for x in (440, 470, 500, 530, 560):
@@ -262,12 +262,12 @@ def draw_stroller_front(svg):
         svg.add(sh(svg, "M%g %g C%g %g %g %g %g %g C%g %g %g %g %g %g Z" % (
             x, y - 5, x - 7, y + 1, x - 3, y + 6, x, y + 3, x + 3, y + 6, x + 7, y + 1, x, y - 5),
             "#ff5c86", 1.2, gradient=False))
-    svg.add(line("M400 176 C418 162 456 156 498 156 C540 156 580 162 598 176",
+    svg.add(line("M400 170 C418 154 456 148 498 148 C540 148 580 154 598 170",
                  style.darker(TUB, 0.35), 5))
     svg.add(shine(430, 150, 12, 5, 30, 0.45))
     # the push handle: two posts up from the back of the tub to the bar she holds
-    svg.add(limb([(588, 168), (598, 210), (622, 254)], FRAME, 6))
-    svg.add(limb([(578, 166), (570, 200), (566, 258)], style.darker(FRAME, 0.15), 5))
+    svg.add(limb([(588, 162), (598, 206), (622, 254)], FRAME, 6))
+    svg.add(limb([(578, 160), (570, 198), (566, 258)], style.darker(FRAME, 0.15), 5))
     svg.add(limb([(560, 260), (630, 254)], "#4f5566", 8))
     svg.add(line([(562, 262), (628, 256)], "#8d94a6", 2, opacity=0.8))
 
