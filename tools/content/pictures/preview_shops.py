@@ -177,6 +177,38 @@ def toys():
     _check("toys", [("mapplay3/ban1.png", 0, 0)], goods)
     return out
 
+
+# ------------------------------------------------------------ cosmetics shop
+
+LETTER_HOMES = [("m", (170, 385)), ("a", (205, 383)), ("k", (238, 387)), ("e", (255, 383)), ("u", (294, 385)),
+                ("p", (321, 382))]
+
+
+def cosmetics():
+    import gen_cosmetics as G
+    root = Node()
+    root.add(Node("mapplay4/backgroundplay.png", anchor=(0, 0)), z=-1)
+    content = root.add(Node(name="content"), z=1)
+    content.add(Node("mapplay4/ban1.png", anchor=(0, 0)), z=2)
+    content.add(Node("mapplay3/otodichuyen.png", pos=(560, 300)), z=1)
+    content.add(Node("mapplay3/otodichuyen.png", pos=(420, 310), mirror=True), z=1)
+    for pic, pos, anchor, z in (("mapplay4/ban2.png", (0, 480), (0, 1), 1), ("mapplay4/ban4.png", (800, 130), (1, 0), 1),
+                                ("mapplay4/ban5.png", (100, 456), (0, 1), 0), ("mapplay4/ban6.png", (230, 480), (0.5, 1), 4),
+                                ("mapplay4/ban7.png", (230, 470), (0.5, 1), 3), ("mapplay4/den1.png", (90, 420), (0.5, 1), 2),
+                                ("mapplay4/den2.png", (230, 380), (0.5, 1), 2), ("mapplay4/den3.png", (370, 420), (0.5, 1), 2)):
+        content.add(Node(pic, pos=pos, anchor=anchor), z=z)
+    content.add(_mommy("cosmetics", ["mapplay4/item_2.png", "mapplay4/item_6.png", "mapplay4/item_13.png"]), z=30)
+    for n in range(1, 23):
+        content.add(Node("mapplay4/item_%d.png" % n, pos=G.POS[n], visible=n not in (2, 6, 13)), z=20)
+    for ch, home in LETTER_HOMES:
+        content.add(Node("mapplay4/%s.png" % ch, pos=home), z=21)
+    _bubble(root, "mapplay4/item_22.png")
+    _buttons(root, street=False)
+    out = C.render(root, C.preview_path("shop_cosmetics.png"))
+    goods = [(G.GOODS[n][0] + str(n), "mapplay4/item_%d.png" % n, G.POS[n][0], G.bottom(n)) for n in range(1, 23)]
+    _check("cosmetics", [("mapplay4/ban1.png", 0, 0)], goods)
+    return out
+
 # ------------------------------------------------------------ sheets
 
 def sheet(name, pics, cols=8, cell=96):
