@@ -120,8 +120,10 @@ def menu():
     content.add(Node("mapplay1/banleft.png", anchor=(0, 0)), z=2)
     content.add(Node("mapplay1/khungright.png", pos=(800, 0), anchor=(1, 0)), z=2)
     food_layout(content)
-    m = _mommy("shop", [])
-    content.add(m, z=30)
+    box = Node(name="momyNode")
+    for part in C.mommy_parts("menu"):
+        box.add(part)
+    content.add(box, z=30)
     _add_if(root, Node("home/logo.png", pos=(568, 346)), 10)
     _add_if(root, Node("home/play.png", pos=(568, 130)), 10)
     _add_if(root, Node("uibutton/btnMoregame.png", pos=(45, 45)), 10)
