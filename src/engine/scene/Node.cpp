@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numbers>
 
+#include "engine/core/FastMath.h"
+
 #include "engine/action/Action.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/Listener.h"
@@ -34,18 +36,12 @@ Node* Node::addChild(std::unique_ptr<Node> child, int zOrder) {
 }
 
 void Node::sortChildren() const {
-    if (!_sortDirty && _sorted.size() == _owned.size()) return;
     _sorted.clear();
     for (auto& c : _owned) _sorted.push_back(c.get());
     std::sort(_sorted.begin(), _sorted.end(), [](const Node* l, const Node* r) {
         return l->_zOrder != r->_zOrder ? l->_zOrder < r->_zOrder : l->_arrival < r->_arrival;
     });
     _sortDirty = false;
-}
-
-const std::vector<Node*>& Node::children() const {
-    sortChildren();
-    return _sorted;
 }
 
 void Node::setZOrder(int z) {
@@ -102,8 +98,8 @@ bool Node::isShown() const {
 const Affine& Node::toParent() const {
     if (_transformDirty) {
         // translate(position) * rotate(clockwise) * scale * translate(-anchor in points)
-        float rad = _rotation * float(std::numbers::pi) / 180.0f;
-        float cs = std::cos(rad), sn = std::sin(rad);
+        float cs = 1, sn = 0;
+        if (_rotation != 0) sinCosDegrees(_rotation, sn, cs);
         float ax = _anchor.x * _contentSize.width, ay = _anchor.y * _contentSize.height;
         Affine m;
         m.a = cs * _scaleX;
@@ -152,8 +148,7 @@ size_t Node::actionCount() const {
     return n;
 }
 
-void Node::stepActions(float dt) {
-    if (_actions.empty()) return;
+void Node::stepActionList(float dt) {
     _steppingActions = true;
     const size_t count = _actions.size();
     for (size_t i = 0; i < count && _running; ++i) {
@@ -196,8 +191,7 @@ void Node::unscheduleAll() {
     if (!_steppingTimers) _timers.clear();
 }
 
-void Node::stepTimers(float dt) {
-    if (_timers.empty()) return;
+void Node::stepTimerList(float dt) {
     _steppingTimers = true;
     const size_t count = _timers.size();
     for (size_t i = 0; i < count && _running; ++i) {

@@ -50,7 +50,10 @@ public:
     void removeAllChildren();
     Node* childByTag(int tag) const;
     // Children in drawing order (z-order, then order of adding).
-    const std::vector<Node*>& children() const;
+    const std::vector<Node*>& children() const {
+        if (_sortDirty) sortChildren();
+        return _sorted;
+    }
     Node* parent() const { return _parent; }
     void setZOrder(int z);
     int zOrder() const { return _zOrder; }
@@ -119,12 +122,18 @@ public:
     virtual void draw(DrawList& list, const Affine& world, float opacity) const;
 
     // Called once per frame by the stage for running nodes.
-    void stepActions(float dt);
-    void stepTimers(float dt);
+    void stepActions(float dt) {
+        if (!_actions.empty()) stepActionList(dt);
+    }
+    void stepTimers(float dt) {
+        if (!_timers.empty()) stepTimerList(dt);
+    }
     // Depth-first over running nodes (this one first).
     void collectRunning(std::vector<Node*>& out);
 
 private:
+    void stepActionList(float dt);
+    void stepTimerList(float dt);
     void sortChildren() const;
     void cleanup();
     void setParentInternal(Node* p) { _parent = p; }

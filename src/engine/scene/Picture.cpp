@@ -1,6 +1,6 @@
 #include "engine/scene/Picture.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace engine {
 
@@ -38,21 +38,35 @@ void Picture::setFrame(const std::string& path, Rect region) {
 void Picture::setRegion(Rect region) {
     _region = region;
     setContentSize({region.width, region.height});
+    updateCoords();
 }
 
-void Picture::draw(DrawList& list, const Affine& world, float opacity) const {
-    if (_texture == kNoTexture || _region.width <= 0 || _region.height <= 0) return;
+void Picture::updateCoords() {
+    if (_texture == kNoTexture) return;
     const auto& info = TextureCache::shared().info(_texture);
-    float w = _region.width, h = _region.height;
-    Vec2 corners[4] = {world.apply({0, 0}), world.apply({w, 0}), world.apply({0, h}), world.apply({w, h})};
     float tw = float(info.width), th = float(info.height);
-    float u0 = _region.x / tw, u1 = (_region.x + w) / tw;
-    float v0 = _region.y / th, v1 = (_region.y + h) / th;
-    if (_flipX) std::swap(u0, u1);
-    if (_flipY) std::swap(v0, v1);
-    float a = opacity * _color.a;
-    auto to8 = [](float v) { return uint8_t(std::lround(clamp01(v) * 255.0f)); };
-    list.quad(_texture, _blend, corners, u0, v0, u1, v1, {to8(_color.r), to8(_color.g), to8(_color.b), to8(a)});
+    _u0 = _region.x / tw;
+    _u1 = (_region.x + _region.width) / tw;
+    _v0 = _region.y / th;
+    _v1 = (_region.y + _region.height) / th;
+    if (_flipX) std::swap(_u0, _u1);
+    if (_flipY) std::swap(_v0, _v1);
+}
+
+void Picture::setColor(Color c) {
+    _color = c;
+    _r8 = uint8_t(clamp01(c.r) * 255.0f + 0.5f);
+    _g8 = uint8_t(clamp01(c.g) * 255.0f + 0.5f);
+    _b8 = uint8_t(clamp01(c.b) * 255.0f + 0.5f);
+}
+
+void Picture::draw(DrawList& list, const Affine& m, float opacity) const {
+    if (_texture == kNoTexture || _region.width <= 0 || _region.height <= 0) return;
+    float w = _region.width, h = _region.height;
+    Vec2 corners[4] = {{m.tx, m.ty}, {m.a * w + m.tx, m.b * w + m.ty}, {m.c * h + m.tx, m.d * h + m.ty},
+                       {m.a * w + m.c * h + m.tx, m.b * w + m.d * h + m.ty}};
+    auto a = uint8_t(clamp01(opacity * _color.a) * 255.0f + 0.5f);
+    list.quad(_texture, _blend, corners, _u0, _v0, _u1, _v1, {_r8, _g8, _b8, a});
 }
 
 }  // namespace engine

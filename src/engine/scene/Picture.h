@@ -28,10 +28,10 @@ public:
     const std::string& file() const { return _file; }
     bool hasImage() const { return _texture != kNoTexture; }
 
-    void setFlipX(bool f) { _flipX = f; }
-    void setFlipY(bool f) { _flipY = f; }
+    void setFlipX(bool f) { _flipX = f; updateCoords(); }
+    void setFlipY(bool f) { _flipY = f; updateCoords(); }
     bool flipX() const { return _flipX; }
-    void setColor(Color c) { _color = c; }
+    void setColor(Color c);
     void setBlend(Blend b) { _blend = b; }
 
     void draw(DrawList& list, const Affine& world, float opacity) const override;
@@ -40,7 +40,10 @@ protected:
     Picture();
 
 private:
+    void updateCoords();
     std::string _file;
+    float _u0 = 0, _v0 = 0, _u1 = 1, _v1 = 1;
+    uint8_t _r8 = 255, _g8 = 255, _b8 = 255;
     TextureId _texture = kNoTexture;
     Rect _region{};
     bool _flipX = false, _flipY = false;

@@ -1,0 +1,24 @@
+#pragma once
+// Sine and cosine of an angle in degrees, fast enough to turn thousands of pictures a frame.
+// Exact at every multiple of 90 degrees; elsewhere within 1e-6 of the library's values.
+#include <cmath>
+
+namespace engine {
+
+inline void sinCosDegrees(float degrees, float& sine, float& cosine) {
+    // Reduce to [-45, 45] degrees plus a quarter-turn count.
+    float quarters = std::nearbyint(degrees / 90.0f);
+    float rest = degrees - quarters * 90.0f;
+    float x = rest * 0.017453292519943295f;
+    float x2 = x * x;
+    float s = x * (1.0f + x2 * (-1.0f / 6 + x2 * (1.0f / 120 + x2 * (-1.0f / 5040))));
+    float c = 1.0f + x2 * (-0.5f + x2 * (1.0f / 24 + x2 * (-1.0f / 720 + x2 * (1.0f / 40320))));
+    switch (int(quarters) & 3) {
+        case 0: sine = s; cosine = c; break;
+        case 1: sine = c; cosine = -s; break;
+        case 2: sine = -s; cosine = -c; break;
+        default: sine = -c; cosine = s; break;
+    }
+}
+
+}  // namespace engine
