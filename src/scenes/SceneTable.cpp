@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/stage/Stage.h"
+#include "scenes/front/DevIntroScene.h"
+#include "scenes/front/PolicyScene.h"
 
 namespace {
 
@@ -14,7 +16,8 @@ struct Row {
 
 // One row per scene of the game.
 const Row kScenes[] = {
-    {SceneId::Policy, nullptr},
+    {SceneId::Policy, &PolicyScene::createScene},
+    {SceneId::DevIntro, &DevIntroScene::createScene},
 };
 
 }  // namespace

@@ -1,0 +1,45 @@
+#include "scenes/front/PolicyScene.h"
+
+#include "app/Scenes.h"
+#include "app/host/HostCalls.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Picture.h"
+#include "engine/scene/TouchArea.h"
+#include "scenes/LayerFactory.h"
+
+using namespace engine;
+
+std::unique_ptr<PolicyScene> PolicyScene::create() { return createLayer<PolicyScene>(); }
+std::unique_ptr<Scene> PolicyScene::createScene() { return createSceneWith<PolicyScene>(); }
+
+PolicyScene::~PolicyScene() = default;
+
+bool PolicyScene::init() {
+    if (!Layer::init()) return false;
+    my_Hide_AdMod();
+
+    auto* background = add(Picture::create("polycidialog/Background.png"));
+    background->setAnchor({0, 0});
+    background->setPosition(0, 0);
+
+    add(Picture::create("polycidialog/parents.png"))->setPosition(400, 240);
+
+    // The link line of the notice; the area reaches past the left edge of the screen.
+    auto* link = add(TouchArea::create({380, 45}, [this](TouchArea* a, TouchPhase p) { openWeb(a, p); }));
+    link->setPosition(156, 198);
+
+    auto ok = ImageButton::create("polycidialog/bt_OK.png", "polycidialog/bt_OK.png",
+                                  [this](ImageButton* b) { clickYes(b); });
+    float okHeight = ok->contentSize().height;
+    auto* menu = add(Menu::create(), 10);
+    menu->addButton(std::move(ok));
+    menu->setAnchor({0.5f, 0});
+    menu->setPosition(400, okHeight / 2 + 15);
+    return true;
+}
+
+void PolicyScene::openWeb(TouchArea*, TouchPhase touchEventType) {
+    if (touchEventType == TouchPhase::Ended) my_Open_Web();
+}
+
+void PolicyScene::clickYes(ImageButton*) { replaceScene(SceneId::DevIntro, 1.0f); }
