@@ -1,0 +1,17 @@
+#pragma once
+// The spray of sparks that crowns a good choice in the maps.
+#include <memory>
+
+#include "engine/fx/ParticleEmitter.h"
+#include "engine/scene/Node.h"
+
+namespace character {
+
+// The burst's fixed settings: 500 sparks of "test.png" thrown every way and pulled back, 125 a second.
+engine::EmitterSettings celebrationBurstSettings();
+
+// A new burst, not yet in the tree: the caller places it and adds it to `scene` in the same frame.
+// Its removal 0.7 s later runs on `scene`, so it goes with the scene if that is replaced first.
+std::unique_ptr<engine::ParticleEmitter> makeCelebrationBurst(engine::Node& scene);
+
+}  // namespace character

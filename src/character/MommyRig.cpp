@@ -1,0 +1,239 @@
+#include "character/MommyRig.h"
+
+#include <cstdio>
+#include <iterator>
+#include <span>
+#include <string>
+
+#include "app/GameApp.h"
+#include "app/StoredKeys.h"
+#include "engine/action/Action.h"
+
+namespace character {
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+
+enum class Part {
+    Shadow, StrollerBack, StrollerFront, Body, RightLeg, Head, LeftUpperArm, LeftForearm, LeftHand,
+    RightUpperArm, RightForearm, RightHand, Nose, Eyelid, Eye, Mouth, Eyelash, Hair,
+    Shirt, Dress, Trousers, PlainSkirt, Shoes, Bag,
+};
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kTopMiddle{0.5f, 1.0f};
+
+struct PartRow {
+    Part part;
+    const char* file;  // a "%i" pattern for the clothes that come in several kinds
+    Rect region;       // zero width: the whole picture
+    Vec2 position;
+    Vec2 anchor;
+    int z;
+    float rotation = 0;
+};
+
+// The one part table, in the order the parts are added: among equal z-orders a later part
+// draws over an earlier one (the eye over the eyelid, so the lid shows only in a blink).
+constexpr PartRow kParts[] = {
+    {Part::Shadow, "character/shadow-mama.png", {}, {520, 37}, kCentre, 20},
+    {Part::StrollerBack, "character/xedaymattrong.png", {}, {490, 162}, kCentre, 20},
+    {Part::StrollerFront, "character/xedaymatngoai.png", {}, {505, 132}, kCentre, 25},
+    {Part::Body, "character/body.png", {}, {641, 208}, kCentre, 21},
+    {Part::RightLeg, "character/chanphai.png", {}, {655, 244}, kTopMiddle, 20},
+    {Part::Head, "character/dau.png", {}, {659, 431}, kTopMiddle, 25},
+    {Part::LeftUpperArm, "character/baptaytrai.png", {}, {678, 314}, kCentre, 23},
+    {Part::LeftForearm, "character/khuutaytrai.png", {}, {651, 274}, kCentre, 25},
+    {Part::LeftHand, "character/bantay.png", {28, 0, 50, 24}, {615, 255}, kCentre, 25},
+    {Part::RightUpperArm, "character/baptayphai.png", {}, {627, 316}, kCentre, 22},
+    {Part::RightForearm, "character/khuutayphai.png", {}, {605, 283}, kCentre, 22},
+    {Part::RightHand, "character/bantay.png", {0, 0, 28, 24}, {575, 260}, kCentre, 25},
+    {Part::Nose, "character/mui.png", {}, {646, 388}, kCentre, 26},
+    {Part::Eyelid, "character/mimat.png", {}, {648, 389}, kCentre, 26},
+    {Part::Eye, "character/mat.png", {}, {648, 389}, kCentre, 26},
+    {Part::Mouth, "character/miengbt.png", {}, {646, 370}, kCentre, 26},
+    {Part::Eyelash, "character/longmi.png", {}, {649, 399}, kCentre, 26},
+    {Part::Hair, "character/toc.png", {}, {654, 379}, kCentre, 26},
+    {Part::Shirt, "character/ao_%i.png", {}, {639, 286}, kCentre, 24},
+    {Part::Dress, "character/vay_%i.png", {}, {650, 250}, kCentre, 23},
+    {Part::Trousers, "character/quan_%i.png", {}, {651, 264}, kTopMiddle, 23},
+    {Part::PlainSkirt, "character/vaydon.png", {}, {654, 210}, kCentre, 23},
+    {Part::Shoes, "character/giay_%i.png", {}, {663, 64}, kCentre, 23},
+    {Part::Bag, "character/tui_%i.png", {}, {658, 352}, kTopMiddle, 24},
+};
+
+// The points where a variant departs from the table (before its shift, which applies to them too).
+struct Override {
+    RigVariant variant;
+    PartRow row;
+};
+constexpr Override kOverrides[] = {
+    {RigVariant::Menu, {Part::Shirt, "character/ao_%i.png", {}, {637, 286}, kCentre, 24}},
+    {RigVariant::Menu, {Part::Shoes, "character/giay_%i.png", {}, {660, 64}, kCentre, 23}},
+    // In the dressing room the left arm is bent up about the forearm's and hand's top-right corners,
+    // and the right arm hangs behind the body.
+    {RigVariant::DressingRoom, {Part::LeftForearm, "character/khuutaytrai.png", {}, {680, 296}, {1, 1}, 25, -25}},
+    {RigVariant::DressingRoom, {Part::LeftHand, "character/bantay.png", {28, 0, 50, 24}, {656, 258}, {1, 1}, 25, -25}},
+    {RigVariant::DressingRoom, {Part::RightUpperArm, "character/baptayphai.png", {}, {627, 316}, kCentre, 20}},
+    {RigVariant::DressingRoom, {Part::Shirt, "character/ao_%i.png", {}, {640, 286}, kCentre, 24}},
+};
+
+constexpr Part kBodyWithStroller[] = {
+    Part::Shadow, Part::StrollerBack, Part::StrollerFront, Part::Body, Part::RightLeg, Part::Head,
+    Part::LeftUpperArm, Part::LeftForearm, Part::LeftHand, Part::RightUpperArm, Part::RightForearm,
+    Part::RightHand, Part::Nose, Part::Eyelid, Part::Eye, Part::Mouth, Part::Eyelash, Part::Hair,
+};
+constexpr Part kBodyDressingRoom[] = {
+    Part::Body, Part::RightLeg, Part::Head, Part::LeftUpperArm, Part::LeftForearm, Part::LeftHand,
+    Part::RightUpperArm, Part::Nose, Part::Eyelid, Part::Eye, Part::Mouth, Part::Eyelash, Part::Hair,
+};
+constexpr Part kClothesMenu[] = {Part::Shirt, Part::PlainSkirt, Part::Shoes};
+constexpr Part kClothesShop[] = {Part::Shirt, Part::Dress, Part::Trousers, Part::PlainSkirt, Part::Shoes, Part::Bag};
+constexpr Part kClothesDressingRoom[] = {Part::Shirt, Part::PlainSkirt, Part::Dress, Part::Trousers, Part::Shoes, Part::Bag};
+
+struct VariantRow {
+    RigVariant variant;
+    Vec2 shift;
+    std::span<const Part> body;
+    std::span<const Part> clothes;
+    bool readsOutfit;
+};
+constexpr VariantRow kVariants[] = {
+    {RigVariant::Menu, {0, 0}, kBodyWithStroller, kClothesMenu, false},
+    {RigVariant::Shop, {0, 0}, kBodyWithStroller, kClothesShop, true},
+    {RigVariant::CosmeticsShop, {60, 0}, kBodyWithStroller, kClothesShop, true},
+    {RigVariant::DressingRoom, Vec2{0, 0} - kDressingRoomOffset, kBodyDressingRoom, kClothesDressingRoom, false},
+};
+
+// Which clothes "state" shows; shoes and bag always show.
+struct StateRow {
+    int state;
+    bool shirt, dress, trousers, plainSkirt;
+};
+constexpr StateRow kStates[] = {
+    {0, true, false, false, true},
+    {1, true, false, true, false},
+    {2, false, true, false, false},
+};
+
+struct Outfit {
+    int state = 0, shirt = 1, dress = 1, trousers = 1, shoes = 1, bag = 1;
+};
+
+Outfit storedOutfit() {
+    Outfit o;
+    o.state = GameApp::getInt(keys::kState, 0);
+    o.shirt = GameApp::getInt(keys::kShirt, 1);
+    o.dress = GameApp::getInt(keys::kDress, 1);
+    o.trousers = GameApp::getInt(keys::kTrousers, 1);
+    o.shoes = GameApp::getInt(keys::kShoes, 1);
+    o.bag = GameApp::getInt(keys::kBag, 1);
+    return o;
+}
+
+const StateRow& stateRow(int state) {
+    for (const StateRow& r : kStates)
+        if (r.state == state) return r;
+    return kStates[0];
+}
+
+const VariantRow& variantRow(RigVariant v) {
+    for (const VariantRow& r : kVariants)
+        if (r.variant == v) return r;
+    return kVariants[0];
+}
+
+PartRow rowFor(RigVariant v, Part p) {
+    for (const Override& o : kOverrides)
+        if (o.variant == v && o.row.part == p) return o.row;
+    for (const PartRow& r : kParts)
+        if (r.part == p) return r;
+    return kParts[0];
+}
+
+std::string fileFor(const PartRow& row, const Outfit& o) {
+    int id = 0;
+    switch (row.part) {
+        case Part::Shirt: id = o.shirt; break;
+        case Part::Dress: id = o.dress; break;
+        case Part::Trousers: id = o.trousers; break;
+        case Part::Shoes: id = o.shoes; break;
+        case Part::Bag: id = o.bag; break;
+        default: return row.file;
+    }
+    char name[64];
+    std::snprintf(name, sizeof name, row.file, id);
+    return name;
+}
+
+bool visibleIn(Part p, const StateRow& s) {
+    switch (p) {
+        case Part::Shirt: return s.shirt;
+        case Part::Dress: return s.dress;
+        case Part::Trousers: return s.trousers;
+        case Part::PlainSkirt: return s.plainSkirt;
+        default: return true;
+    }
+}
+
+void keep(MommyRig& rig, Part p, engine::Picture* pic) {
+    switch (p) {
+        case Part::Eye: rig.eye = pic; break;
+        case Part::Mouth: rig.mouth = pic; break;
+        case Part::Shirt: rig.shirt = pic; break;
+        case Part::Dress: rig.dress = pic; break;
+        case Part::Trousers: rig.trousers = pic; break;
+        case Part::PlainSkirt: rig.plainSkirt = pic; break;
+        case Part::Shoes: rig.shoes = pic; break;
+        case Part::Bag: rig.bag = pic; break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+engine::Vec2 bagPosition(int bagId) { return bagId == 3 || bagId == 6 ? Vec2{673, 294} : Vec2{658, 352}; }
+
+MommyRig buildMommy(engine::Node& parent, RigVariant variant) {
+    const VariantRow& v = variantRow(variant);
+    const Outfit outfit = v.readsOutfit ? storedOutfit() : Outfit{};
+    const StateRow& shown = stateRow(outfit.state);
+    MommyRig rig;
+    auto add = [&](Part p) {
+        PartRow row = rowFor(variant, p);
+        if (p == Part::Bag) row.position = bagPosition(outfit.bag);
+        std::string file = fileFor(row, outfit);
+        auto pic = row.region.width > 0 ? engine::Picture::create(file, row.region) : engine::Picture::create(file);
+        pic->setPosition(row.position + v.shift);
+        pic->setAnchor(row.anchor);
+        pic->setRotation(row.rotation);
+        pic->setVisible(visibleIn(p, shown));
+        keep(rig, p, parent.add(std::move(pic), row.z));
+    };
+    for (Part p : v.body) add(p);
+    for (Part p : v.clothes) add(p);
+    return rig;
+}
+
+ContentNodes addContentNodes(engine::Node& layer) {
+    ContentNodes n;
+    n.content = layer.add(std::make_unique<engine::Node>(), 1);
+    n.momy = n.content->add(std::make_unique<engine::Node>(), 30);
+    return n;
+}
+
+void slideIn(engine::Node& momyNode) {
+    momyNode.setPosition(300, 0);
+    momyNode.runAction(engine::moveTo(1, {0, 0}));
+}
+
+void slideInMirrored(engine::Node& contentNode, engine::Node& momyNode) {
+    momyNode.setPosition(300, 0);
+    momyNode.runAction(engine::sequence(engine::moveTo(1, {0, 0}), engine::moveTo(0.4f, {50, 0}),
+                                        engine::moveTo(0.4f, {0, 0})));
+    contentNode.setScaleX(-1);
+    contentNode.setPosition(800, 0);
+}
+
+}  // namespace character
