@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/stage/Stage.h"
 #include "scenes/front/DevIntroScene.h"
+#include "scenes/front/LoadingScene.h"
 #include "scenes/front/PolicyScene.h"
+#include "scenes/select/SelectScene.h"
 
 namespace {
 
@@ -18,6 +20,8 @@ struct Row {
 const Row kScenes[] = {
     {SceneId::Policy, &PolicyScene::createScene},
     {SceneId::DevIntro, &DevIntroScene::createScene},
+    {SceneId::Select, &SelectScene::createScene},
+    {SceneId::Loading, &LoadingScene::createScene},
 };
 
 }  // namespace

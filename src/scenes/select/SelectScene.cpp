@@ -1,0 +1,344 @@
+#include "scenes/select/SelectScene.h"
+
+#include <string>
+
+#include "app/GameApp.h"
+#include "app/Scenes.h"
+#include "app/host/HostCalls.h"
+#include "engine/action/Action.h"
+#include "engine/scene/Menu.h"
+#include "engine/stage/Stage.h"
+#include "scenes/LayerFactory.h"
+
+using namespace engine;
+
+namespace {
+
+// Where each building stands: the street's x while it is on screen, and the Go button at its door.
+struct Building {
+    int map;
+    float streetOffset;
+    Vec2 goButton;
+};
+constexpr Building kBuildings[] = {
+    {0, 0, {370, 174}},
+    {1, -600, {310, 174}},
+    {3, -1140, {340, 174}},
+    {4, -1560, {560, 174}},
+};
+
+const Building* building(int map) {
+    for (const Building& b : kBuildings)
+        if (b.map == map) return &b;
+    return nullptr;
+}
+
+// Everything that scrolls, in the order it is added to the street.
+enum class Motion { None, Cloud, Sway };
+struct StreetPiece {
+    const char* file;
+    Vec2 position;  // for the swaying pieces x is their left edge
+    Vec2 anchor;
+    int z;
+    Motion motion;
+    float amount;  // seconds of a cloud's crossing, degrees of a sway
+    bool leaves;
+};
+constexpr Vec2 kBottomLeft{0, 0}, kTopLeft{0, 1}, kCentre{0.5f, 0.5f}, kFoot{0.5f, 0};
+constexpr StreetPiece kStreet[] = {
+    {"selectmap/bg1.png", {0, 480}, kTopLeft, 0, Motion::None, 0, false},
+    {"selectmap/bg2.png", {800, 480}, kTopLeft, 0, Motion::None, 0, false},
+    {"selectmap/bg3.png", {1599, 480}, kTopLeft, 0, Motion::None, 0, false},
+    {"selectmap/may2.png", {-100, 406}, kCentre, 0, Motion::Cloud, 35, false},
+    {"selectmap/may1.png", {-100, 406}, kCentre, 0, Motion::Cloud, 10, false},
+    {"selectmap/may3.png", {-100, 406}, kCentre, 0, Motion::Cloud, 22, false},
+    {"selectmap/may4.png", {-100, 406}, kCentre, 0, Motion::Cloud, 13, false},
+    {"selectmap/duongdi1.png", {0, 0}, kBottomLeft, 0, Motion::None, 0, false},
+    {"selectmap/duongdi2.png", {800, 0}, kBottomLeft, 0, Motion::None, 0, false},
+    {"selectmap/duongdi3.png", {1596, 0}, kBottomLeft, 1, Motion::None, 0, false},
+    {"selectmap/hangrao1.png", {0, 92}, kBottomLeft, 1, Motion::None, 0, false},
+    {"selectmap/hangrao2.png", {698, 102}, kBottomLeft, 1, Motion::None, 0, false},
+    {"selectmap/hangrao3.png", {1215, 100}, kBottomLeft, 1, Motion::None, 0, false},
+    {"selectmap/manhome.png", {213, 100}, kBottomLeft, 2, Motion::None, 0, false},
+    {"selectmap/caycoi4.png", {34, 90}, kFoot, 0, Motion::Sway, 3, true},
+    {"selectmap/caycoi5.png", {434, 90}, kFoot, 0, Motion::Sway, 2, true},
+    {"selectmap/manfood.png", {755, 110}, kBottomLeft, 2, Motion::None, 0, false},
+    {"selectmap/caycoi.png", {649, 100}, kFoot, 0, Motion::Sway, 2, true},
+    {"selectmap/caycoi6.png", {950, 110}, kFoot, 0, Motion::Sway, 2, true},
+    {"selectmap/hoa1.png", {740, 105}, kBottomLeft, 3, Motion::None, 0, false},
+    {"selectmap/mantoy.png", {1330, 108}, kBottomLeft, 2, Motion::None, 0, false},
+    {"selectmap/caycoi.png", {1178, 110}, kFoot, 0, Motion::Sway, 2, true},
+    {"selectmap/hoa2.png", {1559, 107}, kBottomLeft, 3, Motion::None, 0, false},
+    {"selectmap/mantrangdiem.png", {1813, 110}, kBottomLeft, 2, Motion::None, 0, false},
+    {"selectmap/chauhoa.png", {2169, 100}, kFoot, 3, Motion::Sway, 2, false},
+};
+
+constexpr float kRideSeconds = 2.3f;
+
+struct CarFacing {
+    float scaleX;
+    Vec2 position;
+};
+// Mirrored, the car covers the stretch left of its position.
+constexpr CarFacing kFacingRight{1, {20, 0}};
+constexpr CarFacing kFacingLeft{-1, {360, 0}};
+
+struct GoVoice {
+    int map;
+    const char* file;
+};
+constexpr GoVoice kGoVoices[] = {
+    {0, "amthanh/chooselevel/home.mp3"},
+    {1, "amthanh/chooselevel/FoodMarket.mp3"},
+    {3, "amthanh/chooselevel/toyshop.mp3"},
+    {4, "amthanh/chooselevel/Cosmeticsshop.mp3"},
+};
+
+uint32_t drawRandom() { return Stage::current().random().next(); }
+
+}  // namespace
+
+std::unique_ptr<Scene> SelectScene::createScene() { return createSceneWith<SelectScene>(); }
+
+std::unique_ptr<SelectScene> SelectScene::create() { return createLayer<SelectScene>(); }
+
+SelectScene::~SelectScene() = default;
+
+bool SelectScene::init() {
+    if (!Layer::init()) return false;
+    _goButton = nullptr;
+    _currentMap = GameApp::getScene();
+    my_Hide_AdMod();
+    createUI();
+    _isMoving = false;
+
+    GameApp::runBackgroundMusic("amthanh/chooselevel/go.mp3", false);
+    runAction(sequence(delay(1.5f),
+                       call([] { GameApp::runBackgroundMusic("amthanh/chooselevel/Clickarrowtochoosetheshop.mp3", false); }),
+                       delay(1.7f), call([] { GameApp::runBackgroundMusic("amthanh/gamebg.mp3", true); })));
+    return true;
+}
+
+void SelectScene::createUI() {
+    auto backdrop = Picture::create("selectmap/daitrang.png");
+    backdrop->setAnchor({0, 0});
+    backdrop->setPosition({0, 0});
+    add(std::move(backdrop), 0);
+
+    // The street opens on the building before the stored one.
+    _street = add(Picture::createEmpty(), 10);
+    _street->setAnchor({0, 0});
+    float start = _currentMap == 3 ? -600.0f : _currentMap == 4 ? -1140.0f : 0.0f;
+    _street->setPosition({start, 0});
+
+    for (const StreetPiece& piece : kStreet) {
+        auto picture = Picture::create(piece.file);
+        picture->setAnchor(piece.anchor);
+        Vec2 position = piece.position;
+        if (piece.motion == Motion::Sway) position.x += picture->contentSize().width / 2;
+        picture->setPosition(position);
+        Picture* node = _street->add(std::move(picture), piece.z);
+        if (piece.motion == Motion::Cloud) {
+            node->runAction(forever(sequence(moveTo(piece.amount, {2600, 406}), moveTo(0, {-100, 406}))));
+        } else if (piece.motion == Motion::Sway) {
+            node->runAction(forever(sequence(rotateTo(1.5f, -piece.amount), rotateTo(1.5f, piece.amount))));
+            if (piece.leaves) createLa(0, position, node);
+        }
+    }
+
+    createOTO();
+}
+
+void SelectScene::createLa(int z, Vec2 base, Node* tree) {
+    const float w = tree->contentSize().width, h = tree->contentSize().height;
+    // Where a leaf starts again once it has reached the ground.
+    const auto y1 = float((double(base.y) + double(h)) - 0.2 * double(h));
+    for (int i = 0; i < 10; ++i) {
+        auto leaf = Picture::create(drawRandom() % 100 > 50 ? "selectmap/la2.png" : "selectmap/la1.png");
+        const float x = base.x - w / 2 + (float(i) / 10) * w;
+        const float y0 = base.y + (h / 2) * (1 + float(drawRandom() % 100) / 100);
+        leaf->setPosition({x, y0});
+        const auto t = float(drawRandom() % 30 + 3);
+        leaf->runAction(forever(sequence(moveTo(t, {x, base.y}), moveTo(0, {x, y1}))));
+        _street->add(std::move(leaf), z);
+    }
+}
+
+void SelectScene::createButton() {
+    auto go = ImageButton::create("selectmap/btngoplay.png", "selectmap/btngoplay.png",
+                                  [this](ImageButton* b) { onClickGo(b); });
+    go->runAction(forever(sequence(scaleTo(1, 1.1f), scaleTo(1, 1.0f))));
+
+    auto next = ImageButton::create("utity/next1.png", "utity/next2.png", [this](ImageButton* b) { onbtnClick(b); });
+    next->setTag(1);
+    next->setScale(0.9f);
+    next->setPosition({730, 240});
+
+    auto prevNormal = Picture::create("utity/next1.png");
+    auto prevSelected = Picture::create("utity/next2.png");
+    prevNormal->setFlipX(true);
+    prevSelected->setFlipX(true);
+    auto prev = ImageButton::create(std::move(prevNormal), std::move(prevSelected),
+                                    [this](ImageButton* b) { onbtnClick(b); });
+    prev->setTag(2);
+    prev->setScale(0.9f);
+    prev->setPosition({70, 240});
+
+    auto menu = Menu::create();
+    menu->setPosition({0, 0});
+    menu->setAnchor({0, 0});
+    _goButton = menu->addButton(std::move(go));
+    _nextButton = menu->addButton(std::move(next));
+    _prevButton = menu->addButton(std::move(prev));
+    placeGoButton();
+    if (_currentMap == 0) _prevButton->setVisible(false);
+    if (_currentMap == 4) _nextButton->setVisible(false);
+    add(std::move(menu), 10);
+
+    _inputEnabled = true;
+    TouchListener touch;
+    touch.began = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesBegan(t, e); };
+    touch.moved = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesMoved(t, e); };
+    touch.ended = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesEnded(t, e); };
+    listeners().touch.push_back(std::move(touch));
+}
+
+void SelectScene::onTouchesBegan(const std::vector<Touch>& touches, InputEvent&) {
+    if (!_inputEnabled || touches.empty()) return;
+    if (!_isMoving) _touchStart = _touchCurrent = touches.front().location;
+}
+
+void SelectScene::onTouchesMoved(const std::vector<Touch>& touches, InputEvent&) {
+    if (!_inputEnabled || touches.empty()) return;
+    if (!_isMoving) _touchCurrent = touches.front().location;
+}
+
+void SelectScene::onTouchesEnded(const std::vector<Touch>&, InputEvent&) {
+    if (!_inputEnabled || _isMoving) return;
+    // A finger that went left pages forward; anything else, a plain tap included, pages back.
+    if (_touchCurrent.x < _touchStart.x) nextTo();
+    else presTo();
+}
+
+void SelectScene::onbtnClick(ImageButton* sender) {
+    if (!_inputEnabled) return;
+    if (sender->tag() == 1) nextTo();
+    else presTo();
+}
+
+void SelectScene::nextTo() {
+    if (_currentMap > 3) return;
+    _isMoving = true;
+    _currentMap += 1;
+    if (_currentMap == 2) _currentMap = 3;  // the fruit shop has no building on the street
+    turnCar(Facing::Right);
+    GameApp::setScene(_currentMap);
+    showButtons(false);
+    placeGoButton();
+    startRide();
+    rideTo(&SelectScene::arriveForward);
+}
+
+void SelectScene::presTo() {
+    if (_currentMap < 1) return;
+    _isMoving = true;
+    _currentMap -= 1;
+    if (_currentMap == 2) _currentMap = 1;
+    turnCar(Facing::Left);
+    GameApp::setScene(_currentMap);
+    showButtons(false);
+    placeGoButton();
+    startRide();
+    rideTo(&SelectScene::arriveBack);
+}
+
+void SelectScene::rideTo(void (SelectScene::*arrival)()) {
+    const Building* b = building(_currentMap);
+    _street->runAction(sequence(moveTo(kRideSeconds, {b->streetOffset, 0}), call([this, arrival] { (this->*arrival)(); })));
+}
+
+void SelectScene::arriveForward() {
+    _goButton->setVisible(true);
+    _prevButton->setVisible(true);
+    _nextButton->setVisible(_currentMap != 4);
+    stopCar();
+    _isMoving = false;
+}
+
+void SelectScene::arriveBack() {
+    _goButton->setVisible(true);
+    _prevButton->setVisible(_currentMap != 0);
+    _nextButton->setVisible(true);
+    stopCar();
+    _isMoving = false;
+}
+
+void SelectScene::placeGoButton() {
+    if (const Building* b = building(_currentMap)) _goButton->setPosition(b->goButton);
+}
+
+void SelectScene::showButtons(bool show) {
+    _goButton->setVisible(show);
+    _nextButton->setVisible(show);
+    _prevButton->setVisible(show);
+}
+
+void SelectScene::onClickGo(ImageButton*) {
+    const int stored = GameApp::getScene();
+    for (const GoVoice& v : kGoVoices)
+        if (v.map == stored) GameApp::runAudioEffect(v.file);
+    replaceScene(SceneId::Loading);
+}
+
+void SelectScene::createOTO() {
+    auto car = Picture::create("selectmap/thanoto.png");
+    car->setAnchor({0, 0});
+    _car = add(std::move(car), 10);
+    turnCar(Facing::Right);
+
+    auto wheel = [this](const char* file, Vec2 position) {
+        auto p = Picture::create(file);
+        p->setPosition(position);
+        return _car->add(std::move(p), 0);
+    };
+    _backWheel = wheel("selectmap/oto_lop1.png", {55, 50});
+    _frontWheel = wheel("selectmap/oto_lop2.png", {265, 50});
+    _driver = wheel("selectmap/1_01.png", {-10, 65});
+    _driver->setVisible(false);
+
+    scheduleOnce([this](float elapsed) { startCar(elapsed); }, 1.0f);
+}
+
+void SelectScene::turnCar(Facing facing) {
+    const CarFacing& f = facing == Facing::Right ? kFacingRight : kFacingLeft;
+    _car->setScaleX(f.scaleX);
+    _car->setPosition(f.position);
+}
+
+void SelectScene::startRide() {
+    for (Picture* wheel : {_frontWheel, _backWheel}) wheel->runAction(forever(rotateBy(0.1f, 50)));
+    std::vector<Frame> frames;
+    for (int i = 1; i <= 4; ++i) frames.push_back({"selectmap/1_0" + std::to_string(i) + ".png", {0, 0, 30, 30}});
+    _driver->setVisible(true);
+    _driver->runAction(forever(animate(std::move(frames), 0.2f)));
+}
+
+void SelectScene::stopCar() {
+    for (Picture* p : {_backWheel, _frontWheel, _driver}) p->stopAllActions();
+    _driver->setVisible(false);
+}
+
+void SelectScene::startCar(float) {
+    // The opening ride: the car keeps facing right and nothing is stored.
+    auto arrival = [this] {
+        createButton();
+        stopCar();
+    };
+    startRide();
+    if (_currentMap == 0) {
+        _car->runAction(call(arrival));  // on the next frame: the home is already on screen
+        return;
+    }
+    if (const Building* b = building(_currentMap))
+        _street->runAction(sequence(moveTo(kRideSeconds, {b->streetOffset, 0}), call(arrival)));
+}
