@@ -1,0 +1,148 @@
+#include "engine/sdl/SdlAudioPlayer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kChunkSamples = 1024;
+constexpr int kFirstChannels = 16;
+
+bool openDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kChunkSamples) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+}  // namespace
+
+struct SdlAudioPlayer::Impl {
+    bool open = false;
+    Mix_Music* music = nullptr;
+    std::string musicPath;
+    std::unordered_map<std::string, Mix_Chunk*> effects;  // null: the file is missing
+    std::vector<std::string> channelPaths;                // what each channel was last given
+};
+
+SdlAudioPlayer::SdlAudioPlayer() : _impl(std::make_unique<Impl>()) {
+    Mix_Init(MIX_INIT_MP3);
+    _impl->open = openDevice();
+    if (!_impl->open) {
+        // No sound card here: the dummy driver keeps the mixer (and the game's timing) going.
+        log("no audio device (%s); sound goes to the dummy driver", Mix_GetError());
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        _impl->open = openDevice();
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        if (!_impl->open) log("the dummy audio driver failed too (%s); the game is silent", Mix_GetError());
+    }
+    if (_impl->open) {
+        Mix_AllocateChannels(kFirstChannels);
+        _impl->channelPaths.resize(kFirstChannels);
+    }
+}
+
+SdlAudioPlayer::~SdlAudioPlayer() {
+    if (_impl->open) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
+    if (_impl->music) Mix_FreeMusic(_impl->music);
+    for (auto& [path, chunk] : _impl->effects)
+        if (chunk) Mix_FreeChunk(chunk);
+    if (_impl->open) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    Mix_Quit();
+}
+
+bool SdlAudioPlayer::isOpen() const { return _impl->open; }
+
+void SdlAudioPlayer::playMusic(const std::string& path, bool loop) {
+    if (!_impl->open) return;
+    Mix_HaltMusic();
+    if (_impl->music && _impl->musicPath != path) {
+        Mix_FreeMusic(_impl->music);
+        _impl->music = nullptr;
+    }
+    _impl->musicPath = path;
+    if (!_impl->music) _impl->music = Mix_LoadMUS(assetPath(path).c_str());
+    if (!_impl->music) {
+        warnOnce("sound:" + path, "missing or unreadable sound \"%s\": %s", path.c_str(), Mix_GetError());
+        return;
+    }
+    if (Mix_PlayMusic(_impl->music, loop ? -1 : 1) != 0) log("cannot play \"%s\": %s", path.c_str(), Mix_GetError());
+}
+
+void SdlAudioPlayer::stopMusic() {
+    if (!_impl->open) return;
+    Mix_HaltMusic();
+}
+
+void SdlAudioPlayer::pauseMusic() {
+    if (_impl->open) Mix_PauseMusic();
+}
+
+void SdlAudioPlayer::resumeMusic() {
+    if (_impl->open) Mix_ResumeMusic();
+}
+
+bool SdlAudioPlayer::isMusicPlaying() const { return _impl->open && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+
+bool SdlAudioPlayer::isMusicPaused() const { return _impl->open && Mix_PlayingMusic() && Mix_PausedMusic(); }
+
+const std::string& SdlAudioPlayer::musicPath() const {
+    static const std::string kNone;
+    return _impl->open && Mix_PlayingMusic() ? _impl->musicPath : kNone;
+}
+
+double SdlAudioPlayer::musicPosition() const {
+    if (!_impl->music || !Mix_PlayingMusic()) return 0;
+    return Mix_GetMusicPosition(_impl->music);
+}
+
+void SdlAudioPlayer::playEffect(const std::string& path) {
+    if (!_impl->open) return;
+    auto [it, isNew] = _impl->effects.try_emplace(path, nullptr);
+    if (isNew) {
+        it->second = Mix_LoadWAV(assetPath(path).c_str());
+        if (!it->second)
+            warnOnce("sound:" + path, "missing or unreadable sound \"%s\": %s", path.c_str(), Mix_GetError());
+    }
+    if (!it->second) return;
+    int channel = Mix_PlayChannel(-1, it->second, 0);
+    if (channel < 0) {
+        // Every channel busy: open more rather than cut a sound short.
+        int more = Mix_AllocateChannels(-1) * 2;
+        Mix_AllocateChannels(more);
+        _impl->channelPaths.resize(size_t(more));
+        channel = Mix_PlayChannel(-1, it->second, 0);
+    }
+    if (channel >= 0) _impl->channelPaths[size_t(channel)] = path;
+}
+
+void SdlAudioPlayer::stopAllEffects() {
+    if (_impl->open) Mix_HaltChannel(-1);
+}
+
+int SdlAudioPlayer::playingEffects() const { return _impl->open ? Mix_Playing(-1) : 0; }
+
+bool SdlAudioPlayer::isEffectPlaying(const std::string& path) const {
+    if (!_impl->open) return false;
+    for (size_t c = 0; c < _impl->channelPaths.size(); ++c)
+        if (_impl->channelPaths[c] == path && Mix_Playing(int(c))) return true;
+    return false;
+}
+
+size_t SdlAudioPlayer::cachedEffects() const { return _impl->effects.size(); }
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// Sound on SDL_mixer: one music channel (a new track replaces the old one, pause keeps the
+// place) and effects on channels of their own, each effect file decoded once and kept. Without
+// an audio device it plays through SDL's dummy driver and says so once; a missing file is one
+// warning and silence.
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioPlayer.h"
+
+namespace engine {
+
+class SdlAudioPlayer final : public AudioPlayer {
+public:
+    SdlAudioPlayer();
+    ~SdlAudioPlayer() override;
+    SdlAudioPlayer(const SdlAudioPlayer&) = delete;
+    SdlAudioPlayer& operator=(const SdlAudioPlayer&) = delete;
+
+    void playMusic(const std::string& path, bool loop) override;
+    void stopMusic() override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    bool isMusicPlaying() const override;
+    void playEffect(const std::string& path) override;
+    void stopAllEffects() override;
+
+    // A device is open (real or dummy); false means every call is silent.
+    bool isOpen() const;
+    // The track on the music channel ("" when none) and how far it has played, in seconds.
+    const std::string& musicPath() const;
+    double musicPosition() const;
+    bool isMusicPaused() const;
+    // Effects sounding now, and whether one of them is `path`.
+    int playingEffects() const;
+    bool isEffectPlaying(const std::string& path) const;
+    // Decoded effects kept for reuse (missing files count too: they are not looked up again).
+    size_t cachedEffects() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace engine

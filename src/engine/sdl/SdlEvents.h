@@ -1,0 +1,41 @@
+#pragma once
+// SDL's events turned into the engine's: the mouse is finger 0, real touches get ids of their
+// own, positions go through the letterbox into design points; Escape, Backspace and the
+// platform's back button are the back key; losing focus, being minimised or sent to the
+// background is the app's background, getting them back its foreground.
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/stage/Application.h"
+#include "engine/stage/Stage.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class SdlEvents {
+public:
+    SdlEvents(Stage& stage, Application& app, const SdlRenderer& renderer)
+        : _stage(stage), _app(app), _renderer(renderer) {}
+    // Handles every waiting event; false once the window was closed or the app asked to quit.
+    bool pump();
+    void handle(const SDL_Event& event);
+    bool quitRequested() const { return _quit; }
+    bool inBackground() const { return _background; }
+
+private:
+    void toBackground();
+    void toForeground();
+
+    Stage& _stage;
+    Application& _app;
+    const SdlRenderer& _renderer;
+    std::unordered_map<int64_t, int> _fingers;  // SDL finger id to the engine's touch id
+    int _nextFinger = 1;                        // 0 is the mouse
+    bool _mouseDown = false;
+    bool _background = false;
+    bool _quit = false;
+};
+
+}  // namespace engine

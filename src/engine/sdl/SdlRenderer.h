@@ -1,0 +1,78 @@
+#pragma once
+// The renderer on SDL2: a window, or an offscreen target for headless runs. The design area is
+// scaled uniformly to fit the target, centred, with black bars (show-all). Textures come from
+// the texture cache's entries on first use; a missing picture draws as a magenta-and-white checker.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/stage/Application.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class SdlRenderer final : public Renderer {
+public:
+    // A resizable window, hidden until show(); null (and a log line) when SDL cannot make one.
+    static std::unique_ptr<SdlRenderer> createWindow(const std::string& title, int width, int height,
+                                                     const SurfaceAttributes& attributes = {});
+    // Offscreen: SDL's offscreen video driver with the GLES2 renderer, else the software one.
+    // With SDL_RENDER_DRIVER=software it goes straight to the software renderer.
+    static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height);
+    // The software renderer on a memory surface: needs no display and no video driver.
+    static std::unique_ptr<SdlRenderer> createSoftware(int width, int height);
+    // Offscreen on the GLES2 renderer only; null when it is not available.
+    static std::unique_ptr<SdlRenderer> createOffscreenGles2(int width, int height);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    Affine designToTarget() const override;
+    void render(const DrawList& list, const TextureCache& textures, float fade) override;
+    bool screenshot(const std::string& path) override;
+
+    // The area the game is designed for, in design points (800 x 480 unless told otherwise).
+    void setDesign(Size design) { _design = design; }
+    Size design() const { return _design; }
+    // Pixels of the render target (a window's drawable may have more pixels than its size).
+    void outputSize(int& width, int& height) const;
+    // Window coordinates (mouse and touch positions) to design points, through the letterbox.
+    Vec2 windowToDesign(Vec2 windowPoint) const;
+    // A finger position (0..1 of the window) to design points.
+    Vec2 normalizedToDesign(Vec2 fraction) const;
+    // The SDL render driver in use: "opengles2", "opengl", "software" ...
+    std::string driverName() const;
+    void setTitle(const std::string& title);
+    void show();
+    SDL_Window* window() const { return _window; }
+    SDL_Renderer* sdlRenderer() const { return _renderer; }
+    // The texture of a cache entry, loaded on first use.
+    SDL_Texture* texture(const TextureCache& textures, TextureId id);
+    // Reads back what the last render() drew on the target, whole (for tests): ARGB8888.
+    SDL_Surface* readTarget();
+
+private:
+    SdlRenderer() = default;
+    bool drawList(const DrawList& list, const TextureCache& textures, float fade, const Affine* remap);
+    void dropTextures();
+
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Surface* _surface = nullptr;  // the software renderer's target, when there is no window
+    bool _ownsVideo = false;          // started SDL's video subsystem, so stops it
+    Size _design = {800, 480};
+    std::vector<SDL_Texture*> _textures;
+    uint64_t _generation = 0;
+    // The last frame, drawn again into an 800 x 480 target for screenshots.
+    const DrawList* _lastList = nullptr;
+    const TextureCache* _lastTextures = nullptr;
+    float _lastFade = 0;
+    std::vector<Vertex> _remapped;
+};
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "main/Options.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+enum class Field { Assets, Settings, Headless, Seed, Script, Trace, Shots, Help, Version };
+
+struct OptionRule {
+    std::string_view name;
+    bool takesValue;
+    Field field;
+};
+
+constexpr OptionRule kOptions[] = {
+    {"--assets", true, Field::Assets},     {"--settings", true, Field::Settings}, {"--headless", false, Field::Headless},
+    {"--seed", true, Field::Seed},         {"--script", true, Field::Script},     {"--trace", true, Field::Trace},
+    {"--shots", true, Field::Shots},       {"--help", false, Field::Help},        {"--version", false, Field::Version},
+};
+
+bool parseSeed(const std::string& text, uint64_t& seed) {
+    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+    char* end = nullptr;
+    errno = 0;
+    unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return false;
+    seed = v;
+    return true;
+}
+
+}  // namespace
+
+bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        const OptionRule* rule = nullptr;
+        for (const OptionRule& r : kOptions)
+            if (r.name == arg) rule = &r;
+        if (!rule) {
+            error = "unknown option \"" + std::string(arg) + "\" (see --help)";
+            return false;
+        }
+        std::string value;
+        if (rule->takesValue) {
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
+                error = std::string(arg) + " needs a value (see --help)";
+                return false;
+            }
+            value = argv[++i];
+        }
+        switch (rule->field) {
+            case Field::Assets: out.assets = value; break;
+            case Field::Settings: out.settings = value; break;
+            case Field::Headless: out.headless = true; break;
+            case Field::Seed:
+                if (!parseSeed(value, out.seed)) {
+                    error = "--seed needs a whole number of 0 or more, not \"" + value + "\"";
+                    return false;
+                }
+                out.hasSeed = true;
+                break;
+            case Field::Script: out.script = value; break;
+            case Field::Trace: out.trace = value; break;
+            case Field::Shots: out.shots = value; break;
+            case Field::Help: out.help = true; break;
+            case Field::Version: out.version = true; break;
+        }
+    }
+    if (!out.headless && (!out.script.empty() || !out.shots.empty())) {
+        error = std::string(out.script.empty() ? "--shots" : "--script") + " needs --headless";
+        return false;
+    }
+    return true;
+}
+
+const char* usageText() {
+    return R"(Usage: tovalune [OPTIONS]
+
+Options:
+  --assets DIR      asset root (default: the installed data folder, else ./assets)
+  --settings FILE   settings store file (default: a file in the user's preference folder)
+  --headless        no window and no audio device; virtual clock at exactly 1/60 s a frame
+  --seed N          seed of the random source (default: from the clock)
+  --script FILE|-   input script; '-' reads standard input one line at a time, acting on each
+                    line as it arrives (a script file is checked whole before anything runs)
+  --trace FILE|-    write the trace, one line per observable event
+  --shots DIR       folder for the PNGs that `shot` writes (800 x 480)
+  --help            this text
+  --version         the version
+
+Script lines ('#' starts a comment; coordinates in design points, 800 x 480, origin bottom left):
+  wait S                    advance S seconds of virtual time, frame by frame
+  tap X Y                   touch begins and ends at (X, Y) in one frame each
+  drag X1 Y1 X2 Y2 S        touch begins at 1, moves in a straight line for S seconds, ends at 2
+  down X Y | move X Y | up X Y   one touch event each, in the next frame
+  key back                  the back key is released
+  background | foreground   the app leaves or returns to the screen
+  shot NAME                 write DIR/NAME.png of what the screen shows now
+  tree                      write the running scene's node tree to the trace
+  echo TEXT                 write `T echo TEXT` to the trace
+  quit                      end the run
+
+Trace lines: `T KIND DETAILS`, T the virtual time in seconds with three decimals:
+  0.000 scene PolicyScene                   the running scene changed (class name)
+  1.017 music play FILE loop|once           | music stop | music pause | music resume
+  1.017 effect play FILE                    | effect stopall
+  0.000 host METHOD                         every outgoing host call
+  0.000 settings KEY=VALUE                  every settings write; `settings flush` for a flush
+  2.050 log TEXT                            every line of the debug log
+  3.000 end                                 the app was asked to end
+  T node DEPTH TYPE FILE X Y W H VISIBLE Z TAG   one line per node of a `tree`
+
+A bad option or script line stops the run with exit code 2 and one line saying what is wrong.
+)";
+}

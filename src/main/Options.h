@@ -1,0 +1,23 @@
+#pragma once
+// The game binary's command line.
+#include <cstdint>
+#include <string>
+
+struct Options {
+    std::string assets;    // empty: the default asset root
+    std::string settings;  // empty: the default settings file
+    bool headless = false;
+    bool hasSeed = false;
+    uint64_t seed = 0;
+    std::string script;  // empty: none; "-": standard input
+    std::string trace;   // empty: none; "-": standard output
+    std::string shots;   // empty: the working folder
+    bool help = false;
+    bool version = false;
+};
+
+// Reads argv into `out`; on a bad option returns false with one line saying what is wrong.
+bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error);
+// The text of --help.
+const char* usageText();
+constexpr const char* kVersion = "0.1.0";

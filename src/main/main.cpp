@@ -1,0 +1,153 @@
+// The desktop game: a window with sound and a real-time frame loop, or a headless run driven by
+// a script on a virtual clock.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include "app/GameApp.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/sdl/SdlAudioPlayer.h"
+#include "engine/sdl/SdlEvents.h"
+#include "engine/sdl/SdlFiles.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/stage/Stage.h"
+#include "main/Options.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "tovalune: %s\n", message.c_str());
+    return kUsageError;
+}
+
+// Real time: events, one frame, then sleep to the next frame's start.
+void runWindow(engine::Stage& stage, engine::Application& app, engine::SdlRenderer& renderer) {
+    using Clock = std::chrono::steady_clock;
+    engine::SdlEvents events(stage, app, renderer);
+    auto interval = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(stage.view().frameInterval > 0 ? stage.view().frameInterval : 1.0 / 60));
+    auto last = Clock::now();
+    auto next = last;
+    while (!stage.hasEnded() && events.pump()) {
+        auto now = Clock::now();
+        // A long stall (a dragged window, a debugger) counts as one slow frame, not a jump.
+        double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.25);
+        last = now;
+        stage.advanceClock(dt);
+        stage.frame(dt);
+        next += interval;
+        if (next < now) next = now;
+        std::this_thread::sleep_until(next);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    std::string error;
+    if (!parseOptions(argc, argv, options, error)) return fail(error);
+    if (options.help) {
+        std::fputs(usageText(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("tovalune %s\n", kVersion);
+        return 0;
+    }
+
+    // Everything that can be wrong with the command line is found before anything starts.
+    std::istringstream scriptText;
+    std::istream* script = &scriptText;
+    if (options.script == "-") {
+        script = &std::cin;
+    } else if (!options.script.empty()) {
+        std::ifstream in(options.script);
+        if (!in) return fail("cannot read script \"" + options.script + "\"");
+        std::stringstream whole;
+        whole << in.rdbuf();
+        scriptText.str(whole.str());
+        std::ostringstream problems;
+        if (!engine::HeadlessRunner::validate(scriptText, problems)) return fail(problems.str().substr(0, problems.str().find('\n')));
+        scriptText.clear();
+        scriptText.seekg(0);
+    }
+    FILE* trace = nullptr;
+    if (options.trace == "-") {
+        trace = stdout;
+    } else if (!options.trace.empty()) {
+        trace = std::fopen(options.trace.c_str(), "w");
+        if (!trace) return fail("cannot write trace \"" + options.trace + "\"");
+    }
+    if (!options.shots.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.shots, ec);
+        if (ec) return fail("cannot make shots folder \"" + options.shots + "\": " + ec.message());
+    }
+
+    engine::Stage stage;
+    engine::setAssetRoot(options.assets.empty() ? engine::defaultAssetRoot() : options.assets);
+    stage.random().seed(options.hasSeed ? options.seed
+                                        : uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
+    if (trace) {
+        // Flushed line by line, so that a driver reading the trace sees each event at once.
+        engine::Trace::setSink([trace](const std::string& line) {
+            std::fputs(line.c_str(), trace);
+            std::fputc('\n', trace);
+            std::fflush(trace);
+        });
+    }
+    stage.settings().open(options.settings.empty() ? engine::defaultSettingsFile("tovalune", "tovalune")
+                                                   : options.settings);
+
+    GameApp app;
+    engine::SurfaceAttributes attributes;
+    app.onSurfaceAttributes(attributes);
+    const engine::Size design = engine::kDesignSize;
+    std::unique_ptr<engine::SdlRenderer> renderer =
+        options.headless ? engine::SdlRenderer::createOffscreen(int(design.width), int(design.height))
+                         : engine::SdlRenderer::createWindow("", int(design.width), int(design.height), attributes);
+    if (!renderer) {
+        std::fprintf(stderr, "tovalune: no renderer could be created\n");
+        return 1;
+    }
+    stage.setRenderer(renderer.get());
+    // Headless runs have no sound at all; the trace still shows every sound the game starts.
+    std::unique_ptr<engine::SdlAudioPlayer> audio;
+    if (!options.headless) {
+        audio = std::make_unique<engine::SdlAudioPlayer>();
+        stage.setAudioBackend(audio.get());
+    }
+
+    if (!app.onLaunch()) {
+        std::fprintf(stderr, "tovalune: the game did not start\n");
+        return 1;
+    }
+    renderer->setDesign(stage.view().design);
+    renderer->setTitle(stage.view().title);
+    renderer->show();
+
+    int status = 0;
+    if (options.headless) {
+        engine::HeadlessRunner runner(stage, app);
+        if (!options.shots.empty()) runner.setShotsFolder(options.shots);
+        std::ostringstream problems;
+        status = runner.run(*script, problems);
+        if (status != 0) std::fprintf(stderr, "tovalune: %s", problems.str().c_str());
+    } else {
+        runWindow(stage, app, *renderer);
+    }
+    stage.setAudioBackend(nullptr);
+    engine::Trace::setSink({});
+    if (trace && trace != stdout) std::fclose(trace);
+    return status;
+}
