@@ -214,10 +214,10 @@ bool SdlRenderer::drawList(const DrawList& list, const TextureCache& textures, f
                   int(std::lround(area.height))};
     SDL_RenderSetClipRect(_renderer, &clip);
 
-    const auto& source = list.vertices();
-    const Vertex* vertices = source.data();
+    const Vertex* vertices = list.vertices();
+    const int count = int(list.vertexCount());
     if (remap) {
-        _remapped = source;
+        _remapped.assign(vertices, vertices + count);
         for (Vertex& v : _remapped) {
             Vec2 p = remap->apply({v.x, v.y});
             v.x = p.x;
@@ -231,7 +231,7 @@ bool SdlRenderer::drawList(const DrawList& list, const TextureCache& textures, f
         SDL_Texture* t = texture(textures, b.texture);
         if (!t) continue;
         SDL_SetTextureBlendMode(t, sdlBlend(b.blend));
-        if (SDL_RenderGeometry(_renderer, t, sdlVertices, int(source.size()), list.indices().data() + b.firstIndex,
+        if (SDL_RenderGeometry(_renderer, t, sdlVertices, count, list.indices() + b.firstIndex,
                                int(b.indexCount)) != 0) {
             warnOnce("geometry", "drawing failed: %s", SDL_GetError());
             ok = false;
