@@ -7,6 +7,7 @@
 #include "app/host/HostCalls.h"
 #include "engine/action/Action.h"
 #include "scenes/LayerFactory.h"
+#include "scenes/front/DialogScene.h"
 
 using namespace engine;
 
@@ -71,6 +72,7 @@ bool LoadingScene::init() {
     bar->setPosition({x0, 80});
     _bar = add(std::move(bar), 1);
 
+    listeners().keyReleased.push_back([this](Key key, InputEvent& event) { onKeyReleased(key, event); });
     scheduleUpdate([this](float dt) { update(dt); });
     return true;
 }
@@ -92,4 +94,10 @@ void LoadingScene::update(float dt) {
     _bar->setRegion({0, 0, w, _barHeight});
     _bar->setAnchor({0, 0.5f});
     _star->setPosition({(800 - _barWidth) / 2 + w, _star->position().y});
+}
+
+void LoadingScene::onKeyReleased(Key key, InputEvent&) {
+    if (key != Key::Back) return;
+    GameApp::runAudioEffect("sounds/home/category_selection_1.mp3");
+    my_Show_Dialog_Exit();
 }

@@ -16,6 +16,7 @@ public:
     ~LoadingScene() override;
     void update(float dt);
     bool init() override;
+    void onKeyReleased(engine::Key key, engine::InputEvent& event);
 
 private:
     float _elapsed = 0;

@@ -9,6 +9,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/stage/Stage.h"
 #include "scenes/LayerFactory.h"
+#include "scenes/front/DialogScene.h"
 
 using namespace engine;
 
@@ -116,6 +117,12 @@ bool SelectScene::init() {
     runAction(sequence(delay(1.5f),
                        call([] { GameApp::runBackgroundMusic("amthanh/chooselevel/Clickarrowtochoosetheshop.mp3", false); }),
                        delay(1.7f), call([] { GameApp::runBackgroundMusic("amthanh/gamebg.mp3", true); })));
+
+    // Kept hidden over the street, this dialog takes the first back key and goes away silently.
+    if (auto dialog = DialogScene::create()) {
+        dialog->setVisible(false);
+        _exitDialog = add(std::move(dialog), 10);
+    }
     return true;
 }
 
@@ -195,6 +202,7 @@ void SelectScene::createButton() {
     if (_currentMap == 4) _nextButton->setVisible(false);
     add(std::move(menu), 10);
 
+    listeners().keyReleased.push_back([this](Key key, InputEvent& event) { onKeyReleased(key, event); });
     _inputEnabled = true;
     TouchListener touch;
     touch.began = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesBegan(t, e); };
@@ -218,6 +226,12 @@ void SelectScene::onTouchesEnded(const std::vector<Touch>&, InputEvent&) {
     // A finger that went left pages forward; anything else, a plain tap included, pages back.
     if (_touchCurrent.x < _touchStart.x) nextTo();
     else presTo();
+}
+
+void SelectScene::onKeyReleased(Key key, InputEvent&) {
+    if (key != Key::Back) return;
+    GameApp::runAudioEffect("sounds/home/category_selection_1.mp3");
+    my_Show_Dialog_Exit();
 }
 
 void SelectScene::onbtnClick(ImageButton* sender) {

@@ -22,6 +22,7 @@ public:
     void onTouchesBegan(const std::vector<engine::Touch>& touches, engine::InputEvent& event);
     void onTouchesMoved(const std::vector<engine::Touch>& touches, engine::InputEvent& event);
     void onTouchesEnded(const std::vector<engine::Touch>& touches, engine::InputEvent& event);
+    void onKeyReleased(engine::Key key, engine::InputEvent& event);
 
     void createUI();
     void createLa(int z, engine::Vec2 base, engine::Node* tree);

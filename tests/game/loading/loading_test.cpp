@@ -96,6 +96,24 @@ TEST_F(LoadingTest, LongFirstFrameRoutesAtOnceWithoutDrawingTheBar) {
     EXPECT_EQ(shownStar->position().x, 242);
 }
 
+TEST_F(LoadingTest, ExitDialogFreezesTheBarAndNoLetsItGoOn) {
+    openLoading(1);
+    frame(1);
+    back();
+    EXPECT_EQ(traced("effect play"), std::vector<std::string>{"effect play sounds/home/category_selection_1.mp3"});
+    EXPECT_EQ(findNodes([](Node* n) { return n->typeName() == std::string("DialogScene") && n->isShown(); }).size(), 1u);
+    const float frozen = bar()->contentSize().width;
+    frame(3);
+    EXPECT_EQ(bar()->contentSize().width, frozen);
+    EXPECT_FALSE(routedAnywhere());
+    back();  // closes the dialog; the bar moves on in the same frame
+    frame(0.5);
+    EXPECT_FLOAT_EQ(bar()->contentSize().width, frozen + 315 * (1.0f / 60 + 0.5f) / 2);
+    EXPECT_FALSE(routedAnywhere());
+    frame(0.5);
+    EXPECT_TRUE(routedTo(1));
+}
+
 TEST_F(LoadingTest, LogoPulsesUntilTheSceneIsGone) {
     openLoading(0);
     Node* logo = nodesShowing("loading/logo.png").at(0);

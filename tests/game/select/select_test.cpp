@@ -265,6 +265,45 @@ TEST_F(StreetTest, CarStaysMirroredAfterARideBackUntilARideForward) {
     EXPECT_EQ(car()->position(), engine::Vec2(20, 0));
 }
 
+TEST_F(StreetTest, FirstBackKeyRemovesTheHiddenDialogSilently) {
+    const auto dialogs = [this] { return findNodes([](Node* n) { return n->typeName() == std::string("DialogScene"); }); };
+    openStreet(1);
+    frames(1);
+    ASSERT_EQ(dialogs().size(), 1u);
+    EXPECT_FALSE(dialogs()[0]->isShown());
+    seconds(0.5);
+    back();
+    EXPECT_TRUE(dialogs().empty());
+    back();  // the street does not hear the back key before its buttons exist
+    EXPECT_TRUE(dialogs().empty());
+    EXPECT_TRUE(traced("effect").empty());
+
+    untilGoShows();
+    back();
+    EXPECT_EQ(traced("effect play"), std::vector<std::string>{"effect play sounds/home/category_selection_1.mp3"});
+    ASSERT_EQ(dialogs().size(), 1u);
+    EXPECT_TRUE(dialogs()[0]->isShown());
+    // The street under the dialog is frozen: an arrow does not page.
+    tap(730, 240);
+    seconds(0.5);
+    EXPECT_TRUE(stores().empty());
+    back();
+    EXPECT_TRUE(dialogs().empty());
+    tap(730, 240);
+    EXPECT_EQ(stores(), std::vector<std::string>{"settings NUMSCEBE=3"});
+}
+
+TEST_F(StreetTest, WithButtonsUpTheSecondBackKeyOpensAVisibleDialog) {
+    openStreet(0);
+    untilGoShows();
+    back();
+    EXPECT_TRUE(traced("effect").empty());
+    back();
+    EXPECT_EQ(traced("effect play"), std::vector<std::string>{"effect play sounds/home/category_selection_1.mp3"});
+    auto shown = findNodes([](Node* n) { return n->typeName() == std::string("DialogScene") && n->isShown(); });
+    EXPECT_EQ(shown.size(), 1u);
+}
+
 // The Go button at each stop: its place at the building's door and the voice it plays.
 struct Stop {
     int stored;
