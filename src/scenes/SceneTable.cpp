@@ -5,6 +5,7 @@
 #include "scenes/front/DevIntroScene.h"
 #include "scenes/front/LoadingScene.h"
 #include "scenes/front/PolicyScene.h"
+#include "scenes/maps/MapPlay1.h"
 #include "scenes/select/SelectScene.h"
 
 namespace {
@@ -22,6 +23,7 @@ const Row kScenes[] = {
     {SceneId::DevIntro, &DevIntroScene::createScene},
     {SceneId::Select, &SelectScene::createScene},
     {SceneId::Loading, &LoadingScene::createScene},
+    {SceneId::MapPlay1, &MapPlay1::createScene},
 };
 
 }  // namespace

@@ -1,0 +1,357 @@
+#include "scenes/maps/ShopScene.h"
+
+#include <cstdio>
+
+#include "app/GameApp.h"
+#include "app/Scenes.h"
+#include "app/host/HostCalls.h"
+#include "engine/action/Action.h"
+#include "engine/core/Log.h"
+#include "engine/fx/ParticleEmitter.h"
+#include "engine/scene/Menu.h"
+#include "engine/stage/Stage.h"
+
+using namespace engine;
+
+namespace {
+
+enum ButtonTag { kStreetMap = 4, kMoreGames = 5, kHome = 6, kNextShop = 7 };
+
+constexpr const char* kClick = "amthanh/buttonclick.mp3";
+constexpr const char* kRefused = "amthanh/level3/Nopleasechooseagain.mp3";
+constexpr const char* kSuccess = "amthanh/success.mp3";
+constexpr const char* kEndSound = "amthanh/endmap.mp3";
+
+// The next-shop arrow blinks between its two frames.
+constexpr Rect kArrowFrame{0, 0, 97, 80};
+constexpr float kArrowFrameTime = 0.26f;
+
+// Pressed buttons shrink for a second. The round buttons shrink from full size, the others
+// from their resting 0.7.
+float pressedScale(int tag) { return tag == kMoreGames || tag == kNextShop ? 0.9f : 0.6f; }
+float restingScale(int tag) { return tag == kMoreGames || tag == kNextShop ? 1.0f : 0.7f; }
+
+}  // namespace
+
+ShopScene::ShopScene(const shop::ShopTable& table) : _items(size_t(table.capacity), nullptr), _table(table) {}
+
+bool ShopScene::init() {
+    if (!Layer::init()) return false;
+    my_Show_AdMod();
+    _itemCount = 0;
+    _isDragging = false;
+    _dragItem = nullptr;
+    startOpeningSounds();
+    createUI();
+
+    TouchListener touches;
+    touches.began = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesBegan(t, e); };
+    touches.moved = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesMoved(t, e); };
+    touches.ended = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesEnded(t, e); };
+    listeners().touch.push_back(std::move(touches));
+
+    schedule([this](float dt) { chopMat(dt); }, _table.blink.interval, "chopMat");
+    return true;
+}
+
+void ShopScene::startOpeningSounds() {
+    // Sounds due at once start now; the rest follow on the shop's clock.
+    std::vector<ActionPtr> steps;
+    for (const shop::OpeningSound& s : _table.opening) {
+        if (steps.empty() && s.after <= 0) {
+            GameApp::runBackgroundMusic(s.file, s.loop);
+            continue;
+        }
+        steps.push_back(delay(s.after));
+        steps.push_back(call([s] { GameApp::runBackgroundMusic(s.file, s.loop); }));
+    }
+    if (!steps.empty()) runAction(sequence(std::move(steps)));
+}
+
+void ShopScene::createContentNodes() {
+    _contentNode = add(std::make_unique<Node>(), 1);
+    _momyOwned = std::make_unique<Node>();
+    _momyNode = _momyOwned.get();
+}
+
+void ShopScene::enterMomy() {
+    _momyNode->setPosition({300, 0});
+    _momyNode->runAction(moveTo(1, {0, 0}));
+    _contentNode->addChild(std::move(_momyOwned), 30);
+}
+
+std::string ShopScene::itemPicture(int number) const {
+    char name[64];
+    std::snprintf(name, sizeof name, _table.itemPattern, number);
+    return name;
+}
+
+std::string ShopScene::travellingPicture(int number) const {
+    return itemPicture(_table.swapFrom != 0 && number == _table.swapFrom ? _table.swapTo : number);
+}
+
+void ShopScene::addShelfItem(std::unique_ptr<Picture> item, int zOrder) {
+    _items[size_t(_itemCount)] = _contentNode->add(std::move(item), zOrder);
+    ++_itemCount;
+}
+
+void ShopScene::createItem() {
+    int number = 1;
+    for (Vec2 place : _table.itemPlaces) createItem(number++, place);
+}
+
+void ShopScene::createItem(int number, Vec2 position) {
+    auto item = Picture::create(itemPicture(number));
+    item->setPosition(position);
+    addShelfItem(std::move(item), 20);
+    if (size_t(_itemCount) < _items.size()) _items[size_t(_itemCount)] = nullptr;
+}
+
+// Buttons.
+
+void ShopScene::createButton() {
+    auto menu = Menu::create();
+    menu->setPosition({0, 0});
+    menu->setAnchor({0, 0});
+    auto press = [this](ImageButton* b) { onClickButtonUI(b); };
+    auto addButton = [&](const char* file, Vec2 at, float scale, int tag) {
+        auto b = ImageButton::create(file, file, press);
+        b->setPosition(at);
+        b->setScale(scale);
+        b->setTag(tag);
+        return menu->addButton(std::move(b));
+    };
+    if (_table.streetMapNumber > 0) addButton("uibutton/btnNextMap.png", {760, 430}, 0.7f, kStreetMap);
+    addButton("uibutton/btnMoregame.png", {40, 35}, 1, kMoreGames);
+    addButton("uibutton/btnHome.png", {40, 430}, 0.7f, kHome);
+    if (_table.hasNextShop) {
+        _nextArrow = addButton("utity/next1.png", {750, 40}, 1, kNextShop);
+        _nextArrow->normalPicture()->setFrame("utity/next1.png", kArrowFrame);
+        _nextArrow->selectedPicture()->setFrame("utity/next1.png", kArrowFrame);
+        _nextArrow->setContentSize({kArrowFrame.width, kArrowFrame.height});
+        _nextArrow->normalPicture()->runAction(
+            forever(animate({{"utity/next1.png", kArrowFrame}, {"utity/next2.png", kArrowFrame}}, kArrowFrameTime)));
+        _nextArrow->setVisible(false);
+    }
+    add(std::move(menu), 50);
+}
+
+void ShopScene::onClickButtonUI(ImageButton* sender) {
+    GameApp::runAudioEffect(kClick);
+    int tag = sender->tag();
+    sender->setScale(pressedScale(tag));
+    runAction(sequence(delay(1), call([sender, tag] { sender->setScale(restingScale(tag)); })));
+    switch (tag) {
+        case kHome: replaceScene(SceneId::Menu, 1); break;
+        case kStreetMap:
+            GameApp::setScene(_table.streetMapNumber);
+            replaceScene(SceneId::Select, 1);
+            break;
+        case kMoreGames: my_Show_Dialog_Download(); break;
+        case kNextShop: replaceScene(SceneId::MapPlay2, 1); break;
+        default: break;
+    }
+}
+
+// The end.
+
+void ShopScene::runWin() {
+    const shop::ShopEnd& end = _table.end;
+    GameApp::runAudioEffect(end.sound);
+    if (end.showsNextShop && _nextArrow) _nextArrow->setVisible(true);
+    _momyNode->setZOrder(end.momyZ);
+    if (end.walks)
+        _momyNode->runAction(sequence(together(moveTo(1.5f, end.walkTo), scaleTo(1.5f, end.walkScale)),
+                                      moveTo(3.5f, end.walkOff)));
+    if (end.streetAfter > 0)
+        runAction(sequence(delay(end.streetAfter), call([] { replaceScene(SceneId::Select, 1); })));
+}
+
+// The thought bubble and the turns.
+
+void ShopScene::createThink() {
+    _wish = -1;
+    _isReady = true;
+    _turn = -1;
+    auto bubble = Picture::create("utity/tip.png");
+    bubble->setPosition(shop::kBubblePlace);
+    auto item = Picture::create(itemPicture(1));
+    item->setPosition(shop::kBubblePlace);
+    _thinkBubble = add(std::move(bubble), 30);
+    _thinkItem = add(std::move(item), 30);
+    _thinkBubble->setVisible(false);
+    _thinkItem->setVisible(false);
+    scheduleOnce([this](float dt) { startGame(dt); }, _table.firstTurnDelay, "startGame");
+}
+
+void ShopScene::startGame(float) {
+    ++_turn;
+    runthink();
+    _isReady = true;
+}
+
+int ShopScene::drawWish() const {
+    const shop::WishRule& rule = _table.wishes[size_t(_turn)];
+    if (rule.draw == shop::Draw::Fixed) return rule.items[0];
+    uint32_t r = Stage::current().random().next();
+    return rule.items[rule.draw == shop::Draw::Modulo ? r % rule.n : r & rule.n];
+}
+
+void ShopScene::runthink() {
+    if (_turn == _table.turns) {
+        runWin();
+        return;
+    }
+    _wish = drawWish();
+    if (_turn == 0) {
+        Vec2 from = _items[size_t(_wish - 1)]->position();
+        auto hand = Picture::create("utity/ui_hand_lead.png");
+        hand->setScale(0.8f);
+        hand->setAnchor(_table.handAnchor);
+        hand->setPosition(from);
+        hand->setTag(shop::kHintHandTag);
+        hand->runAction(forever(sequence(jumpTo(2, shop::kHandTarget, 80, 1), moveTo(0, from))));
+        add(std::move(hand), 35);
+    }
+    showthink(0);
+}
+
+const char* ShopScene::wishVoice(int wish) const {
+    for (const shop::WishVoice& v : _table.voices)
+        if (v.item == wish) return v.voice;
+    return nullptr;
+}
+
+void ShopScene::showthink(int) {
+    if (_wish == -1) return;
+    if (const char* voice = wishVoice(_wish)) GameApp::runAudioEffect(voice);
+    runAction(sequence(delay(0.1f), call([this] {
+                           _thinkBubble->setVisible(true);
+                           _thinkBubble->setScale(0);
+                           _thinkBubble->runAction(scaleTo(0.3f, 1.2f));
+                       }),
+                       delay(0.1f), call([this] {
+                           _thinkItem->setVisible(true);
+                           _thinkItem->setScale(0);
+                           _thinkItem->setPicture(itemPicture(_wish));
+                           _thinkItem->runAction(scaleTo(0.3f, 0.8f));
+                           _isReady = true;
+                       })));
+}
+
+void ShopScene::hidenThink() {
+    _thinkBubble->setVisible(false);
+    _thinkItem->setVisible(false);
+}
+
+// Picking, dragging and dropping.
+
+void ShopScene::onTouchesBegan(const std::vector<Touch>& touches, InputEvent&) {
+    if (_turn == _table.turns) {
+        GameApp::runAudioEffect(kEndSound);
+        return;
+    }
+    if (!_isReady) return;
+    if (_turn == 0 && childByTag(shop::kHintHandTag)) removeChildByTag(shop::kHintHandTag);
+    Vec2 at = touches.front().location;
+    log("LOG %f,  %f", double(at.x), double(at.y));
+    if (_isDragging) return;
+    int index = -1;
+    for (int i = 0; i < _itemCount; ++i) {
+        Picture* item = _items[size_t(i)];
+        if (item && item->isVisible() && item->boundingBox().contains(at)) {
+            index = i;
+            break;
+        }
+    }
+    if (index < 0) return;
+    hidenThink();
+    _isDragging = true;
+    _items[size_t(index)]->setVisible(false);
+    _pickedNumber = index + 1;
+    if (!_dragItem) {
+        _dragItem = _momyNode->add(Picture::create(travellingPicture(_pickedNumber)), 21);
+    } else {
+        _dragItem->setVisible(true);
+        _dragItem->setPicture(travellingPicture(_pickedNumber));
+    }
+    _dragItem->setPosition(at);
+}
+
+void ShopScene::onTouchesMoved(const std::vector<Touch>& touches, InputEvent&) {
+    if (_isReady && _isDragging && _dragItem) _dragItem->setPosition(touches.front().location);
+}
+
+bool ShopScene::accepts(int picked, int wished) const {
+    if (picked == wished) return true;
+    for (const shop::ItemGroup& g : _table.groups) {
+        bool hasPicked = picked >= g.first && picked <= g.last;
+        bool hasWished = wished >= g.first && wished <= g.last;
+        if (hasPicked && hasWished) return true;
+    }
+    return false;
+}
+
+void ShopScene::onTouchesEnded(const std::vector<Touch>& touches, InputEvent&) {
+    if (!_isReady) return;
+    Vec2 at = touches.front().location;
+    if (_dragItem) _dragItem->setVisible(false);
+    log("LOG %f,  %f", double(at.x), double(at.y));
+    if (!_isDragging || !_dragItem) return;
+    if (shop::kDropArea.contains(at)) {
+        if (accepts(_pickedNumber, _wish)) giveItem();
+        else refuseItem();
+    } else {
+        _items[size_t(_pickedNumber - 1)]->setVisible(true);
+        _isReady = false;
+        showthink(0);
+    }
+    _isDragging = false;
+}
+
+void ShopScene::giveItem() {
+    miengNoi(true);
+    _isReady = false;
+    Picture*& shelf = _items[size_t(_pickedNumber - 1)];
+    shelf->removeFromParent();
+    shelf = nullptr;
+
+    auto given = Picture::create(travellingPicture(_pickedNumber));
+    given->setPosition(shop::kGivenStart);
+    int point = int(Stage::current().random().next() % 3);
+    given->setRotation(8);
+    given->runAction(forever(rotateBy(0.1f, 50)));
+    Picture* item = given.get();
+    given->runAction(sequence(moveTo(1, _table.liftPoint), call([this, item, point] { landItem(item, point); })));
+    _momyNode->add(std::move(given), 21);
+}
+
+void ShopScene::landItem(Picture* item, int point) {
+    static constexpr Vec2 kLandingAnchors[3] = {{0, 0}, {0.5f, 0}, {1, 0}};
+    Vec2 at = _table.landing[point];
+    item->stopAllActions();
+    item->setRotation(8);
+    item->setAnchor(kLandingAnchors[point]);
+    item->runAction(sequence(moveTo(1, at), jumpTo(0.3f, at, 30, 1), call([this] {
+                                 scheduleOnce([this](float dt) { startGame(dt); }, 0.5f, "startGame");
+                                 auto burst = getParticle();
+                                 GameApp::runAudioEffect(kSuccess);
+                                 burst->setPosition(shop::kBurstPlace);
+                                 add(std::move(burst), 35);
+                             })));
+}
+
+void ShopScene::refuseItem() {
+    _isReady = false;
+    GameApp::runAudioEffect(kRefused);
+    auto cross = Picture::create("utity/x.png");
+    cross->setPosition(shop::kCrossPlace);
+    cross->setScale(0);
+    Picture* crossNode = add(std::move(cross), 36);
+    crossNode->runAction(sequence(scaleTo(0.5f, 0.6f), delay(0.5f), call([this, crossNode] {
+                                      _items[size_t(_pickedNumber - 1)]->setVisible(true);
+                                      _isReady = false;
+                                      showthink(0);
+                                      crossNode->removeFromParent();
+                                  })));
+}
