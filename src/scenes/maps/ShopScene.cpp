@@ -10,6 +10,7 @@
 #include "engine/fx/ParticleEmitter.h"
 #include "engine/scene/Menu.h"
 #include "engine/stage/Stage.h"
+#include "scenes/front/DialogScene.h"
 
 using namespace engine;
 
@@ -49,6 +50,7 @@ bool ShopScene::init() {
     touches.moved = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesMoved(t, e); };
     touches.ended = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesEnded(t, e); };
     listeners().touch.push_back(std::move(touches));
+    listeners().keyReleased.push_back([this](Key k, InputEvent& e) { onKeyReleased(k, e); });
 
     schedule([this](float dt) { chopMat(dt); }, _table.blink.interval, "chopMat");
     return true;
@@ -151,6 +153,11 @@ void ShopScene::onClickButtonUI(ImageButton* sender) {
         case kNextShop: replaceScene(SceneId::MapPlay2, 1); break;
         default: break;
     }
+}
+
+// The back key asks whether to quit, without a sound.
+void ShopScene::onKeyReleased(Key key, InputEvent&) {
+    if (key == Key::Back) my_Show_Dialog_Exit();
 }
 
 // The end.

@@ -32,6 +32,7 @@ public:
     void onTouchesBegan(const std::vector<engine::Touch>& touches, engine::InputEvent& event);
     void onTouchesMoved(const std::vector<engine::Touch>& touches, engine::InputEvent& event);
     void onTouchesEnded(const std::vector<engine::Touch>& touches, engine::InputEvent& event);
+    void onKeyReleased(engine::Key key, engine::InputEvent& event);
     void chopMat(float);
     void miengNoi(bool);
     std::unique_ptr<engine::ParticleEmitter> getParticle();

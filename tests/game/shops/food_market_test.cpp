@@ -306,21 +306,39 @@ TEST_F(FoodMarketTest, Buttons) {
     tap(750, 40);
     EXPECT_FALSE(wasTraced("buttonclick"));
 
-    tap(760, 430);
-    EXPECT_TRUE(wasTraced("effect play amthanh/buttonclick.mp3"));
-    EXPECT_TRUE(wasTraced("settings NUMSCEBE=3"));
-    auto* street = menu->childByTag(4);
-    EXPECT_FLOAT_EQ(street->scaleX(), 0.6f);
-    seconds(1);
-    EXPECT_FLOAT_EQ(street->scaleX(), 0.7f);
-
-    trace.clear();
     tap(40, 35);
+    EXPECT_TRUE(wasTraced("effect play amthanh/buttonclick.mp3"));
     EXPECT_TRUE(wasTraced("host showDialogDownload"));
     EXPECT_FLOAT_EQ(menu->childByTag(5)->scaleX(), 0.9f);
-    seconds(1.1);
+    seconds(1);
     EXPECT_FLOAT_EQ(menu->childByTag(5)->scaleX(), 1.0f);
     EXPECT_FALSE(shop()->isDragging());  // the buttons' touches never reach the shelves
+
+    trace.clear();
+    double pressed = stage.time();
+    tap(760, 430);
+    EXPECT_TRUE(wasTraced("effect play amthanh/buttonclick.mp3"));
+    EXPECT_EQ(traced("settings NUMSCEBE"), std::vector<std::string>{"settings NUMSCEBE=3"});
+    EXPECT_FLOAT_EQ(menu->childByTag(4)->scaleX(), 0.6f);
+    seconds(0.9);
+    EXPECT_FLOAT_EQ(menu->childByTag(4)->scaleX(), 0.6f);  // the shop still shows under the fade
+    seconds(0.2);
+    EXPECT_EQ(runningScene(), "SelectScene");
+    EXPECT_NEAR(timeOf("scene SelectScene") - pressed, 2.0 / 60, 0.002);  // the fade starts as the finger lifts
+}
+
+// The back key opens the exit dialog without a sound and freezes the shop until it closes.
+TEST_F(FoodMarketTest, BackKey) {
+    seconds(1);
+    trace.clear();
+    back();
+    EXPECT_FALSE(wasTraced("effect play"));
+    EXPECT_EQ(stage.runningScene()->children().back()->typeName(), std::string("DialogScene"));
+    seconds(10);
+    EXPECT_EQ(shop()->turn(), -1);  // the first turn's timer waits
+    back();
+    EXPECT_EQ(stage.runningScene()->children().back(), shop());
+    ASSERT_TRUE(waitForTurn(0, 5));
 }
 
 }  // namespace
