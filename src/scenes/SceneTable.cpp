@@ -6,6 +6,7 @@
 #include "scenes/front/LoadingScene.h"
 #include "scenes/front/PolicyScene.h"
 #include "scenes/maps/MapPlay1.h"
+#include "scenes/menu/MenuScene.h"
 #include "scenes/select/SelectScene.h"
 
 namespace {
@@ -21,6 +22,7 @@ struct Row {
 const Row kScenes[] = {
     {SceneId::Policy, &PolicyScene::createScene},
     {SceneId::DevIntro, &DevIntroScene::createScene},
+    {SceneId::Menu, &MenuScene::createScene},
     {SceneId::Select, &SelectScene::createScene},
     {SceneId::Loading, &LoadingScene::createScene},
     {SceneId::MapPlay1, &MapPlay1::createScene},

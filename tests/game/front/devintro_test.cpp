@@ -48,8 +48,10 @@ protected:
         if (soundOn) {
             EXPECT_NEAR(timeOf("effect play Intro/introdev/music.mp3"), 1.0, 0.02);
         }
-        EXPECT_FALSE(wasTraced("music play"));
         EXPECT_NEAR(handOverTime(), 3.0, 0.02);
+        // No music of its own: the first track is the menu's, once the menu has taken over.
+        double music = timeOf("music play");
+        EXPECT_TRUE(music < 0 || music >= handOverTime()) << music;
     }
 };
 

@@ -1,0 +1,209 @@
+#include "scenes/menu/MenuScene.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/GameApp.h"
+#include "app/Scenes.h"
+#include "app/StoredKeys.h"
+#include "app/host/HostCalls.h"
+#include "character/BlinkTalk.h"
+#include "character/MommyRig.h"
+#include "engine/action/Action.h"
+#include "engine/fx/Snowfall.h"
+#include "engine/scene/ImageButton.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Picture.h"
+#include "engine/stage/Stage.h"
+#include "scenes/LayerFactory.h"
+#include "scenes/front/DialogScene.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kMusicOnPicture = "uibutton/btnMusic_on.png";
+constexpr const char* kMusicOffPicture = "uibutton/btnMusic_off.png";
+constexpr const char* kTrack = "amthanh/gamebg.mp3";
+constexpr int kWobblingItems = 4;
+// The upper row's last item stands at the back and never wobbles.
+constexpr int kWobbleCandidates = 14;
+
+std::string shelfItemFile(int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "mapplay1/1_%i.png", number);
+    return name;
+}
+
+uint32_t nextRandom() { return Stage::current().random().next(); }
+
+}  // namespace
+
+std::unique_ptr<MenuScene> MenuScene::create() { return createLayer<MenuScene>(); }
+std::unique_ptr<Scene> MenuScene::createScene() { return createSceneWith<MenuScene>(); }
+
+MenuScene::~MenuScene() = default;
+
+bool MenuScene::init() {
+    if (!Layer::init()) return false;
+    GameApp::setMusic(true);
+    GameApp::setInt(keys::kState, 0);
+    _musicOn = GameApp::isMusicOn();
+    my_Hide_AdMod();
+    createUI();
+
+    GameApp::runBackgroundMusic("amthanh/Home/HiwelcometoTovalune.mp3", false);
+    runAction(sequence(delay(3.5f),
+                       call([] { GameApp::runBackgroundMusic("amthanh/Home/LetsgoshoppingwithMommynow.mp3", false); }),
+                       delay(2.5f), call([] { GameApp::runBackgroundMusic(kTrack, true); })));
+
+    listeners().keyReleased.push_back([this](Key k, InputEvent& e) { onKeyReleased(k, e); });
+    TouchListener touch;
+    touch.began = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesBegan(t, e); };
+    listeners().touch.push_back(std::move(touch));
+    schedule([this](float dt) { chopMat(dt); }, character::kMenuBlink.interval, "chopMat");
+    return true;
+}
+
+void MenuScene::createUI() {
+    auto nodes = character::addContentNodes(*this);
+    _contentNode = nodes.content;
+    _momyNode = nodes.momy;
+
+    auto* background = add(Picture::create("mapplay1/backgroundplay.png"), -1);
+    background->setAnchor({0, 0});
+    background->setPosition(0, 0);
+
+    auto* girl = add(Picture::create("bggirl/bg-girl_0000.png"), 0);
+    girl->setPosition(474, 324);
+    std::vector<Frame> steps;
+    for (int i = 0; i <= 5; ++i) steps.push_back({"bggirl/bg-girl_000" + std::to_string(i) + ".png", {0, 0, 158, 233}});
+    girl->runAction(forever(animate(std::move(steps), 0.26f)));
+    girl->runAction(forever(sequence(moveTo(9, {0, 324}), moveTo(0, {900, 324}))));
+
+    auto snow = createSnowfall(500, {800, 480});
+    snow->setTexture("test.png");
+    snow->setPosition(400, 480);
+    add(std::move(snow), 5);
+
+    auto logo = Picture::create("home/logo.png");
+    logo->setPosition(568, 600);
+    logo->runAction(forever(sequence(rotateTo(2.5f, 7), rotateTo(2.5f, -7))));
+    auto* shownLogo = add(std::move(logo), 10);
+    shownLogo->runAction(sequence(moveTo(1, {568, 346}), moveTo(0.4f, {568, 370}), moveTo(0.4f, {568, 346})));
+
+    auto play = ImageButton::create("home/play.png", "home/play.png", [this](ImageButton* b) { onCLickBtnPlay(b); });
+    play->setPosition(568, -230);
+    play->runAction(forever(sequence(scaleTo(1, 1.1f), scaleTo(1, 1))));
+    play->runAction(sequence(moveTo(1, {568, 130}), moveTo(0.4f, {568, 100}), moveTo(0.6f, {568, 130})));
+    auto more = ImageButton::create("uibutton/btnMoregame.png", "uibutton/btnMoregame.png",
+                                    [this](ImageButton* b) { onCLickMoreGame(b); });
+    more->setPosition(45, 45);
+    auto menu = Menu::create();
+    menu->setAnchor({0, 0});
+    menu->setPosition(0, 0);
+    menu->addButton(std::move(play));
+    menu->addButton(std::move(more));
+    add(std::move(menu), 10);
+
+    auto* shelf = _contentNode->add(Picture::create("mapplay1/banleft.png"), 2);
+    shelf->setAnchor({0, 0});
+    shelf->setPosition(0, 0);
+    auto* frame = _contentNode->add(Picture::create("mapplay1/khungright.png"), 2);
+    frame->setAnchor({1, 0});
+    frame->setPosition(800, 0);
+
+    // Each item stands to the side of and above its neighbour by steps taken from its own width,
+    // so the rows slant upwards along the shelf's boards.
+    Vec2 p{17, 75};
+    for (int j = 0; j < 9; ++j) {
+        auto item = Picture::create(shelfItemFile(j + 1));
+        float w = item->contentSize().width;
+        p = {p.x + 0.75f * w, p.y + w * 30 / 95};
+        item->setPosition(p);
+        item->setAnchor({1, 0});
+        _shelfItems[size_t(j)] = _contentNode->add(std::move(item), 20 - j);
+    }
+    p = {25, 245};
+    for (int k = 0; k < 6; ++k) {
+        auto item = Picture::create(shelfItemFile(k + 10));
+        float w = item->contentSize().width;
+        p = {p.x + float(0.67 * double(w)), p.y + w * 19 / 123};
+        item->setPosition(p);
+        item->setAnchor({1, 0});
+        _shelfItems[size_t(9 + k)] = _contentNode->add(std::move(item), 20 - k);
+    }
+
+    auto music = Picture::create(kMusicOnPicture);
+    music->setPosition(40, 444);
+    music->setScale(0.6f);
+    _musicButton = add(std::move(music), 5);
+    if (!_musicOn) _musicButton->setPicture(kMusicOffPicture);
+
+    createMomy();
+    scheduleOnce([this](float dt) { Itemrung(dt); }, 3, "Itemrung");
+}
+
+void MenuScene::createMomy() {
+    auto rig = character::buildMommy(*_momyNode, character::RigVariant::Menu);
+    _eye = rig.eye;
+    _mouth = rig.mouth;
+    character::slideInMirrored(*_contentNode, *_momyNode);
+}
+
+void MenuScene::chopMat(float) {
+    character::blink(*this, *_eye, character::kMenuBlink.closed);
+    // 51 to 99: Mommy says something silently just after her eye opens again.
+    if (nextRandom() % 100 > 50) scheduleOnce([this](float dt) { miengNoi(dt); }, 1, "miengNoi");
+}
+
+void MenuScene::miengNoi(float) { character::talk(*_mouth); }
+
+void MenuScene::Itemrung(float) {
+    for (Picture* item : _shelfItems) item->stopAllActions();
+    int chosen[kWobblingItems];
+    for (int n = 0; n < kWobblingItems; ++n) {
+        bool repeated = true;
+        while (repeated) {
+            chosen[n] = int(nextRandom() % kWobbleCandidates);
+            repeated = false;
+            for (int m = 0; m < n; ++m) repeated = repeated || chosen[m] == chosen[n];
+        }
+    }
+    for (int index : chosen) {
+        Picture* item = _shelfItems[size_t(index)];
+        item->runAction(forever(together(jumpTo(1, item->position(), 10, 2), sequence(rotateTo(1, -10), rotateTo(1, 10)))));
+    }
+    scheduleOnce([this](float dt) { Itemrung(dt); }, 5, "Itemrung");
+}
+
+void MenuScene::onCLickBtnPlay(ImageButton*) {
+    GameApp::runAudioEffect("amthanh/Home/Letsgo.mp3");
+    GameApp::setScene(0);
+    replaceScene(SceneId::Select, 1);
+}
+
+void MenuScene::onCLickMoreGame(ImageButton*) {
+    GameApp::runAudioEffect("amthanh/buttonclick.mp3");
+    my_Show_Dialog_Download();
+}
+
+void MenuScene::onTouchesBegan(const std::vector<Touch>& touches, InputEvent&) {
+    if (touches.empty() || !_musicButton) return;
+    if (!_musicButton->worldBoundingBox().contains(touches.front().location)) return;
+    _musicOn = !_musicOn;
+    GameApp::setMusic(_musicOn);
+    if (_musicOn) {
+        _musicButton->setPicture(kMusicOnPicture);
+        GameApp::runBackgroundMusic(kTrack, true);
+    } else {
+        GameApp::stopBackgroundMusic();
+        _musicButton->setPicture(kMusicOffPicture);
+    }
+}
+
+void MenuScene::onKeyReleased(Key key, InputEvent&) {
+    if (key != Key::Back) return;
+    GameApp::runAudioEffect("sounds/home/category_selection_1.mp3");
+    my_Show_Dialog_Exit();
+}

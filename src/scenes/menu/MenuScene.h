@@ -1,0 +1,48 @@
+#pragma once
+// The home screen: Mommy and her stroller on the left, the food market's shelf on the right,
+// the logo, the pulsing play button to the street, more games, the music switch; the back key
+// asks whether to quit.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/input/Listener.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+class ImageButton;
+class Picture;
+}  // namespace engine
+
+class MenuScene : public engine::Layer {
+public:
+    static std::unique_ptr<MenuScene> create();
+    static std::unique_ptr<engine::Scene> createScene();
+
+    ~MenuScene() override;
+    bool init() override;
+    const char* typeName() const override { return "MenuScene"; }
+    // The music switch.
+    void onTouchesBegan(const std::vector<engine::Touch>& touches, engine::InputEvent& event);
+    void onKeyReleased(engine::Key key, engine::InputEvent& event);
+
+    void createUI();
+    void createMomy();
+    // Mommy's blink, every 6 s; about half of the blinks are followed by a silent talk.
+    void chopMat(float dt);
+    void miengNoi(float dt);
+    // Four of the shelf items hop and tip, a new four every 5 s.
+    void Itemrung(float dt);
+    void onCLickBtnPlay(engine::ImageButton* sender);
+    void onCLickMoreGame(engine::ImageButton* sender);
+
+private:
+    engine::Node* _contentNode = nullptr;  // shown mirrored: x in it shows at 800 - x
+    engine::Node* _momyNode = nullptr;
+    engine::Picture* _eye = nullptr;
+    engine::Picture* _mouth = nullptr;
+    engine::Picture* _musicButton = nullptr;
+    bool _musicOn = true;
+    // Entries 0 to 8 the lower row, 9 to 14 the upper row.
+    std::array<engine::Picture*, 15> _shelfItems{};
+};
