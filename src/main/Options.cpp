@@ -112,6 +112,8 @@ Trace lines: `T KIND DETAILS`, T the virtual time in seconds with three decimals
   3.000 end                                 the app was asked to end
   T node DEPTH TYPE FILE X Y W H VISIBLE Z TAG   one line per node of a `tree`
 
+Environment: TOVALUNE_LOG_INPUT=1 logs (and so traces) every touch the window receives.
+
 A bad option or script line stops the run with exit code 2 and one line saying what is wrong.
 )";
 }

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 
@@ -24,6 +28,24 @@ constexpr WindowRule kWindowRules[] = {
 };
 
 }  // namespace
+
+SdlEvents::SdlEvents(Stage& stage, Application& app, const SdlRenderer& renderer)
+    : _stage(stage), _app(app), _renderer(renderer), _logInput(std::getenv("TOVALUNE_LOG_INPUT") != nullptr) {}
+
+void SdlEvents::began(int id, Vec2 p) {
+    if (_logInput) log("touch began %d at %.0f %.0f", id, double(p.x), double(p.y));
+    _stage.touchBegan(id, p);
+}
+
+void SdlEvents::moved(int id, Vec2 p) {
+    if (_logInput) log("touch moved %d at %.0f %.0f", id, double(p.x), double(p.y));
+    _stage.touchMoved(id, p);
+}
+
+void SdlEvents::ended(int id, Vec2 p) {
+    if (_logInput) log("touch ended %d at %.0f %.0f", id, double(p.x), double(p.y));
+    _stage.touchEnded(id, p);
+}
 
 bool SdlEvents::pump() {
     SDL_Event e;
@@ -56,30 +78,30 @@ void SdlEvents::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || _mouseDown) break;
             _mouseDown = true;
-            _stage.touchBegan(kMouseTouch, _renderer.windowToDesign({float(e.button.x), float(e.button.y)}));
+            began(kMouseTouch, _renderer.windowToDesign({float(e.button.x), float(e.button.y)}));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !_mouseDown) break;
-            _stage.touchMoved(kMouseTouch, _renderer.windowToDesign({float(e.motion.x), float(e.motion.y)}));
+            moved(kMouseTouch, _renderer.windowToDesign({float(e.motion.x), float(e.motion.y)}));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !_mouseDown) break;
             _mouseDown = false;
-            _stage.touchEnded(kMouseTouch, _renderer.windowToDesign({float(e.button.x), float(e.button.y)}));
+            ended(kMouseTouch, _renderer.windowToDesign({float(e.button.x), float(e.button.y)}));
             break;
         case SDL_FINGERDOWN: {
             int id = _nextFinger++;
             _fingers[e.tfinger.fingerId] = id;
-            _stage.touchBegan(id, _renderer.normalizedToDesign({e.tfinger.x, e.tfinger.y}));
+            began(id, _renderer.normalizedToDesign({e.tfinger.x, e.tfinger.y}));
             break;
         }
         case SDL_FINGERMOTION:
             if (auto it = _fingers.find(e.tfinger.fingerId); it != _fingers.end())
-                _stage.touchMoved(it->second, _renderer.normalizedToDesign({e.tfinger.x, e.tfinger.y}));
+                moved(it->second, _renderer.normalizedToDesign({e.tfinger.x, e.tfinger.y}));
             break;
         case SDL_FINGERUP:
             if (auto it = _fingers.find(e.tfinger.fingerId); it != _fingers.end()) {
-                _stage.touchEnded(it->second, _renderer.normalizedToDesign({e.tfinger.x, e.tfinger.y}));
+                ended(it->second, _renderer.normalizedToDesign({e.tfinger.x, e.tfinger.y}));
                 _fingers.erase(it);
             }
             break;

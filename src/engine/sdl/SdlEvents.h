@@ -16,8 +16,8 @@ namespace engine {
 
 class SdlEvents {
 public:
-    SdlEvents(Stage& stage, Application& app, const SdlRenderer& renderer)
-        : _stage(stage), _app(app), _renderer(renderer) {}
+    // With TOVALUNE_LOG_INPUT set in the environment every touch is also logged (and so traced).
+    SdlEvents(Stage& stage, Application& app, const SdlRenderer& renderer);
     // Handles every waiting event; false once the window was closed or the app asked to quit.
     bool pump();
     void handle(const SDL_Event& event);
@@ -27,6 +27,9 @@ public:
 private:
     void toBackground();
     void toForeground();
+    void began(int id, Vec2 p);
+    void moved(int id, Vec2 p);
+    void ended(int id, Vec2 p);
 
     Stage& _stage;
     Application& _app;
@@ -36,6 +39,7 @@ private:
     bool _mouseDown = false;
     bool _background = false;
     bool _quit = false;
+    bool _logInput = false;
 };
 
 }  // namespace engine

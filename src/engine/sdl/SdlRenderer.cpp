@@ -268,14 +268,15 @@ SDL_Surface* SdlRenderer::readTarget() {
 
 bool SdlRenderer::screenshot(const std::string& path) {
     int w = int(std::lround(_design.width)), h = int(std::lround(_design.height));
+    // The last frame again, mapped from the target's pixels to the design area's own (taken
+    // before switching targets: SDL reports the target texture's size as the output size then).
+    Affine remap = Affine{1, 0, 0, -1, 0, _design.height} * designToTarget().inverse();
     SDL_Texture* target = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!target || SDL_SetRenderTarget(_renderer, target) != 0) {
         log("cannot take a screenshot: %s", SDL_GetError());
         if (target) SDL_DestroyTexture(target);
         return false;
     }
-    // The last frame again, mapped from the target's pixels to the design area's own.
-    Affine remap = Affine{1, 0, 0, -1, 0, _design.height} * designToTarget().inverse();
     static const DrawList kEmpty;
     drawList(_lastList ? *_lastList : kEmpty, _lastTextures ? *_lastTextures : TextureCache::shared(), _lastFade,
              &remap);

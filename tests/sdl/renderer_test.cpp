@@ -1,0 +1,226 @@
+// The SDL renderer draws what the engine says: pictures at their place after every parent's
+// transform, mirrored, rotated and faded, additive blending, placeholders, the letterbox.
+#include "engine/scene/Picture.h"
+#include "sdl_support.h"
+
+namespace {
+
+using engine::SdlRenderer;
+using engine::Vec2;
+using test::Rgb;
+
+constexpr Rgb kRed{255, 0, 0}, kBlue{0, 0, 255}, kBlack{0, 0, 0}, kWhite{255, 255, 255};
+constexpr Rgb kMagenta{255, 0, 255};
+
+struct Backend {
+    const char* name;
+    std::unique_ptr<SdlRenderer> (*create)(int, int);
+    int tolerance;  // GL filters linearly and rounds its own way
+};
+
+void PrintTo(const Backend& b, std::ostream* out) { *out << b.name; }
+
+const Backend kBackends[] = {
+    {"software", &SdlRenderer::createSoftware, 1},
+    {"gles2", &SdlRenderer::createOffscreenGles2, 3},
+};
+
+class RendererTest : public ::testing::TestWithParam<Backend> {
+protected:
+    std::unique_ptr<test::RenderFixture> make(int width = 800, int height = 480) {
+        auto f = std::make_unique<test::RenderFixture>(GetParam().create(width, height));
+        if (!f->renderer) return nullptr;
+        // 8 x 4: the left half red, the right half blue.
+        test::writePng(f->assets.file("halves.png"), 8, 4, [](int x, int) { return x < 4 ? kRed : kBlue; });
+        test::writePng(f->assets.file("grey.png"), 4, 4, [](int, int) { return Rgb{100, 100, 100}; });
+        test::writePng(f->assets.file("white.png"), 4, 4, [](int, int) { return kWhite; });
+        return f;
+    }
+    int tolerance() const { return GetParam().tolerance; }
+};
+
+#define MAKE_OR_SKIP(f, ...)                                                      \
+    auto f = make(__VA_ARGS__);                                                   \
+    if (!f) GTEST_SKIP() << GetParam().name << " renderer is not available here"; \
+    (void)0
+
+struct PlacementCase {
+    const char* name;
+    bool parentMirrored;
+    float rotation;
+    bool flipX;
+    uint8_t opacity;
+};
+
+// Each case draws halves.png (8 x 4, scaled ten times) inside a parent node and probes the
+// middle of each half where the engine's own transform puts it.
+const PlacementCase kPlacements[] = {
+    {"plain", false, 0, false, 255},
+    {"rotated", false, 30, false, 255},
+    {"mirrored picture", false, 0, true, 255},
+    {"mirrored parent, rotated child", true, 40, false, 255},
+    {"half faded", false, 0, false, 128},
+};
+
+TEST_P(RendererTest, PicturesLandWhereTheEngineSaysMirroredRotatedAndFaded) {
+    for (const PlacementCase& c : kPlacements) {
+        SCOPED_TRACE(c.name);
+        MAKE_OR_SKIP(f);
+        auto* parent = f->scene->add(engine::Picture::createEmpty());
+        parent->setPosition(400, 240);
+        parent->setScaleX(c.parentMirrored ? -1.0f : 1.0f);
+        auto* pic = parent->add(engine::Picture::create("halves.png"));
+        pic->setPosition(60, 30);
+        pic->setScale(10);
+        pic->setRotation(c.rotation);
+        pic->setFlipX(c.flipX);
+        pic->setOpacity(c.opacity);
+        f->frame();
+        auto shown = f->target();
+        ASSERT_NE(shown, nullptr);
+        engine::Affine world = pic->toWorld();
+        auto fade = [&](Rgb col) { return Rgb{col.r * c.opacity / 255, col.g * c.opacity / 255, col.b * c.opacity / 255}; };
+        struct Probe {
+            Vec2 local;
+            Rgb expected;
+        } probes[] = {
+            {{2, 2}, fade(c.flipX ? kBlue : kRed)},
+            {{6, 2}, fade(c.flipX ? kRed : kBlue)},
+            {{-3, 2}, kBlack},
+            {{11, 2}, kBlack},
+            {{4, 7}, kBlack},
+        };
+        for (const Probe& p : probes) {
+            SDL_Point px = f->at(world.apply(p.local));
+            Rgb got = test::pixel(shown.get(), px.x, px.y);
+            EXPECT_TRUE(test::near(got, p.expected, tolerance()))
+                << "local (" << p.local.x << ", " << p.local.y << ") at pixel " << px.x << "," << px.y << ": got "
+                << got << ", expected " << p.expected;
+        }
+    }
+}
+
+TEST_P(RendererTest, AdditiveBlendingBrightensWhereParticlesOverlap) {
+    struct BlendCase {
+        engine::Blend blend;
+        Rgb overlap;
+    };
+    for (BlendCase c : {BlendCase{engine::Blend::Normal, {100, 100, 100}}, BlendCase{engine::Blend::Additive, {200, 200, 200}}}) {
+        MAKE_OR_SKIP(f);
+        for (float x : {380.0f, 420.0f}) {
+            auto* spark = f->scene->add(engine::Picture::create("grey.png"));
+            spark->setPosition(x, 240);
+            spark->setScale(20);
+            spark->setBlend(c.blend);
+        }
+        f->frame();
+        auto shown = f->target();
+        SDL_Point both = f->at({400, 240}), one = f->at({350, 240});
+        EXPECT_TRUE(test::near(test::pixel(shown.get(), both.x, both.y), c.overlap, tolerance()))
+            << test::pixel(shown.get(), both.x, both.y);
+        EXPECT_TRUE(test::near(test::pixel(shown.get(), one.x, one.y), {100, 100, 100}, tolerance()));
+    }
+}
+
+TEST_P(RendererTest, AMissingPictureIsAMagentaAndWhiteCheckerOfItsSize) {
+    MAKE_OR_SKIP(f);
+    auto* pic = f->scene->add(engine::Picture::create("nowhere/missing.png"));
+    pic->setPosition(400, 240);
+    ASSERT_EQ(pic->contentSize().width, 32);
+    f->frame();
+    auto shown = f->target();
+    engine::Affine world = pic->toWorld();
+    auto at = [&](Vec2 local) {
+        SDL_Point px = f->at(world.apply(local));
+        return test::pixel(shown.get(), px.x, px.y);
+    };
+    Rgb a = at({4, 4}), b = at({12, 4});
+    EXPECT_TRUE((a == kMagenta && b == kWhite) || (a == kWhite && b == kMagenta)) << a << " " << b;
+    EXPECT_EQ(at({12, 12}), a);
+    EXPECT_EQ(at({28, 28}), a);
+    EXPECT_EQ(at({-2, 16}), kBlack);
+    EXPECT_EQ(at({34, 16}), kBlack);
+}
+
+struct LetterboxCase {
+    int width, height;
+    int barLeft, barTop;  // pixels of bar on each side
+    float scale;
+};
+
+const LetterboxCase kLetterboxes[] = {
+    {1000, 480, 100, 0, 1.0f},
+    {800, 600, 0, 60, 1.0f},
+    {1600, 960, 0, 0, 2.0f},
+    {1000, 960, 0, 180, 1.25f},
+};
+
+TEST_P(RendererTest, TheDesignAreaFitsWholeWithBarsAndTouchesMapThroughThem) {
+    for (const LetterboxCase& c : kLetterboxes) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        MAKE_OR_SKIP(f, c.width, c.height);
+        // A white picture larger than the design area: whatever falls outside it stays black.
+        auto* wall = f->scene->add(engine::Picture::create("white.png"));
+        wall->setPosition(400, 240);
+        wall->setScale(300);
+        f->frame();
+        auto shown = f->target();
+        int areaW = int(800 * c.scale), areaH = int(480 * c.scale);
+        EXPECT_EQ(test::pixel(shown.get(), c.barLeft + 2, c.barTop + 2), kWhite);
+        EXPECT_EQ(test::pixel(shown.get(), c.barLeft + areaW - 3, c.barTop + areaH - 3), kWhite);
+        if (c.barLeft > 0) {
+            EXPECT_EQ(test::pixel(shown.get(), c.barLeft - 2, c.height / 2), kBlack);
+            EXPECT_EQ(test::pixel(shown.get(), c.width - c.barLeft + 1, c.height / 2), kBlack);
+        }
+        if (c.barTop > 0) {
+            EXPECT_EQ(test::pixel(shown.get(), c.width / 2, c.barTop - 2), kBlack);
+            EXPECT_EQ(test::pixel(shown.get(), c.width / 2, c.height - c.barTop + 1), kBlack);
+        }
+        // Touches: the design area's corners, its centre, and a point in a bar.
+        Vec2 centre = f->renderer->windowToDesign({c.width / 2.0f, c.height / 2.0f});
+        EXPECT_NEAR(centre.x, 400, 0.01);
+        EXPECT_NEAR(centre.y, 240, 0.01);
+        Vec2 lowerLeft = f->renderer->windowToDesign({float(c.barLeft), float(c.barTop + areaH)});
+        EXPECT_NEAR(lowerLeft.x, 0, 0.01);
+        EXPECT_NEAR(lowerLeft.y, 0, 0.01);
+        Vec2 inBar = f->renderer->windowToDesign({float(c.barLeft) / 2, float(c.barTop) / 2});
+        if (c.barLeft > 0) {
+            EXPECT_LT(inBar.x, 0);
+        }
+        if (c.barTop > 0) {
+            EXPECT_GT(inBar.y, 480);
+        }
+        Vec2 finger = f->renderer->normalizedToDesign({0.5f, 0.5f});
+        EXPECT_NEAR(finger.x, 400, 0.01);
+        EXPECT_NEAR(finger.y, 240, 0.01);
+    }
+}
+
+TEST_P(RendererTest, ScreenshotIsTheDesignAreaWithoutBarsAndTheFadeDarkensIt) {
+    MAKE_OR_SKIP(f, 1000, 480);
+    test::TempFolder shots("shots");
+    auto* pic = f->scene->add(engine::Picture::create("halves.png"));
+    pic->setAnchor({0, 0});
+    pic->setScaleX(100);  // covers the whole design area: red left half, blue right half
+    pic->setScaleY(120);
+    f->frame();
+    ASSERT_TRUE(f->renderer->screenshot(shots.file("a.png")));
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> png(IMG_Load(shots.file("a.png").c_str()), SDL_FreeSurface);
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 800);
+    EXPECT_EQ(png->h, 480);
+    EXPECT_TRUE(test::near(test::pixel(png.get(), 1, 1), kRed, tolerance()));
+    EXPECT_TRUE(test::near(test::pixel(png.get(), 798, 478), kBlue, tolerance()));
+
+    // Half way through a fade the picture shows at half brightness.
+    f->renderer->render(f->stage.drawList(), engine::TextureCache::shared(), 0.5f);
+    ASSERT_TRUE(f->renderer->screenshot(shots.file("b.png")));
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> faded(IMG_Load(shots.file("b.png").c_str()), SDL_FreeSurface);
+    ASSERT_NE(faded, nullptr);
+    EXPECT_TRUE(test::near(test::pixel(faded.get(), 1, 1), {127, 0, 0}, tolerance() + 1)) << test::pixel(faded.get(), 1, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RendererTest, ::testing::ValuesIn(kBackends),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

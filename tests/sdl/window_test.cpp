@@ -1,0 +1,78 @@
+// The game in a real window on a virtual X server: the window is titled "My Game", a mouse
+// click arrives as a touch at the design point under it, also after the window is resized.
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "process_support.h"
+#include "sdl_support.h"
+
+namespace {
+
+bool onPath(const char* tool) { return test::runCommand({"sh", "-c", std::string("command -v ") + tool}) == 0; }
+
+std::string readFile(const std::string& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool waitFor(const std::function<bool()>& done, double seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+TEST(WindowTest, AClickArrivesAsATouchAtItsDesignPointThroughTheLetterbox) {
+    if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool (Debian: xvfb, xdotool)";
+    test::TempFolder dir("window");
+    // A display number of our own, free of other test runs.
+    int number = 0;
+    for (number = 90 + getpid() % 400; std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)); ++number) {
+    }
+    std::string display = ":" + std::to_string(number);
+    test::Process xvfb({"Xvfb", display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(waitFor([&] { return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)); }, 10))
+        << "Xvfb did not start";
+    std::vector<std::string> env = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                                    "TOVALUNE_LOG_INPUT=1"};
+    std::string trace = dir.file("trace.txt");
+    test::Process game({TOVALUNE_BINARY, "--assets", TOVALUNE_ASSETS, "--settings", dir.file("settings.txt"), "--trace",
+                        trace},
+                       env);
+    auto xdotool = [&](std::vector<std::string> args, std::string* out = nullptr) {
+        args.insert(args.begin(), "xdotool");
+        test::Process p(args, {"DISPLAY=" + display});
+        p.closeInput();
+        int code = p.wait(10);
+        if (out) *out = p.out;
+        return code;
+    };
+    std::string window;
+    ASSERT_TRUE(waitFor([&] { return xdotool({"search", "--name", "^My Game$"}, &window) == 0 && !window.empty(); }, 20))
+        << "no window titled \"My Game\"; game said: " << game.err;
+    window = window.substr(0, window.find('\n'));
+    auto clickAndFind = [&](int x, int y, const std::string& expected) {
+        EXPECT_EQ(xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"}), 0);
+        return waitFor([&] { return readFile(trace).find(expected) != std::string::npos; }, 10);
+    };
+    // 800 x 480: window pixels are design points, y measured from the top.
+    EXPECT_TRUE(clickAndFind(200, 120, "log touch began 0 at 200 360")) << readFile(trace);
+    EXPECT_TRUE(clickAndFind(200, 120, "log touch ended 0 at 200 360")) << readFile(trace);
+    // 1000 x 480: bars of 100 pixels left and right; a click in the left bar lies outside the design area.
+    EXPECT_EQ(xdotool({"windowsize", "--sync", window, "1000", "480"}), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(clickAndFind(500, 240, "log touch began 0 at 400 240")) << readFile(trace);
+    EXPECT_TRUE(clickAndFind(50, 400, "log touch began 0 at -50 80")) << readFile(trace);
+    // Closing the window ends the game normally.
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(10), 0) << game.err;
+    xvfb.signal(SIGTERM);
+    xvfb.wait(5);
+}
+
+}  // namespace
