@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -9,9 +10,12 @@ namespace engine {
 namespace {
 LineSink g_logSink;
 LineSink g_traceSink;
-double g_traceTime = 0;
+std::atomic<double> g_traceTime{0};
 std::set<std::string> g_warned;
 std::mutex g_mutex;  // log lines may come from the host's thread
+// One line at a time reaches the sinks, whichever thread writes it; recursive because a log
+// line goes on to the trace.
+std::recursive_mutex g_outputMutex;
 
 std::string vformat(const char* format, va_list args) {
     char buf[1024];
@@ -20,6 +24,7 @@ std::string vformat(const char* format, va_list args) {
 }
 
 void writeLine(const std::string& line) {
+    std::lock_guard lock(g_outputMutex);
     if (g_logSink) g_logSink(line);
     else std::fprintf(stderr, "[tovalune] %s\n", line.c_str());
     Trace::emit("log " + line);
@@ -34,7 +39,10 @@ void log(const char* format, ...) {
     writeLine(line);
 }
 
-void setLogSink(LineSink sink) { g_logSink = std::move(sink); }
+void setLogSink(LineSink sink) {
+    std::lock_guard lock(g_outputMutex);
+    g_logSink = std::move(sink);
+}
 
 void warnOnce(const std::string& key, const char* format, ...) {
     {
@@ -53,14 +61,21 @@ void resetWarnings() {
     g_warned.clear();
 }
 
-void Trace::setSink(LineSink sink) { g_traceSink = std::move(sink); }
-bool Trace::active() { return bool(g_traceSink); }
+void Trace::setSink(LineSink sink) {
+    std::lock_guard lock(g_outputMutex);
+    g_traceSink = std::move(sink);
+}
+bool Trace::active() {
+    std::lock_guard lock(g_outputMutex);
+    return bool(g_traceSink);
+}
 void Trace::setTime(double seconds) { g_traceTime = seconds; }
 double Trace::time() { return g_traceTime; }
 void Trace::emit(const std::string& kindAndDetails) {
+    std::lock_guard lock(g_outputMutex);
     if (!g_traceSink) return;
     char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%.3f ", g_traceTime);
+    std::snprintf(stamp, sizeof stamp, "%.3f ", g_traceTime.load());
     g_traceSink(stamp + kindAndDetails);
 }
 

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Log.h"
+
+using namespace engine;
+
+namespace {
+
+// The host's alert answer logs from the host's thread while the main thread logs and traces:
+// the sinks must never be entered by two threads at once.
+TEST(Log, SinksAreNeverEnteredByTwoThreadsAtOnce) {
+    std::atomic<int> inside{0};
+    std::atomic<bool> overlapped{false};
+    auto sink = [&](const std::string&) {
+        if (++inside > 1) overlapped = true;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        --inside;
+    };
+    setLogSink(sink);
+    Trace::setSink(sink);
+    auto work = [] {
+        for (int i = 0; i < 20; ++i) {
+            log("line %d", i);
+            Trace::emit("echo line");
+        }
+    };
+    std::thread host(work);
+    work();
+    host.join();
+    setLogSink({});
+    Trace::setSink({});
+    EXPECT_FALSE(overlapped);
+}
+
+}  // namespace
