@@ -12,7 +12,11 @@ engine::Stage& stage() { return engine::Stage::current(); }
 
 GameApp::GameApp() { g_shared = this; }
 
-GameApp::~GameApp() = default;
+// The game's one GameApp is never deleted; a test's may be, and then an alert answer that
+// arrives later must find no GameApp rather than a dangling one.
+GameApp::~GameApp() {
+    if (g_shared == this) g_shared = nullptr;
+}
 
 GameApp* GameApp::shared() {
     engine::log("GameApp::shared %p", static_cast<void*>(g_shared));
