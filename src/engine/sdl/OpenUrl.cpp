@@ -1,0 +1,15 @@
+#include "engine/sdl/OpenUrl.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+bool openUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    log("warning: could not open %s: %s", url.c_str(), SDL_GetError());
+    return false;
+}
+
+}  // namespace engine
