@@ -10,9 +10,11 @@
 #include <thread>
 
 #include "app/GameApp.h"
+#include "app/host/DesktopHost.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "engine/sdl/OpenUrl.h"
 #include "engine/sdl/SdlAudioPlayer.h"
 #include "engine/sdl/SdlEvents.h"
 #include "engine/sdl/SdlFiles.h"
@@ -128,6 +130,10 @@ int main(int argc, char** argv) {
         stage.setAudioBackend(audio.get());
     }
 
+    // In a window the policy link opens the page; headless runs keep the host that only traces.
+    if (!options.headless)
+        setHost(std::make_unique<DesktopHost>(DesktopHost::defaultPolicyUrl(),
+                                              [](const std::string& url) { engine::openUrl(url); }));
     if (!app.onLaunch()) {
         std::fprintf(stderr, "tovalune: the game did not start\n");
         return 1;
