@@ -1,0 +1,211 @@
+// The game's real sounds through the mixer: every MP3 the game names decodes to a sensible
+// length, the five music loops play three times in a row without a gap or a jump at the
+// seams (measured on the samples SDL's disk driver writes), and voices stand 6 to 10 dB
+// above the music.
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "engine/sdl/SdlAudioPlayer.h"
+#include "sdl_support.h"
+
+namespace {
+
+const char* const kLoops[] = {"amthanh/gamebg.mp3", "amthanh/bgs/scene-1.mp3", "amthanh/bgs/scene-2.mp3",
+                              "amthanh/bgs/scene-3.mp3", "amthanh/bgs/scene-4.mp3"};
+const char* const kEffects[] = {"amthanh/buttonclick.mp3", "sounds/home/category_selection_1.mp3",
+                                "amthanh/success.mp3", "amthanh/endmap.mp3", "Intro/introdev/music.mp3"};
+// The soft clicks are meant to be short; every other sound lasts at least a tenth of a second.
+struct ShortestLength {
+    const char* path;
+    double seconds;
+};
+constexpr ShortestLength kShortSounds[] = {{"amthanh/buttonclick.mp3", 0.02}, {"sounds/home/category_selection_1.mp3", 0.02}};
+constexpr double kShortest = 0.1, kLongest = 60;
+constexpr int kRate = 44100;
+constexpr double kSoundLimit = 0.01 * 32768;     // -40 dBFS: where sound starts
+constexpr double kSilenceLimit = 0.001 * 32768;  // -60 dBFS: silence
+constexpr double kGateDb = -45;                  // 50 ms windows below this are pauses
+constexpr int kSeamWindow = 2048;
+
+// Interleaved stereo 16-bit samples, as the mixer plays them.
+using Samples = std::vector<int16_t>;
+
+std::vector<std::string> namedSounds(std::vector<std::string>& missing) {
+    std::ifstream list(TOVALUNE_ASSET_LIST);
+    std::vector<std::string> present;
+    for (std::string line; std::getline(list, line);) {
+        if (line.size() < 4 || line.compare(line.size() - 4, 4, ".mp3") != 0) continue;
+        (engine::assetExists(line) ? present : missing).push_back(line);
+    }
+    return present;
+}
+
+void reportMissing(const std::vector<std::string>& missing) {
+    for (auto& m : missing) std::cout << "skipped, not in assets yet: " << m << "\n";
+}
+
+bool contains(const char* const* begin, const char* const* end, const std::string& s) {
+    return std::find(begin, end, s) != end;
+}
+
+// Decodes through the mixer's chunk loader, as the player does for effects.
+bool decode(const std::string& path, Samples& out) {
+    Mix_Chunk* c = Mix_LoadWAV(engine::assetPath(path).c_str());
+    if (!c) return false;
+    out.assign(reinterpret_cast<const int16_t*>(c->abuf), reinterpret_cast<const int16_t*>(c->abuf) + c->alen / 2);
+    Mix_FreeChunk(c);
+    return true;
+}
+
+double db(double v) { return v > 0 ? 20 * std::log10(v / 32768) : -INFINITY; }
+
+// RMS of the sounding 50 ms windows, in dBFS.
+double soundingRms(const Samples& s) {
+    const size_t window = kRate / 20 * 2;
+    double sum = 0, all = 0;
+    size_t n = 0;
+    for (size_t i = 0; i + window <= s.size(); i += window) {
+        double sq = 0;
+        for (size_t j = i; j < i + window; ++j) sq += double(s[j]) * s[j];
+        all += sq;
+        if (db(std::sqrt(sq / double(window))) > kGateDb) {
+            sum += sq;
+            n += window;
+        }
+    }
+    return n ? db(std::sqrt(sum / double(n))) : db(std::sqrt(all / double(std::max<size_t>(1, s.size()))));
+}
+
+struct SoundsTest : ::testing::Test {
+    SoundsTest() { engine::setAssetRoot(TOVALUNE_ASSETS); }
+    ~SoundsTest() override { engine::setAssetRoot("assets"); }
+};
+
+TEST_F(SoundsTest, EveryNamedSoundDecodesToASensibleLength) {
+    std::vector<std::string> missing;
+    auto sounds = namedSounds(missing);
+    reportMissing(missing);
+    if (sounds.empty()) GTEST_SKIP() << "no sounds in assets yet";
+    engine::SdlAudioPlayer player;  // opens the mixer as the game does
+    ASSERT_TRUE(player.isOpen());
+    for (auto& path : sounds) {
+        Samples s;
+        ASSERT_TRUE(decode(path, s)) << path << ": " << Mix_GetError();
+        double seconds = double(s.size()) / 2 / kRate;
+        double shortest = kShortest;
+        for (const ShortestLength& l : kShortSounds)
+            if (path == l.path) shortest = l.seconds;
+        EXPECT_GE(seconds, shortest) << path;
+        EXPECT_LE(seconds, kLongest) << path;
+        Mix_Music* m = Mix_LoadMUS(engine::assetPath(path).c_str());
+        ASSERT_NE(m, nullptr) << path << ": " << Mix_GetError();
+        EXPECT_NEAR(Mix_MusicDuration(m), seconds, 0.05) << path;
+        Mix_FreeMusic(m);
+    }
+}
+
+TEST_F(SoundsTest, VoicesAreSixToTenDecibelsAboveTheMusic) {
+    std::vector<std::string> missing;
+    auto sounds = namedSounds(missing);
+    engine::SdlAudioPlayer player;
+    std::vector<std::pair<double, std::string>> voices, music;
+    for (auto& path : sounds) {
+        if (contains(std::begin(kEffects), std::end(kEffects), path)) continue;
+        Samples s;
+        ASSERT_TRUE(decode(path, s)) << path;
+        (contains(std::begin(kLoops), std::end(kLoops), path) ? music : voices).push_back({soundingRms(s), path});
+    }
+    if (voices.empty() || music.empty()) GTEST_SKIP() << "voices or music not in assets yet";
+    std::sort(voices.begin(), voices.end());
+    std::sort(music.begin(), music.end());
+    std::cout << "voices " << voices.front().first << " to " << voices.back().first << " dB, music "
+              << music.front().first << " to " << music.back().first << " dB\n";
+    EXPECT_GE(voices.front().first - music.back().first, 6)
+        << voices.front().second << " against " << music.back().second;
+    EXPECT_LE(voices.back().first - music.front().first, 10)
+        << voices.back().second << " against " << music.front().second;
+}
+
+// The output of the player looping `path` on SDL's disk driver, at least `frames` long.
+Samples renderLoop(const std::string& path, size_t frames, const std::string& file) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    {
+        engine::SdlAudioPlayer player;
+        player.playMusic(path, true);
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::filesystem::file_size(file) < frames * 4 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        player.stopMusic();
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::ifstream in(file, std::ios::binary);
+    Samples out(std::filesystem::file_size(file) / 2);
+    in.read(reinterpret_cast<char*>(out.data()), std::streamsize(out.size() * 2));
+    return out;
+}
+
+TEST_F(SoundsTest, MusicLoopsPlayThreeTimesWithoutAGapOrAJumpAtTheSeams) {
+    test::TempFolder dir("seams");
+    int tested = 0;
+    for (const char* loop : kLoops) {
+        SCOPED_TRACE(loop);
+        if (!engine::assetExists(loop)) {
+            std::cout << "skipped, not in assets yet: " << loop << "\n";
+            continue;
+        }
+        Samples one;
+        {
+            engine::SdlAudioPlayer player;
+            ASSERT_TRUE(decode(loop, one));
+        }
+        const size_t n = one.size() / 2;
+        Samples out = renderLoop(loop, 3 * n + kRate, dir.file(std::string("out") + std::to_string(tested) + ".raw"));
+        ++tested;
+        // Where the loop starts in the output: its first sound against the decoded first sound.
+        auto firstSound = [](const Samples& s) {
+            for (size_t i = 0; i < s.size(); ++i)
+                if (std::abs(s[i]) >= kSoundLimit) return i / 2;
+            return s.size();
+        };
+        size_t srcFirst = firstSound(one), outFirst = firstSound(out);
+        ASSERT_GE(outFirst, srcFirst);
+        const size_t origin = outFirst - srcFirst;
+        ASSERT_GE(out.size() / 2, origin + 3 * n);
+        // Three passes end to end, sample for sample: nothing inserted or dropped at a seam.
+        int mismatch = 0;
+        for (size_t f = 0; f < 3 * n; f += 7)
+            for (int c = 0; c < 2; ++c)
+                mismatch = std::max(mismatch, std::abs(out[(origin + f) * 2 + c] - one[(f % n) * 2 + c]));
+        EXPECT_LE(mismatch, 2);
+        for (size_t seam : {origin + n, origin + 2 * n}) {
+            auto at = [&](size_t frame, int c) { return int(out[frame * 2 + c]); };
+            int step = 0, near = 0, bend = 0, nearBend = 0;
+            for (int c = 0; c < 2; ++c) {
+                step = std::max(step, std::abs(at(seam, c) - at(seam - 1, c)));
+                for (size_t i : {seam, seam + 1})
+                    bend = std::max(bend, std::abs(at(i, c) - 2 * at(i - 1, c) + at(i - 2, c)));
+                for (size_t i = seam - kSeamWindow; i < seam + kSeamWindow; ++i) {
+                    if (i != seam) near = std::max(near, std::abs(at(i, c) - at(i - 1, c)));
+                    if (i != seam && i != seam + 1)
+                        nearBend = std::max(nearBend, std::abs(at(i, c) - 2 * at(i - 1, c) + at(i - 2, c)));
+                }
+            }
+            auto quiet = [&](size_t i) { return std::abs(at(i, 0)) < kSilenceLimit && std::abs(at(i, 1)) < kSilenceLimit; };
+            size_t run = 0;
+            for (size_t i = seam - 1; i > 0 && quiet(i); --i) ++run;
+            for (size_t i = seam; i < out.size() / 2 && quiet(i); ++i) ++run;
+            EXPECT_LE(run * 1000.0 / kRate, 1.0) << "ms of silence at the seam at " << seam - origin;
+            EXPECT_LE(step, near) << "the step across the seam is the largest around it";
+            EXPECT_LE(bend, nearBend) << "the bend across the seam is the largest around it";
+        }
+    }
+    if (tested == 0) GTEST_SKIP() << "no music loops in assets yet";
+}
+
+}  // namespace
