@@ -5,13 +5,7 @@ namespace {
 
 class DevIntroSceneTest : public test::GameFixture {
 protected:
-    // The hand-over to the home menu: its scene line, or while the menu is not part of the game
-    // yet, the warning of the attempt.
-    double handOverTime() const {
-        double t = timeOf("scene MenuScene");
-        return t >= 0 ? t : timeOf("is not part of the game yet");
-    }
-
+    double handOverTime() const { return timeOf("scene MenuScene"); }
 
     // The timeline from the scene's start; the sound switch only decides whether the jingle sounds.
     void checkTimeline(bool soundOn) {
@@ -49,6 +43,7 @@ protected:
             EXPECT_NEAR(timeOf("effect play Intro/introdev/music.mp3"), 1.0, 0.02);
         }
         EXPECT_NEAR(handOverTime(), 3.0, 0.02);
+        EXPECT_EQ(runningScene(), "MenuScene");
         // No music of its own: the first track is the menu's, once the menu has taken over.
         double music = timeOf("music play");
         EXPECT_TRUE(music < 0 || music >= handOverTime()) << music;
