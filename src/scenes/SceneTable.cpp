@@ -5,6 +5,7 @@
 #include "scenes/front/DevIntroScene.h"
 #include "scenes/front/LoadingScene.h"
 #include "scenes/front/PolicyScene.h"
+#include "scenes/maps/MapPlay0.h"
 #include "scenes/maps/MapPlay1.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/select/SelectScene.h"
@@ -25,6 +26,7 @@ const Row kScenes[] = {
     {SceneId::Menu, &MenuScene::createScene},
     {SceneId::Select, &SelectScene::createScene},
     {SceneId::Loading, &LoadingScene::createScene},
+    {SceneId::MapPlay0, &MapPlay0::createScene},
     {SceneId::MapPlay1, &MapPlay1::createScene},
 };
 

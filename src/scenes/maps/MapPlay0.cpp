@@ -1,0 +1,415 @@
+#include "scenes/maps/MapPlay0.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/GameApp.h"
+#include "app/Scenes.h"
+#include "app/StoredKeys.h"
+#include "app/host/HostCalls.h"
+#include "character/CelebrationBurst.h"
+#include "character/MommyRig.h"
+#include "engine/action/Action.h"
+#include "engine/core/Log.h"
+#include "engine/scene/ImageButton.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Picture.h"
+#include "engine/stage/Stage.h"
+#include "scenes/LayerFactory.h"
+#include "scenes/front/DialogScene.h"
+
+using namespace engine;
+
+namespace {
+
+using Garment = MapPlay0::Garment;
+
+constexpr Vec2 kHungByTop{0.5f, 1.0f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+
+// The wardrobe's rows, in the order they are built. Each item moves the row's point on by a share
+// of its own width, to the right and slightly up (the y step is taken from the width too), and
+// is drawn over the items to its right.
+struct HangingRow {
+    Garment garment;
+    const char* pattern;
+    int count;
+    Vec2 first;
+    float xFactor, yFactor;
+    bool visibleAtStart;
+};
+constexpr HangingRow kHangingRows[] = {
+    {Garment::Shirts, "mapplay0/ao/ao_%i.png", 5, {-10, 326}, 0.55f, 12.5f / 112, true},
+    {Garment::Trousers, "mapplay0/quan/quan_%i.png", 6, {-10, 328}, 0.6f, 12.5f / 112, false},
+    {Garment::Dresses, "mapplay0/vay/vay_%i.png", 5, {-10, 328}, 0.6f, 12.5f / 112, false},
+    {Garment::Shoes, "mapplay0/giay/giay_%i.png", 6, {-8, 103}, 0.55f, 16.0f / 112, true},
+};
+constexpr int kHangingTopZ = 40;
+
+struct BagSpot {
+    const char* file;
+    Vec2 position;
+};
+constexpr BagSpot kBags[] = {
+    {"mapplay0/tui/tui_1.png", {480, 321}}, {"mapplay0/tui/tui_2.png", {524, 308}},
+    {"mapplay0/tui/tui_3.png", {568, 302}}, {"mapplay0/tui/tui_4.png", {480, 218}},
+    {"mapplay0/tui/tui_5.png", {524, 206}}, {"mapplay0/tui/tui_6.png", {568, 203}},
+};
+constexpr int kBagZ = 26;
+
+// Which hanging rows a category button shows.
+struct Category {
+    int tag;
+    bool shirts, trousers, dresses;
+};
+constexpr Category kCategories[] = {
+    {1, true, false, false},
+    {2, false, true, false},
+    {3, false, false, true},
+};
+
+// The lamp and the rail; the lamp's tube flickers between its two pictures.
+struct Fixture {
+    const char* file;
+    Vec2 position;
+    int z;
+    bool flickers;
+};
+constexpr Fixture kFixtures[] = {
+    {"mapplay0/chotden.png", {167, 410}, 23, false},
+    {"mapplay0/dentuyp.png", {182, 411}, 25, true},
+    {"mapplay0/chotganden.png", {182, 411}, 25, false},
+    {"mapplay0/xaophoi.png", {180, 354}, 25, false},
+};
+
+struct CornerButton {
+    const char* file;
+    Vec2 position;
+    float scale, pressedScale;
+    int tag;
+};
+constexpr CornerButton kCornerButtons[] = {
+    {"uibutton/btnNextMap.png", {760, 430}, 0.7f, 0.6f, 4},
+    {"uibutton/btnMoregame.png", {40, 35}, 1.0f, 0.9f, 5},
+    {"uibutton/btnHome.png", {40, 430}, 0.7f, 0.6f, 6},
+};
+constexpr int kTagNextMap = 4, kTagMoreGames = 5, kTagHome = 6;
+
+constexpr const char* kButtonClick = "amthanh/buttonclick.mp3";
+constexpr const char* kSuccess = "amthanh/success.mp3";
+constexpr float kFlightSeconds = 1.0f;
+constexpr float kHintStopSeconds = 2.0f;
+
+std::string numbered(const char* pattern, int n) {
+    char name[64];
+    std::snprintf(name, sizeof name, pattern, n);
+    return name;
+}
+
+// The middle of a picture hung by its top edge.
+Vec2 middleOf(const Picture* p) { return p->position() - Vec2{0, p->contentSize().height / 2}; }
+
+// Where a row's copy flies.
+enum class FlightTarget {
+    MomyPicture,       // the position of Mommy's picture
+    AboveMomyPicture,  // that position raised by half the flying picture's height
+    BelowBagSpot,      // the bag's spot on Mommy lowered by half the flying picture's height
+};
+}  // namespace
+
+// How a tap on a row is tested and what flies.
+struct MapPlay0::RowRule {
+    Garment garment;
+    bool highestFirst;  // entries tested 6 down to 0, so the item with the higher number wins
+    const char* worn;   // the picture Mommy wears, numbered with the item
+    Vec2 anchor;
+    FlightTarget target;
+};
+
+// Rows in the order taps test them; a hit in one row does not stop the rows after it.
+const MapPlay0::RowRule MapPlay0::kRowRules[] = {
+    {Garment::Trousers, false, "character/quan_%i.png", kHungByTop, FlightTarget::MomyPicture},
+    {Garment::Shoes, true, "character/giay_%i.png", kHungByTop, FlightTarget::AboveMomyPicture},
+    {Garment::Bags, true, "character/tui_%i.png", kCentre, FlightTarget::BelowBagSpot},
+    {Garment::Shirts, false, "character/ao_%i.png", kHungByTop, FlightTarget::AboveMomyPicture},
+    {Garment::Dresses, true, "character/vay_%i.png", kHungByTop, FlightTarget::AboveMomyPicture},
+};
+
+std::unique_ptr<MapPlay0> MapPlay0::create() { return createLayer<MapPlay0>(); }
+std::unique_ptr<Scene> MapPlay0::createScene() { return createSceneWith<MapPlay0>(); }
+
+MapPlay0::~MapPlay0() = default;
+
+bool MapPlay0::init() {
+    if (!Layer::init()) return false;
+    my_Show_AdMod();
+    _isFlying = false;
+    _flyingItem = add(Picture::create("character/quan_1.png"), 50);
+    _flyingItem->setVisible(false);
+
+    GameApp::runBackgroundMusic("amthanh/level1/Hi!LetschoosebestdressforMommygoingout.Clicktochoose.mp3", false);
+    runAction(sequence(delay(5.5f),
+                       call([] { GameApp::runBackgroundMusic("amthanh/level1/LetsgoshoppingwithMommy.mp3", false); }),
+                       delay(1.7f), call([] { GameApp::runBackgroundMusic("amthanh/bgs/scene-1.mp3", true); })));
+
+    createUI();
+
+    listeners().keyReleased.push_back([this](Key key, InputEvent& e) { onKeyReleased(key, e); });
+    TouchListener touch;
+    touch.began = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesBegan(t, e); };
+    touch.moved = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesMoved(t, e); };
+    touch.ended = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesEnded(t, e); };
+    listeners().touch.push_back(std::move(touch));
+    return true;
+}
+
+void MapPlay0::createUI() {
+    auto* background = add(Picture::create("mapplay0/background.png"), -1);
+    background->setAnchor({0, 0});
+    background->setPosition(0, 0);
+    createButton();
+    createUIDo();
+}
+
+void MapPlay0::createButton() {
+    const char* categories[] = {"mapplay0/itemao.png", "mapplay0/itemquan.png", "mapplay0/itemvay.png"};
+    auto items = Menu::create();
+    for (int i = 0; i < 3; ++i) {
+        auto b = ImageButton::create(categories[i], categories[i], [this](ImageButton* s) { onClickButtonItem(s); });
+        b->setTag(i + 1);
+        items->addButton(std::move(b));
+    }
+    items->setPosition(400, 45);
+    items->alignHorizontally(15);
+    add(std::move(items), 5);
+
+    auto corners = Menu::create();
+    for (const CornerButton& c : kCornerButtons) {
+        auto b = ImageButton::create(c.file, c.file, [this](ImageButton* s) { onClickButtonUI(s); });
+        b->setPosition(c.position);
+        b->setScale(c.scale);
+        b->setTag(c.tag);
+        corners->addButton(std::move(b));
+    }
+    corners->setAnchor({0, 0});
+    corners->setPosition(0, 0);
+    add(std::move(corners), 50);
+}
+
+void MapPlay0::createUIDo() {
+    // Mommy in the room's pose and the plain outfit, whatever the shops would read.
+    _momyOffset = character::kDressingRoomOffset;
+    const character::MommyRig rig = character::buildMommy(*this, character::RigVariant::DressingRoom);
+    _shirt = rig.shirt;
+    _plainSkirt = rig.plainSkirt;
+    _dress = rig.dress;
+    _trousers = rig.trousers;
+    _shoes = rig.shoes;
+    _bag = rig.bag;
+
+    for (const Fixture& f : kFixtures) {
+        auto* p = add(Picture::create(f.file), f.z);
+        p->setPosition(f.position);
+        if (f.flickers)
+            p->runAction(forever(animate({{"mapplay0/dentuyp.png", {0, 0, 326, 75}},
+                                          {"mapplay0/dentuyp1.png", {0, 0, 326, 75}}},
+                                         0.4f)));
+    }
+
+    for (const HangingRow& row : kHangingRows) {
+        Row& items = garmentRow(row.garment);
+        items.fill(nullptr);
+        Vec2 p = row.first;
+        for (int n = 1; n <= row.count; ++n) {
+            auto pic = Picture::create(numbered(row.pattern, n));
+            const float w = pic->contentSize().width;
+            p = p + Vec2{row.xFactor * w, row.yFactor * w};
+            pic->setAnchor(kHungByTop);
+            pic->setPosition(p);
+            pic->setVisible(row.visibleAtStart);
+            items[n - 1] = add(std::move(pic), kHangingTopZ - n);
+        }
+    }
+
+    _bagItems.fill(nullptr);
+    for (int k = 0; k < 6; ++k) {
+        auto* bag = add(Picture::create(kBags[k].file), kBagZ);
+        bag->setPosition(kBags[k].position);
+        _bagItems[k] = bag;
+    }
+
+    // The hint hand points at the third trousers (where the third shirt hangs too), then the third
+    // shoe, then the third bag, and goes.
+    auto* hand = add(Picture::create("utity/handClick_1.png"), 55);
+    hand->setPosition(middleOf(_trouserItems[2]));
+    hand->setAnchor({1, 1});
+    hand->setScale(0.6f);
+    hand->runAction(forever(animate({{"utity/handClick_1.png", {0, 0, 172, 168}},
+                                     {"utity/handClick_2.png", {0, 0, 172, 168}}},
+                                    0.4f)));
+    const Vec2 shoe = middleOf(_shoeItems[2]);
+    const Vec2 bag = _bagItems[2]->position();
+    hand->runAction(sequence(delay(kHintStopSeconds), call([hand, shoe] { hand->setPosition(shoe); }),
+                             delay(kHintStopSeconds), call([hand, bag] { hand->setPosition(bag); }),
+                             delay(kHintStopSeconds), call([hand] { hand->removeFromParent(); })));
+}
+
+MapPlay0::Row& MapPlay0::garmentRow(Garment g) {
+    switch (g) {
+        case Garment::Shirts: return _shirtItems;
+        case Garment::Trousers: return _trouserItems;
+        case Garment::Dresses: return _dressItems;
+        case Garment::Shoes: return _shoeItems;
+        case Garment::Bags: break;
+    }
+    return _bagItems;
+}
+
+Picture* MapPlay0::wornPicture(Garment g) const {
+    switch (g) {
+        case Garment::Shirts: return _shirt;
+        case Garment::Trousers: return _trousers;
+        case Garment::Dresses: return _dress;
+        case Garment::Shoes: return _shoes;
+        case Garment::Bags: break;
+    }
+    return _bag;
+}
+
+void MapPlay0::onClickButtonItem(ImageButton* sender) {
+    GameApp::runAudioEffect(kButtonClick);
+    for (const Category& c : kCategories) {
+        if (c.tag != sender->tag()) continue;
+        const std::pair<Row*, bool> rows[] = {{&_shirtItems, c.shirts}, {&_trouserItems, c.trousers},
+                                              {&_dressItems, c.dresses}};
+        for (auto [row, shown] : rows)
+            for (Picture* p : *row)
+                if (p) p->setVisible(shown);
+    }
+}
+
+void MapPlay0::onTouchesBegan(const std::vector<Touch>& touches, InputEvent&) {
+    if (_isFlying || touches.empty()) return;
+    const Vec2 at = touches.front().location;
+    for (const RowRule& rule : kRowRules) {
+        const Row& row = garmentRow(rule.garment);
+        for (int i = 0; i < 7; ++i) {
+            const int k = rule.highestFirst ? 6 - i : i;
+            Picture* p = row[k];
+            if (p && p->isVisible() && p->boundingBox().contains(at)) {
+                startFlight(rule, k);
+                break;
+            }
+        }
+    }
+}
+
+void MapPlay0::onTouchesMoved(const std::vector<Touch>&, InputEvent&) {}
+void MapPlay0::onTouchesEnded(const std::vector<Touch>&, InputEvent&) {}
+
+void MapPlay0::startFlight(const RowRule& rule, int k) {
+    engine::log("LOG %i", k);
+    _isFlying = true;
+    runEffect();
+    _flyingItem->setVisible(true);
+    _flyingItem->setPicture(numbered(rule.worn, k + 1));
+    _flyingItem->setPosition(garmentRow(rule.garment)[k]->position());
+    _flyingItem->setAnchor(rule.anchor);
+
+    const float halfHeight = _flyingItem->contentSize().height / 2;
+    Vec2 target;
+    switch (rule.target) {
+        case FlightTarget::MomyPicture: target = wornPicture(rule.garment)->position(); break;
+        case FlightTarget::AboveMomyPicture: target = wornPicture(rule.garment)->position() + Vec2{0, halfHeight}; break;
+        case FlightTarget::BelowBagSpot: target = character::bagPosition(k + 1) - _momyOffset - Vec2{0, halfHeight}; break;
+    }
+    _flyingItem->runAction(sequence(jumpTo(kFlightSeconds, target, 40, 0), call([this, &rule, k] { land(rule, k); })));
+}
+
+void MapPlay0::land(const RowRule& rule, int k) {
+    _flyingItem->setVisible(false);
+    _isFlying = false;
+    const int id = k + 1;
+    switch (rule.garment) {
+        case Garment::Trousers:
+            GameApp::setInt(keys::kState, 1, false);
+            GameApp::setInt(keys::kTrousers, id, false);
+            GameApp::flush();
+            _trousers->setVisible(true);
+            _dress->setVisible(false);
+            _plainSkirt->setVisible(false);
+            _shirt->setVisible(true);
+            break;
+        case Garment::Shoes:
+            GameApp::setInt(keys::kShoes, id, false);
+            GameApp::flush();
+            break;
+        case Garment::Bags:
+            _bag->setPosition(character::bagPosition(id) - _momyOffset);
+            GameApp::setInt(keys::kBag, id, false);
+            GameApp::flush();
+            break;
+        case Garment::Shirts:
+            // Back from a dress, she wears the trousers she had before it.
+            if (GameApp::getInt(keys::kState, 1) == 2) {
+                _trousers->setVisible(true);
+                GameApp::setInt(keys::kState, 1, false);
+            }
+            GameApp::setInt(keys::kShirt, id, false);
+            GameApp::flush();
+            _dress->setVisible(false);
+            _shirt->setVisible(true);
+            break;
+        case Garment::Dresses:
+            GameApp::setInt(keys::kState, 2, false);
+            GameApp::setInt(keys::kDress, id, false);
+            GameApp::flush();
+            _trousers->setVisible(false);
+            _dress->setVisible(true);
+            _plainSkirt->setVisible(false);
+            _shirt->setVisible(false);
+            break;
+    }
+    Picture* changed = wornPicture(rule.garment);
+    changed->setPicture(numbered(rule.worn, id));
+
+    auto burst = getParticle();
+    GameApp::runAudioEffect(kSuccess);
+    burst->setPosition(changed->position());
+    add(std::move(burst), 35);
+}
+
+void MapPlay0::runEffect() {
+    const uint32_t a = Stage::current().random().next() % 100;
+    if (a > 60)
+        GameApp::runAudioEffect("amthanh/level1/Great!.mp3");
+    else if (a > 30)
+        GameApp::runAudioEffect("amthanh/level1/Sobeautiful!.mp3");
+    else
+        GameApp::runAudioEffect("amthanh/level1/Sonice!.mp3");
+}
+
+std::unique_ptr<ParticleEmitter> MapPlay0::getParticle() { return character::makeCelebrationBurst(*this); }
+
+void MapPlay0::onClickButtonUI(ImageButton* sender) {
+    GameApp::runAudioEffect(kButtonClick);
+    for (const CornerButton& c : kCornerButtons) {
+        if (c.tag != sender->tag()) continue;
+        sender->setScale(c.pressedScale);
+        const float scale = c.scale;
+        runAction(sequence(delay(1), call([sender, scale] { sender->setScale(scale); })));
+    }
+    switch (sender->tag()) {
+        case kTagNextMap:
+            GameApp::setScene(1);
+            replaceScene(SceneId::Select, 1.0f);
+            break;
+        case kTagMoreGames: my_Show_Dialog_Download(); break;
+        case kTagHome: replaceScene(SceneId::Menu, 1.0f); break;
+        default: break;
+    }
+}
+
+void MapPlay0::onKeyReleased(Key key, InputEvent&) {
+    if (key == Key::Back) my_Show_Dialog_Exit();
+}
