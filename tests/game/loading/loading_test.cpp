@@ -120,10 +120,12 @@ TEST_F(LoadingTest, LogoPulsesUntilTheSceneIsGone) {
     EXPECT_EQ(logo->position(), engine::Vec2(400, 350));
     frame(2);
     EXPECT_FLOAT_EQ(logo->scaleX(), 1.1f);
-    frame(1);
-    EXPECT_NEAR(logo->scaleX(), 1.05f, 1e-4);
-    frame(1);
-    EXPECT_FLOAT_EQ(logo->scaleX(), 1.0f);
+    // The hand-over at 2 s fades for 1 s; the logo goes on shrinking until the scene is gone.
+    frame(0.9);
+    EXPECT_NEAR(logo->scaleX(), 1.055f, 1e-4);
+    frame(0.1);
+    EXPECT_NE(runningScene(), "LoadingScene");
+    EXPECT_TRUE(nodesShowing("loading/logo.png").empty());
 }
 
 }  // namespace
