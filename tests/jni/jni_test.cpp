@@ -86,7 +86,8 @@ protected:
 };
 
 TEST_F(JniHostTest, EachHostCallReachesItsStaticMethod) {
-    setHost(std::make_unique<JniHost>(g_vm));
+    // Loading the game's library is what installs the Java host.
+    EXPECT_GE(JNI_OnLoad(g_vm, nullptr), JNI_VERSION_1_6);
     struct Case {
         void (*call)();
         const char* method;

@@ -1,5 +1,7 @@
 #include "app/host/JniHost.h"
 
+#include <memory>
+
 #include "app/GameApp.h"
 #include "engine/core/Log.h"
 #include "engine/stage/Stage.h"
@@ -39,6 +41,11 @@ void JniHost::callStatic(const char* classPath, const char* method) {
         cleared(env);
     }
     env->DeleteLocalRef(type);
+}
+
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    setHost(std::make_unique<JniHost>(vm));
+    return JNI_VERSION_1_6;
 }
 
 extern "C" JNIEXPORT void JNICALL Java_org_android_gamehost_AndroidAction_alertViewPressAtButton(JNIEnv*, jclass,
