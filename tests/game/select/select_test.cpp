@@ -346,4 +346,37 @@ TEST_F(StreetTest, GoVoiceFollowsTheNumberStoredByTheLastRide) {
     EXPECT_EQ(GameApp::getScene(), 1);
 }
 
+TEST_F(StreetTest, FromTheMenuPlayButtonAlongTheWholeStreet) {
+    GameApp::setScene(3);
+    open(SceneId::Menu);
+    seconds(3);
+    auto play = findNodes([](Node* n) { return n->typeName() == std::string("ImageButton") && n->shownFile() == "home/play.png"; });
+    ASSERT_EQ(play.size(), 1u);
+    const engine::Rect box = play[0]->worldBoundingBox();
+    trace.clear();
+    tap(box.x + box.width / 2, box.y + box.height / 2);
+    seconds(1);
+    ASSERT_EQ(runningScene(), "SelectScene");
+    opened = timeOf("scene SelectScene");
+    untilGoShows();
+    EXPECT_EQ(streetX(), 0);  // the menu stored the home
+
+    // Forward with the arrows, back with swipes, each stop showing its building's Go button.
+    struct Page {
+        bool forward, swipe;
+        int stored;
+    };
+    for (Page p : {Page{true, false, 1}, Page{true, false, 3}, Page{true, false, 4}, Page{false, true, 3},
+                   Page{false, true, 1}, Page{false, true, 0}, Page{true, true, 1}}) {
+        if (p.swipe) run(p.forward ? "drag 500 440 499 440 0.1" : "drag 300 440 600 440 0.2");
+        else tap(p.forward ? 730 : 70, 240);
+        ride();
+        EXPECT_EQ(stores().back(), "settings NUMSCEBE=" + std::to_string(p.stored));
+        EXPECT_EQ(GameApp::getScene(), p.stored);
+    }
+    tap(310, 174);
+    EXPECT_EQ(traced("effect play").back(), "effect play amthanh/chooselevel/FoodMarket.mp3");
+    EXPECT_EQ(runningScene(), "LoadingScene");
+}
+
 }  // namespace
