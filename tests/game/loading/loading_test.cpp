@@ -87,13 +87,17 @@ INSTANTIATE_TEST_SUITE_P(Maps, LoadingRoute, ::testing::Values(0, 1, 2, 3, 4),
 
 TEST_F(LoadingTest, LongFirstFrameRoutesAtOnceWithoutDrawingTheBar) {
     openLoading(3);
-    Node* shownBar = bar();
-    Node* shownStar = star();
     frame(2.5);
     EXPECT_TRUE(wasTraced("host showInterstitial"));
     EXPECT_TRUE(routedTo(3));
-    EXPECT_EQ(shownBar->contentSize().width, 0);
-    EXPECT_EQ(shownStar->position().x, 242);
+    // A frame this long also ends the fade, so once the toy shop exists the loading scene is
+    // gone with it; while it stands, its bar must still be empty.
+    if (runningScene() == "LoadingScene") {
+        EXPECT_EQ(bar()->contentSize().width, 0);
+        EXPECT_EQ(star()->position().x, 242);
+    } else {
+        EXPECT_TRUE(nodesShowing("loading/processBar.png").empty());
+    }
 }
 
 TEST_F(LoadingTest, ExitDialogFreezesTheBarAndNoLetsItGoOn) {
