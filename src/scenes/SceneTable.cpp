@@ -7,6 +7,9 @@
 #include "scenes/front/PolicyScene.h"
 #include "scenes/maps/MapPlay0.h"
 #include "scenes/maps/MapPlay1.h"
+#include "scenes/maps/MapPlay2.h"
+#include "scenes/maps/MapPlay3.h"
+#include "scenes/maps/MapPlay4.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/select/SelectScene.h"
 
@@ -28,6 +31,9 @@ const Row kScenes[] = {
     {SceneId::Loading, &LoadingScene::createScene},
     {SceneId::MapPlay0, &MapPlay0::createScene},
     {SceneId::MapPlay1, &MapPlay1::createScene},
+    {SceneId::MapPlay2, &MapPlay2::createScene},
+    {SceneId::MapPlay3, &MapPlay3::createScene},
+    {SceneId::MapPlay4, &MapPlay4::createScene},
 };
 
 }  // namespace

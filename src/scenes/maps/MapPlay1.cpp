@@ -68,7 +68,7 @@ std::unique_ptr<Scene> MapPlay1::createScene() { return createSceneWith<MapPlay1
 
 void MapPlay1::createUI() {
     createContentNodes();
-    add(picture("mapplay1/backgroundplay.png", {0, 0}, {0, 0}), -1);
+    addBackground("mapplay1/backgroundplay.png");
 
     auto girl = picture("bggirl/bg-girl_0000.png", {641, 324}, {0.5f, 0.5f});
     std::vector<Frame> frames;

@@ -5,6 +5,7 @@
 #include "app/GameApp.h"
 #include "app/Scenes.h"
 #include "app/host/HostCalls.h"
+#include "character/MommyRig.h"
 #include "engine/action/Action.h"
 #include "engine/core/Log.h"
 #include "engine/fx/ParticleEmitter.h"
@@ -76,9 +77,14 @@ void ShopScene::createContentNodes() {
     _momyNode = _momyOwned.get();
 }
 
+void ShopScene::addBackground(const char* file) {
+    auto background = Picture::create(file);
+    background->setAnchor({0, 0});
+    add(std::move(background), -1);
+}
+
 void ShopScene::enterMomy() {
-    _momyNode->setPosition({300, 0});
-    _momyNode->runAction(moveTo(1, {0, 0}));
+    character::slideIn(*_momyNode);
     _contentNode->addChild(std::move(_momyOwned), 30);
 }
 

@@ -62,6 +62,8 @@ protected:
     virtual void createUI() = 0;
     // Makes the content node and Mommy's container in it.
     void createContentNodes();
+    // The shop's backdrop, behind everything.
+    void addBackground(const char* file);
     // Mommy slides in from the right.
     void enterMomy();
     // Builds the items of the table's item places, in order.

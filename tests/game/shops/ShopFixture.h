@@ -76,6 +76,25 @@ protected:
         return waitUntil([&] { return shop()->turn() == turn && shop()->isReady(); }, limit);
     }
 
+    // Feeds the game's draws, turn by turn: the wish (for turns that draw one), the praise line and
+    // the landing point.
+    void feedTurns(const std::vector<uint32_t>& wishDraws, uint32_t landing = 0) {
+        std::vector<uint32_t> feed;
+        for (size_t k = 0; k < wishDraws.size(); ++k) {
+            if (shop()->table().wishes[k].draw != shop::Draw::Fixed) feed.push_back(wishDraws[k]);
+            feed.push_back(0);
+            feed.push_back(landing);
+        }
+        stage.random().feed(feed);
+    }
+    // Gives Mommy the item she wishes for in this turn and waits for the next turn to start.
+    void giveWished() {
+        int turn = shop()->turn();
+        seconds(0.5);
+        dragItem(shop()->wish(), kStroller);
+        ASSERT_TRUE(waitUntil([&] { return shop()->turn() == turn + 1 && shop()->isReady(); }, 4)) << turn;
+    }
+
     // The pictures of given items, in Mommy's container.
     std::vector<engine::Node*> givenItems() const {
         std::vector<engine::Node*> out;

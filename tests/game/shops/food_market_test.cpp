@@ -136,6 +136,16 @@ TEST_F(FoodMarketTest, WholeGameOfSevenTurns) {
     EXPECT_EQ(traced("effect play"), std::vector<std::string>{"effect play amthanh/endmap.mp3"});
     EXPECT_FALSE(shop()->isDragging());
     EXPECT_TRUE(shop()->shelfItem(1)->isVisible());
+
+    // The arrow leads on to the fruit shop, where the food market's track goes on.
+    trace.clear();
+    tap(750, 40);
+    EXPECT_TRUE(wasTraced("effect play amthanh/buttonclick.mp3"));
+    EXPECT_FLOAT_EQ(shop()->nextArrow()->scaleX(), 0.9f);
+    seconds(1.1);
+    EXPECT_EQ(runningScene(), "MapPlay2");
+    EXPECT_FALSE(wasTraced("music"));
+    EXPECT_EQ(audio.music, "amthanh/bgs/scene-2.mp3");
 }
 
 TEST_F(FoodMarketTest, RefusedItemGoesBackAndTheBubbleReturns) {
