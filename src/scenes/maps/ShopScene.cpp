@@ -134,11 +134,13 @@ void ShopScene::createButton() {
     addButton("uibutton/btnHome.png", {40, 430}, 0.7f, kHome);
     if (_table.hasNextShop) {
         _nextArrow = addButton("utity/next1.png", {750, 40}, 1, kNextShop);
-        _nextArrow->normalPicture()->setFrame("utity/next1.png", kArrowFrame);
-        _nextArrow->selectedPicture()->setFrame("utity/next1.png", kArrowFrame);
         _nextArrow->setContentSize({kArrowFrame.width, kArrowFrame.height});
-        _nextArrow->normalPicture()->runAction(
-            forever(animate({{"utity/next1.png", kArrowFrame}, {"utity/next2.png", kArrowFrame}}, kArrowFrameTime)));
+        // One picture serves as normal and pressed look, so both blink alike.
+        for (Picture* look : {_nextArrow->normalPicture(), _nextArrow->selectedPicture()}) {
+            look->setFrame("utity/next1.png", kArrowFrame);
+            look->runAction(forever(
+                animate({{"utity/next1.png", kArrowFrame}, {"utity/next2.png", kArrowFrame}}, kArrowFrameTime)));
+        }
         _nextArrow->setVisible(false);
     }
     add(std::move(menu), 50);

@@ -139,9 +139,10 @@ TEST_F(FoodMarketTest, WholeGameOfSevenTurns) {
 
     // The arrow leads on to the fruit shop, where the food market's track goes on.
     trace.clear();
+    engine::ImageButton* arrow = shop()->nextArrow();
     tap(750, 40);
     EXPECT_TRUE(wasTraced("effect play amthanh/buttonclick.mp3"));
-    EXPECT_FLOAT_EQ(shop()->nextArrow()->scaleX(), 0.9f);
+    EXPECT_FLOAT_EQ(arrow->scaleX(), 0.9f);  // the food market still shows under the fade
     seconds(1.1);
     EXPECT_EQ(runningScene(), "MapPlay2");
     EXPECT_FALSE(wasTraced("music"));
@@ -335,6 +336,14 @@ TEST_F(FoodMarketTest, Buttons) {
     seconds(0.2);
     EXPECT_EQ(runningScene(), "SelectScene");
     EXPECT_NEAR(timeOf("scene SelectScene") - pressed, 2.0 / 60, 0.002);  // the fade starts as the finger lifts
+}
+
+TEST_F(FoodMarketTest, HomeButtonOpensTheMenu) {
+    tap(40, 430);
+    EXPECT_TRUE(wasTraced("effect play amthanh/buttonclick.mp3"));
+    EXPECT_FALSE(wasTraced("settings NUMSCEBE"));
+    seconds(1.1);
+    EXPECT_EQ(runningScene(), "MenuScene");
 }
 
 // The back key opens the exit dialog without a sound and freezes the shop until it closes.
