@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/action/Action.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/TouchArea.h"
 #include "test_support.h"
@@ -109,6 +110,32 @@ TEST_F(Input, TouchesDuringAFadeAreIgnored) {
     f.seconds(1);
     tap({1, 1});
     EXPECT_EQ(heard, (std::vector<std::string>{"new", "new.end"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InputTiming, WhatATouchStartsCountsItsTimeFromTheTouchOn) {
+    // A 1 s move and a 0.5 s call started by a touch end 60 and 30 frames after it, not one early.
+    test::StageFixture f;
+    Node* layer = f.scene->addChild(std::make_unique<Node>());
+    Node* mover = layer->addChild(std::make_unique<Node>());
+    uint64_t touchFrame = 0, calledFrame = 0;
+    TouchListener l;
+    l.began = [&](const std::vector<Touch>&, InputEvent&) {
+        touchFrame = f.stage.frameCount();
+        mover->runAction(moveTo(1, {60, 0}));
+        layer->scheduleOnce([&](float) { calledFrame = f.stage.frameCount(); }, 0.5f);
+    };
+    layer->listeners().touch.push_back(l);
+    f.stage.touchBegan(1, {5, 5});
+    f.frames(1);
+    f.frames(59);
+    EXPECT_NEAR(mover->position().x, 59, 1e-3);
+    f.frames(1);
+    EXPECT_EQ(mover->position().x, 60);
+    EXPECT_EQ(calledFrame, touchFrame + 30);
 }
 
 }  // namespace

@@ -97,19 +97,22 @@ void Stage::advanceClock(double dt) {
     Trace::setTime(_time);
 }
 
-void Stage::frame(double dt) {
+void Stage::runPosted() {
     std::vector<std::function<void()>> posted;
     {
         std::lock_guard lock(_postMutex);
         posted.swap(_posted);
     }
     for (auto& work : posted) work();
+}
+
+void Stage::frame(double dt) {
     if (!_loopRunning || _ended) {
+        runPosted();
         _input.clear();
         return;
     }
     ++_frames;
-    deliverInput();
     auto fdt = float(dt);
     _stepList.clear();
     if (_leaving) _leaving->collectRunning(_stepList);
@@ -125,6 +128,10 @@ void Stage::frame(double dt) {
             releaseAtFrameEnd(std::move(_leaving));
         }
     }
+    // Input and posted work come after the frame's step, so that whatever they start (an
+    // action, a timer, a new scene) counts its time from this frame on, not from before it.
+    runPosted();
+    deliverInput();
     releaseRemovedNodes();
     draw();
 }

@@ -87,6 +87,7 @@ private:
         Key key;
     };
     void deliverInput();
+    void runPosted();
     void startScene(Scene& scene);
     void visit(const Node& n, const Affine& parent, float opacity);
 

@@ -66,6 +66,8 @@ TEST_F(DialogSceneTest, BackFreezesTheSceneAndBackAgainResumesItWhereItStopped) 
 
     trace.clear();
     back();
+    const int ticksAtBack = layer->ticks;
+    const float xAtBack = layer->mover->position().x;
     ASSERT_EQ(dialogs().size(), 1u);
     EXPECT_EQ(stage.runningScene()->children().back(), dialogs()[0]);  // drawn over the layer
     EXPECT_EQ(traced("host hideAdMod").size(), 1u);
@@ -73,8 +75,8 @@ TEST_F(DialogSceneTest, BackFreezesTheSceneAndBackAgainResumesItWhereItStopped) 
 
     seconds(2);
     tap(100, 400);  // on the shade, away from the buttons
-    EXPECT_EQ(layer->ticks, 4);
-    EXPECT_NEAR(layer->mover->position().x, 10, 0.1);
+    EXPECT_EQ(layer->ticks, ticksAtBack);
+    EXPECT_EQ(layer->mover->position().x, xAtBack);
     EXPECT_EQ(layer->touches, 0);
 
     trace.clear();

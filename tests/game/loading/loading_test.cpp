@@ -110,9 +110,9 @@ TEST_F(LoadingTest, ExitDialogFreezesTheBarAndNoLetsItGoOn) {
     frame(3);
     EXPECT_EQ(bar()->contentSize().width, frozen);
     EXPECT_FALSE(routedAnywhere());
-    back();  // closes the dialog; the bar moves on in the same frame
+    back();  // closes the dialog after that frame's step; the bar moves on from the next frame
     frame(0.5);
-    EXPECT_FLOAT_EQ(bar()->contentSize().width, frozen + 315 * (1.0f / 60 + 0.5f) / 2);
+    EXPECT_FLOAT_EQ(bar()->contentSize().width, frozen + 315 * 0.5f / 2);
     EXPECT_FALSE(routedAnywhere());
     frame(0.5);
     EXPECT_TRUE(routedTo(1));
