@@ -97,6 +97,19 @@ TEST_P(EveryShop, ButtonsAndBackKey) {
     EXPECT_EQ(stage.runningScene()->children().back(), shop());
 }
 
+// The loading scene opens the shop of the stored map number; the fruit shop has no building on
+// the street, but a stored 2 still leads to it.
+TEST_P(EveryShop, ReachedThroughTheLoadingScene) {
+    const Shop& s = GetParam();
+    const int number = s.id == SceneId::MapPlay1 ? 1 : s.id == SceneId::MapPlay2 ? 2 : s.id == SceneId::MapPlay3 ? 3 : 4;
+    GameApp::setScene(number);
+    open(SceneId::Loading);
+    ASSERT_TRUE(waitUntil([&] { return runningScene() == s.name; }, 8));
+    seconds(1.5);
+    ASSERT_NE(shop(), nullptr);
+    EXPECT_EQ(shop()->momyNode()->position(), Vec2(0, 0));  // Mommy has slid in
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Shops, EveryShop,
     ::testing::Values(
