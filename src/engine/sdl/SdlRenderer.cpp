@@ -212,7 +212,12 @@ bool SdlRenderer::drawList(const DrawList& list, const TextureCache& textures, f
     Rect area = toTarget.bounds({0, 0, _design.width, _design.height});
     SDL_Rect clip{int(std::lround(area.x)), int(std::lround(area.y)), int(std::lround(area.width)),
                   int(std::lround(area.height))};
-    SDL_RenderSetClipRect(_renderer, &clip);
+    int targetW = 0, targetH = 0;
+    SDL_GetRendererOutputSize(_renderer, &targetW, &targetH);
+    if (_surface && !remap) targetW = _surface->w, targetH = _surface->h;
+    // Only bars need the clip; without them it would just cost the GPU a scissor test.
+    const bool clipped = clip.x > 0 || clip.y > 0 || clip.w < targetW || clip.h < targetH;
+    if (clipped) SDL_RenderSetClipRect(_renderer, &clip);
 
     const Vertex* vertices = list.vertices();
     const int count = int(list.vertexCount());
@@ -242,7 +247,7 @@ bool SdlRenderer::drawList(const DrawList& list, const TextureCache& textures, f
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, Uint8(std::lround(clamp01(fade) * 255)));
         SDL_RenderFillRect(_renderer, &clip);
     }
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    if (clipped) SDL_RenderSetClipRect(_renderer, nullptr);
     return ok;
 }
 
