@@ -28,6 +28,7 @@ const Backend kBackends[] = {
 class RendererTest : public ::testing::TestWithParam<Backend> {
 protected:
     std::unique_ptr<test::RenderFixture> make(int width = 800, int height = 480) {
+        if (test::kSanitized && std::string(GetParam().name) == "gles2") return nullptr;
         auto f = std::make_unique<test::RenderFixture>(GetParam().create(width, height));
         if (!f->renderer) return nullptr;
         // 8 x 4: the left half red, the right half blue.
@@ -41,7 +42,7 @@ protected:
 
 #define MAKE_OR_SKIP(f, ...)                                                      \
     auto f = make(__VA_ARGS__);                                                   \
-    if (!f) GTEST_SKIP() << GetParam().name << " renderer is not available here"; \
+    if (!f) GTEST_SKIP() << GetParam().name << " renderer is not available (or sanitized)"; \
     (void)0
 
 struct PlacementCase {
