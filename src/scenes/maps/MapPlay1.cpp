@@ -46,6 +46,7 @@ constexpr ShopTable kFoodMarket{
     .end = {"amthanh/level2/Welldone!Letsmovetothefruitshop!.mp3", 0, true, {300, 220}, 0.5f, {-100, 237}, true, 0},
     .shifted = false,
 };
+static_assert(isConsistent(kFoodMarket));
 
 // The girl's six walking frames, each cut to the same rectangle.
 constexpr Rect kGirlFrame{0, 0, 158, 233};

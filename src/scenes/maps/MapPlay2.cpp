@@ -50,6 +50,7 @@ constexpr ShopTable kFruitShop{
     .end = {"amthanh/endmap.mp3", 0, true, {400, 220}, 0.8f, {700, 237}, false, 0},
     .shifted = false,
 };
+static_assert(isConsistent(kFruitShop));
 
 // The two shelf fronts lie over the fruits; the right post, added after Mommy, over her.
 constexpr Decor kStall[] = {

@@ -51,6 +51,7 @@ constexpr ShopTable kToyShop{
     .end = {"amthanh/endmap.mp3", 1, true, {400, 220}, 0.5f, {-100, 237}, false, 0},
     .shifted = false,
 };
+static_assert(isConsistent(kToyShop));
 
 // The cars drive behind the shelves: the pictures added after them at their z-order cover them.
 constexpr Decor kShelves[] = {

@@ -60,6 +60,7 @@ constexpr ShopTable kCosmeticsShop{
     .end = {"amthanh/level4/VerygoodWelldoneGobacktochoosescreentoplayagain.mp3", 1, false, {}, 1, {}, false, 5.5f},
     .shifted = true,
 };
+static_assert(isConsistent(kCosmeticsShop));
 
 // The three lamps run out of step: cycles of 7 s, 7 s and 12 s.
 constexpr Decor kShelves[] = {

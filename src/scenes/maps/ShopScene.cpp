@@ -178,8 +178,12 @@ void ShopScene::runWin() {
     if (end.walks)
         _momyNode->runAction(sequence(together(moveTo(1.5f, end.walkTo), scaleTo(1.5f, end.walkScale)),
                                       moveTo(3.5f, end.walkOff)));
+    // A shop that is already fading out (the home button was pressed) keeps animating under the
+    // fade; it must not send the child to the street instead.
     if (end.streetAfter > 0)
-        runAction(sequence(delay(end.streetAfter), call([] { replaceScene(SceneId::Select, 1); })));
+        runAction(sequence(delay(end.streetAfter), call([this] {
+                               if (Stage::current().runningScene() == parent()) replaceScene(SceneId::Select, 1);
+                           })));
 }
 
 // The thought bubble and the turns.

@@ -2,6 +2,7 @@
 // What one shop is made of, as data the shared shop frame reads: its items, its turns and their
 // places, its sounds, its buttons, its end and its wish list. Each shop supplies one constexpr
 // ShopTable; nothing in the frame asks which shop it is.
+#include <iterator>
 #include <span>
 
 #include "character/BlinkTalk.h"
@@ -70,6 +71,20 @@ struct ShopTable {
     ShopEnd end;
     bool shifted;             // Mommy stands 60 points further right
 };
+
+// Checks a table at compile time: one wish rule per turn, every rule's draw within its
+// candidates, every wished item on the shelves, and the item places (if any) one per item.
+constexpr bool isConsistent(const ShopTable& t) {
+    if (t.itemCount > t.capacity || t.wishes.size() != size_t(t.turns)) return false;
+    if (!t.itemPlaces.empty() && t.itemPlaces.size() != size_t(t.itemCount)) return false;
+    for (const WishRule& w : t.wishes) {
+        unsigned candidates = w.draw == Draw::Fixed ? 1 : w.draw == Draw::Modulo ? w.n : w.n + 1;
+        if (candidates == 0 || candidates > std::size(w.items)) return false;
+        for (unsigned i = 0; i < candidates; ++i)
+            if (w.items[i] < 1 || w.items[i] > t.itemCount) return false;
+    }
+    return true;
+}
 
 // The places every shop shares.
 inline constexpr engine::Vec2 kBubblePlace{553, 346};

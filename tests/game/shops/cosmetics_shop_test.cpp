@@ -60,6 +60,23 @@ TEST_F(CosmeticsShopTest, Item7IsAlwaysRefused) {
 }
 
 // Each lamp starts bright and dims and glows on its own cycle: 3 + 4 s, 5 + 2 s, 6 + 6 s.
+// Home pressed just before the street would open: the menu opens, not the street.
+TEST_F(CosmeticsShopTest, HomeJustBeforeTheStreetOpens) {
+    feedTurns({0, 0, 0, 0, 0, 0, 0});
+    for (int k = 0; k < 7; ++k) {
+        ASSERT_TRUE(waitForTurn(k));
+        if (k < 6) giveWished();
+    }
+    seconds(0.5);
+    dragItem(shop()->wish(), kStroller);
+    ASSERT_TRUE(waitUntil([&] { return shop()->turn() == 7; }, 4));
+    seconds(5.2);
+    tap(40, 430);
+    seconds(1.5);
+    EXPECT_EQ(runningScene(), "MenuScene");
+    EXPECT_FALSE(wasTraced("scene SelectScene"));
+}
+
 TEST_F(CosmeticsShopTest, LampsFadeOutOfStep) {
     const char* lamps[] = {"mapplay4/den1.png", "mapplay4/den2.png", "mapplay4/den3.png"};
     struct Sample {
