@@ -8,7 +8,9 @@ plays it, then goes back to the street for the toy shop and the cosmetics shop.
 
     play_shops.py BUILD/tovalune ASSETS SHOTS_DIR
 """
+import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -185,7 +187,9 @@ def main():
         game.wait_for(arrives, limit=10)
     game.quit()
     stored = open(game.settings).read()
-    print("settings file:", stored.replace("\n", " "))
+    shutil.rmtree(os.path.dirname(game.settings))
+    assert "NUMSCEBE 4" in stored, "the toy shop's street button should have stored 4"
+    print("played all four shops; shots in", shots)
 
 
 if __name__ == "__main__":
