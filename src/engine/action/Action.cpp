@@ -19,7 +19,10 @@ public:
         _elapsed = 0;
         begin(n);
     }
-    float step(Node& n, float dt) final {
+    float step(Node& n, float dt) final { return advance(n, dt); }
+    float duration() const final { return _duration; }
+    // The body of step(), callable without a virtual call by the composites that hold intervals.
+    float advance(Node& n, float dt) {
         _elapsed += dt;
         if (_elapsed + kEpsilon >= _duration) {
             apply(n, 1.0f);
@@ -28,7 +31,6 @@ public:
         apply(n, float(_elapsed / _duration));
         return -1;
     }
-    float duration() const final { return _duration; }
 
 protected:
     virtual void begin(Node&) {}
@@ -38,6 +40,11 @@ private:
     float _duration;
     double _elapsed = 0;
 };
+
+// Steps a child of a composite; intervals, the common case, skip one virtual call.
+inline float stepChild(Action& a, Interval* interval, Node& n, float dt) {
+    return interval ? interval->advance(n, dt) : a.step(n, dt);
+}
 
 class MoveTo final : public Interval {
 public:
@@ -173,7 +180,10 @@ private:
 class Sequence final : public Action {
 public:
     explicit Sequence(std::vector<ActionPtr> steps) : _steps(std::move(steps)) {
-        for (auto& s : _steps) _duration += std::max(0.0f, s->duration());
+        for (auto& s : _steps) {
+            _duration += std::max(0.0f, s->duration());
+            _intervals.push_back(dynamic_cast<Interval*>(s.get()));
+        }
     }
     void start(Node& n) override {
         _index = 0;
@@ -182,7 +192,7 @@ public:
     float step(Node& n, float dt) override {
         while (_index < _steps.size()) {
             uint32_t epoch = n.actionEpoch();
-            float left = _steps[_index]->step(n, dt);
+            float left = stepChild(*_steps[_index], _intervals[_index], n, dt);
             if (epoch != n.actionEpoch()) return -1;  // a step stopped this node's actions
             if (left < 0) return -1;
             if (++_index == _steps.size()) return left;
@@ -195,6 +205,7 @@ public:
 
 private:
     std::vector<ActionPtr> _steps;
+    std::vector<Interval*> _intervals;  // each step as an interval, or null
     size_t _index = 0;
     float _duration = 0;
 };
@@ -237,14 +248,14 @@ private:
 
 class Forever final : public Action {
 public:
-    explicit Forever(ActionPtr inner) : _inner(std::move(inner)) {}
+    explicit Forever(ActionPtr inner) : _inner(std::move(inner)), _interval(dynamic_cast<Interval*>(_inner.get())) {}
     void start(Node& n) override { _inner->start(n); }
     float step(Node& n, float dt) override {
         // When a cycle ends, the next one starts with the time left over. A cycle of no
         // length runs once a frame rather than spinning in place.
         for (int cycles = 0; cycles < 4; ++cycles) {
             uint32_t epoch = n.actionEpoch();
-            float left = _inner->step(n, dt);
+            float left = stepChild(*_inner, _interval, n, dt);
             if (epoch != n.actionEpoch() || left < 0) return -1;
             _inner->start(n);
             if (_inner->duration() <= 0 || left <= 0) return -1;
@@ -256,6 +267,7 @@ public:
 
 private:
     ActionPtr _inner;
+    Interval* _interval;  // the inner action as an interval, or null
 };
 
 }  // namespace

@@ -5,9 +5,18 @@
 
 namespace engine {
 
+// std::nearbyint in the default rounding mode (ties to even) without the library call: below
+// 2^22, adding and taking away 1.5 * 2^23 leaves the sum with no fraction bits. A zero may come
+// out unsigned, which no caller can tell apart.
+inline float roundToNearestEven(float v) {
+    constexpr float kShift = 12582912.0f;
+    if (std::fabs(v) < 4194304.0f) return (v + kShift) - kShift;
+    return std::nearbyint(v);
+}
+
 inline void sinCosDegrees(float degrees, float& sine, float& cosine) {
     // Reduce to [-45, 45] degrees plus a quarter-turn count.
-    float quarters = std::nearbyint(degrees / 90.0f);
+    float quarters = roundToNearestEven(degrees / 90.0f);
     float rest = degrees - quarters * 90.0f;
     float x = rest * 0.017453292519943295f;
     float x2 = x * x;

@@ -5,11 +5,13 @@ namespace engine {
 void DrawList::clear() {
     _count = 0;
     _batches.clear();
+    _open = nullptr;
 }
 
 void DrawList::grow() {
     size_t quads = std::max<size_t>(256, _vertices.size() / 4 * 2);
     _vertices.resize(quads * 4);
+    _capacity = _vertices.size();
     size_t have = _indices.size() / 6;
     _indices.resize(quads * 6);
     for (size_t q = have; q < quads; ++q) {

@@ -2,7 +2,9 @@
 // The frame's textured quads in drawing order, grouped into runs of the same texture and blend
 // mode. Vertices are in the render target's pixels; colour carries tint and opacity.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -29,6 +31,8 @@ struct Batch {
 struct Rgba8 {
     uint8_t r = 255, g = 255, b = 255, a = 255;
 };
+// The vertex writer copies a colour as one 32-bit word.
+static_assert(sizeof(Rgba8) == 4 && offsetof(Vertex, a) == offsetof(Vertex, r) + 3);
 
 class DrawList {
 public:
@@ -37,18 +41,20 @@ public:
     // where v0 belongs to the top edge.
     void quad(TextureId texture, Blend blend, const Vec2 corners[4], float u0, float v0, float u1, float v1,
               Rgba8 color) {
-        if (_count + 4 > _vertices.size()) grow();
+        if (_count + 4 > _capacity) grow();
         Vertex* v = _vertices.data() + _count;
-        v[0] = {corners[0].x, corners[0].y, color.r, color.g, color.b, color.a, u0, v1};
-        v[1] = {corners[1].x, corners[1].y, color.r, color.g, color.b, color.a, u1, v1};
-        v[2] = {corners[2].x, corners[2].y, color.r, color.g, color.b, color.a, u0, v0};
-        v[3] = {corners[3].x, corners[3].y, color.r, color.g, color.b, color.a, u1, v0};
-        auto first = uint32_t(_count / 4 * 6);
+        uint32_t rgba;
+        std::memcpy(&rgba, &color, sizeof rgba);
+        put(v[0], corners[0], rgba, u0, v1);
+        put(v[1], corners[1], rgba, u1, v1);
+        put(v[2], corners[2], rgba, u0, v0);
+        put(v[3], corners[3], rgba, u1, v0);
         _count += 4;
-        if (!_batches.empty() && _batches.back().texture == texture && _batches.back().blend == blend) {
-            _batches.back().indexCount += 6;
+        if (_open && _open->texture == texture && _open->blend == blend) {
+            _open->indexCount += 6;
         } else {
-            _batches.push_back({texture, blend, first, 6});
+            _batches.push_back({texture, blend, uint32_t((_count - 4) / 4 * 6), 6});
+            _open = &_batches.back();
         }
     }
     // The frame's vertices: four a quad.
@@ -61,9 +67,18 @@ public:
     size_t quadCount() const { return _count / 4; }
 
 private:
+    static void put(Vertex& v, Vec2 p, uint32_t rgba, float u, float w) {
+        v.x = p.x;
+        v.y = p.y;
+        std::memcpy(&v.r, &rgba, sizeof rgba);
+        v.u = u;
+        v.v = w;
+    }
     void grow();
     std::vector<Vertex> _vertices;
     size_t _count = 0;
+    size_t _capacity = 0;  // _vertices.size(), kept apart so the hot path needs no division
+    Batch* _open = nullptr;  // the last batch, which the next quad may extend
     std::vector<int> _indices;
     std::vector<Batch> _batches;
 };

@@ -95,23 +95,20 @@ bool Node::isShown() const {
     return true;
 }
 
-const Affine& Node::toParent() const {
-    if (_transformDirty) {
-        // translate(position) * rotate(clockwise) * scale * translate(-anchor in points)
-        float cs = 1, sn = 0;
-        if (_rotation != 0) sinCosDegrees(_rotation, sn, cs);
-        float ax = _anchor.x * _contentSize.width, ay = _anchor.y * _contentSize.height;
-        Affine m;
-        m.a = cs * _scaleX;
-        m.b = -sn * _scaleX;
-        m.c = sn * _scaleY;
-        m.d = cs * _scaleY;
-        m.tx = _position.x - (m.a * ax + m.c * ay);
-        m.ty = _position.y - (m.b * ax + m.d * ay);
-        _toParent = m;
-        _transformDirty = false;
-    }
-    return _toParent;
+void Node::updateToParent() const {
+    // translate(position) * rotate(clockwise) * scale * translate(-anchor in points)
+    float cs = 1, sn = 0;
+    if (_rotation != 0) sinCosDegrees(_rotation, sn, cs);
+    float ax = _anchor.x * _contentSize.width, ay = _anchor.y * _contentSize.height;
+    Affine m;
+    m.a = cs * _scaleX;
+    m.b = -sn * _scaleX;
+    m.c = sn * _scaleY;
+    m.d = cs * _scaleY;
+    m.tx = _position.x - (m.a * ax + m.c * ay);
+    m.ty = _position.y - (m.b * ax + m.d * ay);
+    _toParent = m;
+    _transformDirty = false;
 }
 
 Affine Node::toWorld() const {
@@ -150,18 +147,32 @@ size_t Node::actionCount() const {
 
 void Node::stepActionList(float dt) {
     _steppingActions = true;
+    const uint32_t startEpoch = _actionEpoch;
     const size_t count = _actions.size();
-    for (size_t i = 0; i < count && _running; ++i) {
+    // Set when an action ended or was found killed, or when the loop stopped early: only then
+    // can the list hold killed actions to sweep out.
+    bool sweep = false;
+    size_t i = 0;
+    for (; i < count && _running; ++i) {
         Action& a = *_actions[i];
-        if (a.killed()) continue;
+        if (a.killed()) {
+            sweep = true;
+            continue;
+        }
         uint32_t epoch = _actionEpoch;
         float left = a.step(*this, dt);
-        if (left >= 0 && epoch == _actionEpoch) a.kill();
+        if (left >= 0 && epoch == _actionEpoch) {
+            a.kill();
+            sweep = true;
+        }
     }
     _steppingActions = false;
-    std::erase_if(_actions, [](const auto& a) { return a->killed(); });
-    for (auto& a : _incomingActions) _actions.push_back(std::move(a));
-    _incomingActions.clear();
+    if (sweep || i < count || startEpoch != _actionEpoch)
+        std::erase_if(_actions, [](const auto& a) { return a->killed(); });
+    if (!_incomingActions.empty()) {
+        for (auto& a : _incomingActions) _actions.push_back(std::move(a));
+        _incomingActions.clear();
+    }
 }
 
 void Node::schedule(std::function<void(float)> fn, float interval, const std::string& key) {
@@ -235,7 +246,11 @@ void Node::draw(DrawList&, const Affine&, float) const {}
 void Node::collectRunning(std::vector<Node*>& out) {
     if (!_running) return;
     out.push_back(this);
-    for (auto& c : _owned) c->collectRunning(out);
+    for (auto& c : _owned) {
+        // Leaves, most of a scene, are taken here rather than in a call of their own.
+        if (!c->_owned.empty()) c->collectRunning(out);
+        else if (c->_running) out.push_back(c.get());
+    }
 }
 
 }  // namespace engine

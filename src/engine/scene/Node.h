@@ -54,6 +54,7 @@ public:
         if (_sortDirty) sortChildren();
         return _sorted;
     }
+    bool hasChildren() const { return !_owned.empty(); }
     Node* parent() const { return _parent; }
     void setZOrder(int z);
     int zOrder() const { return _zOrder; }
@@ -85,7 +86,10 @@ public:
     bool isShown() const;
 
     // Node space to parent space.
-    const Affine& toParent() const;
+    const Affine& toParent() const {
+        if (_transformDirty) updateToParent();
+        return _toParent;
+    }
     Affine toWorld() const;
     Vec2 toNodeSpace(Vec2 world) const { return toWorld().inverse().apply(world); }
     // Content rectangle in parent coordinates, scale and rotation included.
@@ -135,6 +139,7 @@ private:
     void stepActionList(float dt);
     void stepTimerList(float dt);
     void sortChildren() const;
+    void updateToParent() const;
     void cleanup();
     void setParentInternal(Node* p) { _parent = p; }
 

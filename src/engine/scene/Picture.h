@@ -43,7 +43,7 @@ private:
     void updateCoords();
     std::string _file;
     float _u0 = 0, _v0 = 0, _u1 = 1, _v1 = 1;
-    uint8_t _r8 = 255, _g8 = 255, _b8 = 255;
+    Rgba8 _tint8;  // the colour in 8 bits; draw() puts in the alpha
     TextureId _texture = kNoTexture;
     Rect _region{};
     bool _flipX = false, _flipY = false;

@@ -140,11 +140,25 @@ void Stage::visit(const Node& n, const Affine& parent, float opacity) {
     if (!n.isVisible()) return;
     Affine world = parent * n.toParent();
     float o = opacity * float(n.opacity()) / 255.0f;
+    if (!n.hasChildren()) {
+        n.draw(_drawList, world, o);
+        return;
+    }
     const auto& kids = n.children();
-    size_t i = 0;
-    for (; i < kids.size() && kids[i]->zOrder() < 0; ++i) visit(*kids[i], world, o);
+    const Node* const* k = kids.data();
+    const Node* const* end = k + kids.size();
+    for (; k != end && (*k)->zOrder() < 0; ++k) visitChild(**k, world, o);
     n.draw(_drawList, world, o);
-    for (; i < kids.size(); ++i) visit(*kids[i], world, o);
+    for (; k != end; ++k) visitChild(**k, world, o);
+}
+
+void Stage::visitChild(const Node& c, const Affine& parent, float opacity) {
+    // Leaves, most of a scene, are drawn here without a visit of their own.
+    if (c.hasChildren()) {
+        visit(c, parent, opacity);
+    } else if (c.isVisible()) {
+        c.draw(_drawList, parent * c.toParent(), opacity * float(c.opacity()) / 255.0f);
+    }
 }
 
 void Stage::draw() {
