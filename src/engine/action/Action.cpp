@@ -190,6 +190,28 @@ public:
         if (!_steps.empty()) _steps[0]->start(n);
     }
     float step(Node& n, float dt) override {
+        // The common frame: the current step is an interval that goes on running.
+        if (_index < _steps.size()) {
+            if (Interval* interval = _intervals[_index]) {
+                uint32_t epoch = n.actionEpoch();
+                float left = interval->advance(n, dt);
+                if (left < 0) return -1;
+                return stepEnded(n, left, epoch);
+            }
+        }
+        return run(n, dt);
+    }
+    float duration() const override { return _duration; }
+
+private:
+    // After the current step ended with `left` seconds over: the next step starts with them.
+    float stepEnded(Node& n, float left, uint32_t epoch) {
+        if (epoch != n.actionEpoch()) return -1;  // the step stopped this node's actions
+        if (++_index == _steps.size()) return left;
+        _steps[_index]->start(n);
+        return run(n, left);
+    }
+    float run(Node& n, float dt) {
         while (_index < _steps.size()) {
             uint32_t epoch = n.actionEpoch();
             float left = stepChild(*_steps[_index], _intervals[_index], n, dt);
@@ -201,9 +223,7 @@ public:
         }
         return dt;
     }
-    float duration() const override { return _duration; }
 
-private:
     std::vector<ActionPtr> _steps;
     std::vector<Interval*> _intervals;  // each step as an interval, or null
     size_t _index = 0;
@@ -251,9 +271,28 @@ public:
     explicit Forever(ActionPtr inner) : _inner(std::move(inner)), _interval(dynamic_cast<Interval*>(_inner.get())) {}
     void start(Node& n) override { _inner->start(n); }
     float step(Node& n, float dt) override {
-        // When a cycle ends, the next one starts with the time left over. A cycle of no
-        // length runs once a frame rather than spinning in place.
-        for (int cycles = 0; cycles < 4; ++cycles) {
+        // The common frame: an inner interval that goes on running.
+        if (_interval) {
+            uint32_t epoch = n.actionEpoch();
+            float left = _interval->advance(n, dt);
+            if (left < 0) return -1;
+            return cycleEnded(n, left, epoch, 1);
+        }
+        return cycles(n, dt, 0);
+    }
+    float duration() const override { return -1; }
+
+private:
+    // When a cycle ends, the next one starts with the time left over. A cycle of no length
+    // runs once a frame rather than spinning in place; a frame runs four cycles at most.
+    float cycleEnded(Node& n, float left, uint32_t epoch, int done) {
+        if (epoch != n.actionEpoch()) return -1;
+        _inner->start(n);
+        if (_inner->duration() <= 0 || left <= 0) return -1;
+        return cycles(n, left, done);
+    }
+    float cycles(Node& n, float dt, int done) {
+        for (; done < 4; ++done) {
             uint32_t epoch = n.actionEpoch();
             float left = stepChild(*_inner, _interval, n, dt);
             if (epoch != n.actionEpoch() || left < 0) return -1;
@@ -263,9 +302,7 @@ public:
         }
         return -1;
     }
-    float duration() const override { return -1; }
 
-private:
     ActionPtr _inner;
     Interval* _interval;  // the inner action as an interval, or null
 };

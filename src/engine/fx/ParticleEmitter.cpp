@@ -66,19 +66,23 @@ void ParticleEmitter::advance(float dt) {
         }
     }
     _elapsed += dt;
-    for (size_t i = 0; i < _live;) {
-        Particle& p = _particles[i];
+    // Settings in locals: the particle writes could otherwise alias them and force reloads.
+    const float gx = s.gravity.x, gy = s.gravity.y;
+    Particle* particles = _particles.data();
+    size_t live = _live;
+    for (size_t i = 0; i < live;) {
+        Particle& p = particles[i];
         p.timeLeft -= dt;
         if (p.timeLeft <= 0) {
-            p = _particles[--_live];
+            p = particles[--live];
             continue;
         }
         float len = std::sqrt(p.pos.x * p.pos.x + p.pos.y * p.pos.y);
         Vec2 radial = len > 0 ? Vec2{p.pos.x / len, p.pos.y / len} : Vec2{};
         Vec2 tangential{-radial.y * p.tangentialAccel, radial.x * p.tangentialAccel};
         radial = radial * p.radialAccel;
-        p.dir.x += (radial.x + tangential.x + s.gravity.x) * dt;
-        p.dir.y += (radial.y + tangential.y + s.gravity.y) * dt;
+        p.dir.x += (radial.x + tangential.x + gx) * dt;
+        p.dir.y += (radial.y + tangential.y + gy) * dt;
         p.pos.x += p.dir.x * dt;
         p.pos.y += p.dir.y * dt;
         p.r += p.dr * dt; p.g += p.dg * dt; p.b += p.db * dt; p.a += p.da * dt;
@@ -86,6 +90,7 @@ void ParticleEmitter::advance(float dt) {
         p.rot += p.drot * dt;
         ++i;
     }
+    _live = live;
     if (!emitting && _live == 0 && !_finished) {
         _finished = true;
         if (s.removeWhenFinished) removeFromParent();
@@ -93,20 +98,30 @@ void ParticleEmitter::advance(float dt) {
 }
 
 void ParticleEmitter::draw(DrawList& list, const Affine& world, float opacity) const {
-    if (_texture == kNoTexture) return;
+    if (_texture == kNoTexture || _live == 0) return;
     Blend blend = _settings.additive ? Blend::Additive : Blend::Normal;
-    auto to8 = [](float v) { return uint8_t(clamp01(v) * 255.0f + 0.5f); };
-    for (size_t i = 0; i < _live; ++i) {
-        const Particle& p = _particles[i];
-        float h = p.size * 0.5f;
-        Vec2 c = world.apply(p.pos);
-        // The particle's own square, turned by its spin, in the emitter's frame.
-        float rad = -p.rot * float(std::numbers::pi) / 180.0f;
-        float cs = std::cos(rad) * h, sn = std::sin(rad) * h;
-        Vec2 ex{world.a * cs + world.c * sn, world.b * cs + world.d * sn};
-        Vec2 ey{-world.a * sn + world.c * cs, -world.b * sn + world.d * cs};
-        Vec2 corners[4] = {c - ex - ey, c + ex - ey, c - ex + ey, c + ex + ey};
-        list.quad(_texture, blend, corners, 0, 0, 1, 1, {to8(p.r), to8(p.g), to8(p.b), to8(p.a * opacity)});
+    // clamp01 with min and max, which compile to two instructions and give the same bytes.
+    auto to8 = [](float v) { return uint8_t(std::min(std::max(v, 0.0f), 1.0f) * 255.0f + 0.5f); };
+    const Affine m = world;  // a copy: the vertex writes could alias the caller's transform
+    Vertex* v = list.addQuads(_texture, blend, _live);
+    for (const Particle *p = _particles.data(), *end = p + _live; p != end; ++p, v += 4) {
+        float h = p->size * 0.5f;
+        Vec2 c = m.apply(p->pos);
+        // The particle's own square, turned by its spin, in the emitter's frame. Unturned
+        // particles, the usual kind, skip the library's sine and cosine (exact at zero).
+        float rad = -p->rot * float(std::numbers::pi) / 180.0f;
+        float cs = h, sn = rad * h;
+        if (rad != 0) {
+            cs = std::cos(rad) * h;
+            sn = std::sin(rad) * h;
+        }
+        Vec2 ex{m.a * cs + m.c * sn, m.b * cs + m.d * sn};
+        Vec2 ey{-m.a * sn + m.c * cs, -m.b * sn + m.d * cs};
+        uint32_t rgba = DrawList::packed({to8(p->r), to8(p->g), to8(p->b), to8(p->a * opacity)});
+        DrawList::setVertex(v[0], c - ex - ey, rgba, 0, 1);
+        DrawList::setVertex(v[1], c + ex - ey, rgba, 1, 1);
+        DrawList::setVertex(v[2], c - ex + ey, rgba, 0, 0);
+        DrawList::setVertex(v[3], c + ex + ey, rgba, 1, 0);
     }
 }
 

@@ -8,6 +8,11 @@ void DrawList::clear() {
     _open = nullptr;
 }
 
+void DrawList::openBatch(TextureId texture, Blend blend, uint32_t first, uint32_t indices) {
+    _batches.push_back({texture, blend, first, indices});
+    _open = &_batches.back();
+}
+
 void DrawList::grow() {
     size_t quads = std::max<size_t>(256, _vertices.size() / 4 * 2);
     _vertices.resize(quads * 4);

@@ -43,19 +43,37 @@ public:
               Rgba8 color) {
         if (_count + 4 > _capacity) grow();
         Vertex* v = _vertices.data() + _count;
-        uint32_t rgba;
-        std::memcpy(&rgba, &color, sizeof rgba);
-        put(v[0], corners[0], rgba, u0, v1);
-        put(v[1], corners[1], rgba, u1, v1);
-        put(v[2], corners[2], rgba, u0, v0);
-        put(v[3], corners[3], rgba, u1, v0);
+        uint32_t rgba = packed(color);
+        setVertex(v[0], corners[0], rgba, u0, v1);
+        setVertex(v[1], corners[1], rgba, u1, v1);
+        setVertex(v[2], corners[2], rgba, u0, v0);
+        setVertex(v[3], corners[3], rgba, u1, v0);
+        auto first = uint32_t(_count / 4 * 6);
         _count += 4;
-        if (_open && _open->texture == texture && _open->blend == blend) {
-            _open->indexCount += 6;
-        } else {
-            _batches.push_back({texture, blend, uint32_t((_count - 4) / 4 * 6), 6});
-            _open = &_batches.back();
-        }
+        extendBatch(texture, blend, first, 6);
+    }
+    // Room for `n` quads of one texture and blend mode, for the caller to fill in with
+    // setVertex(): four vertices a quad, corners in the order quad() takes them.
+    Vertex* addQuads(TextureId texture, Blend blend, size_t n) {
+        while (_count + 4 * n > _capacity) grow();
+        Vertex* v = _vertices.data() + _count;
+        if (n == 0) return v;
+        auto first = uint32_t(_count / 4 * 6);
+        _count += 4 * n;
+        extendBatch(texture, blend, first, uint32_t(6 * n));
+        return v;
+    }
+    static void setVertex(Vertex& v, Vec2 p, uint32_t rgba, float u, float w) {
+        v.x = p.x;
+        v.y = p.y;
+        std::memcpy(&v.r, &rgba, sizeof rgba);
+        v.u = u;
+        v.v = w;
+    }
+    static uint32_t packed(Rgba8 c) {
+        uint32_t rgba;
+        std::memcpy(&rgba, &c, sizeof rgba);
+        return rgba;
     }
     // The frame's vertices: four a quad.
     const Vertex* vertices() const { return _vertices.data(); }
@@ -67,13 +85,11 @@ public:
     size_t quadCount() const { return _count / 4; }
 
 private:
-    static void put(Vertex& v, Vec2 p, uint32_t rgba, float u, float w) {
-        v.x = p.x;
-        v.y = p.y;
-        std::memcpy(&v.r, &rgba, sizeof rgba);
-        v.u = u;
-        v.v = w;
+    void extendBatch(TextureId texture, Blend blend, uint32_t first, uint32_t indices) {
+        if (_open && _open->texture == texture && _open->blend == blend) _open->indexCount += indices;
+        else openBatch(texture, blend, first, indices);
     }
+    void openBatch(TextureId texture, Blend blend, uint32_t first, uint32_t indices);
     void grow();
     std::vector<Vertex> _vertices;
     size_t _count = 0;
