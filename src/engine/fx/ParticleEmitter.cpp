@@ -2,9 +2,38 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <numbers>
 
 namespace engine {
+namespace {
+
+// A particle's colour (r, g, b, a in a row) as the vertex's four bytes, the alpha times the
+// node's opacity: the same bytes as clamp01(v) * 255 + 0.5 channel by channel, all four
+// channels at once.
+using Float4 = float __attribute__((vector_size(16)));
+using Int4 = int __attribute__((vector_size(16)));
+using Byte4 = uint8_t __attribute__((vector_size(4)));
+
+inline Float4 load4(const float* f) {
+    Float4 v;
+    std::memcpy(&v, f, sizeof v);
+    return v;
+}
+
+inline uint32_t colorBytes(const float* rgba, float opacity) {
+    Float4 c = load4(rgba) * Float4{1, 1, 1, opacity};
+    c = c < 0.0f ? Float4{} : c;
+    c = 1.0f < c ? Float4{1, 1, 1, 1} : c;
+    c = c * 255.0f + 0.5f;
+    Byte4 bytes = __builtin_convertvector(__builtin_convertvector(c, Int4), Byte4);
+    uint32_t out;
+    std::memcpy(&out, &bytes, sizeof out);
+    return out;
+}
+
+}  // namespace
 
 Random& ParticleEmitter::sparkRandom() {
     static Random r(0x5eed);
@@ -100,8 +129,7 @@ void ParticleEmitter::advance(float dt) {
 void ParticleEmitter::draw(DrawList& list, const Affine& world, float opacity) const {
     if (_texture == kNoTexture || _live == 0) return;
     Blend blend = _settings.additive ? Blend::Additive : Blend::Normal;
-    // clamp01 with min and max, which compile to two instructions and give the same bytes.
-    auto to8 = [](float v) { return uint8_t(std::min(std::max(v, 0.0f), 1.0f) * 255.0f + 0.5f); };
+    static_assert(offsetof(Particle, a) == offsetof(Particle, r) + 3 * sizeof(float), "colorBytes reads r, g, b, a in a row");
     const Affine m = world;  // a copy: the vertex writes could alias the caller's transform
     Vertex* v = list.addQuads(_texture, blend, _live);
     for (const Particle *p = _particles.data(), *end = p + _live; p != end; ++p, v += 4) {
@@ -117,7 +145,7 @@ void ParticleEmitter::draw(DrawList& list, const Affine& world, float opacity) c
         }
         Vec2 ex{m.a * cs + m.c * sn, m.b * cs + m.d * sn};
         Vec2 ey{-m.a * sn + m.c * cs, -m.b * sn + m.d * cs};
-        uint32_t rgba = DrawList::packed({to8(p->r), to8(p->g), to8(p->b), to8(p->a * opacity)});
+        uint32_t rgba = colorBytes(&p->r, opacity);
         DrawList::setVertex(v[0], c - ex - ey, rgba, 0, 1);
         DrawList::setVertex(v[1], c + ex - ey, rgba, 1, 1);
         DrawList::setVertex(v[2], c - ex + ey, rgba, 0, 0);
