@@ -14,7 +14,7 @@ constexpr double kEpsilon = 1e-4;
 
 class Interval : public Action {
 public:
-    explicit Interval(float d) : _duration(std::max(0.0f, d)) {}
+    explicit Interval(float d) : _duration(std::max(0.0f, d)), _length(_duration) {}
     void start(Node& n) final {
         _elapsed = 0;
         begin(n);
@@ -24,11 +24,11 @@ public:
     // The body of step(), callable without a virtual call by the composites that hold intervals.
     float advance(Node& n, float dt) {
         _elapsed += dt;
-        if (_elapsed + kEpsilon >= _duration) {
+        if (_elapsed + kEpsilon >= _length) {
             apply(n, 1.0f);
-            return float(std::max(0.0, _elapsed - _duration));
+            return float(std::max(0.0, _elapsed - _length));
         }
-        apply(n, float(_elapsed / _duration));
+        apply(n, float(_elapsed / _length));
         return -1;
     }
 
@@ -38,6 +38,7 @@ protected:
 
 private:
     float _duration;
+    double _length;  // _duration, kept in double for the per-frame arithmetic
     double _elapsed = 0;
 };
 
@@ -205,13 +206,13 @@ public:
 
 private:
     // After the current step ended with `left` seconds over: the next step starts with them.
-    float stepEnded(Node& n, float left, uint32_t epoch) {
+    [[gnu::noinline]] float stepEnded(Node& n, float left, uint32_t epoch) {
         if (epoch != n.actionEpoch()) return -1;  // the step stopped this node's actions
         if (++_index == _steps.size()) return left;
         _steps[_index]->start(n);
         return run(n, left);
     }
-    float run(Node& n, float dt) {
+    [[gnu::noinline]] float run(Node& n, float dt) {
         while (_index < _steps.size()) {
             uint32_t epoch = n.actionEpoch();
             float left = stepChild(*_steps[_index], _intervals[_index], n, dt);
@@ -271,27 +272,24 @@ public:
     explicit Forever(ActionPtr inner) : _inner(std::move(inner)), _interval(dynamic_cast<Interval*>(_inner.get())) {}
     void start(Node& n) override { _inner->start(n); }
     float step(Node& n, float dt) override {
-        // The common frame: an inner interval that goes on running.
-        if (_interval) {
-            uint32_t epoch = n.actionEpoch();
-            float left = _interval->advance(n, dt);
-            if (left < 0) return -1;
-            return cycleEnded(n, left, epoch, 1);
-        }
-        return cycles(n, dt, 0);
+        // The common frame: the inner action goes on running.
+        uint32_t epoch = n.actionEpoch();
+        float left = stepChild(*_inner, _interval, n, dt);
+        if (left < 0) return -1;
+        return cycleEnded(n, left, epoch, 1);
     }
     float duration() const override { return -1; }
 
 private:
     // When a cycle ends, the next one starts with the time left over. A cycle of no length
     // runs once a frame rather than spinning in place; a frame runs four cycles at most.
-    float cycleEnded(Node& n, float left, uint32_t epoch, int done) {
+    [[gnu::noinline]] float cycleEnded(Node& n, float left, uint32_t epoch, int done) {
         if (epoch != n.actionEpoch()) return -1;
         _inner->start(n);
         if (_inner->duration() <= 0 || left <= 0) return -1;
         return cycles(n, left, done);
     }
-    float cycles(Node& n, float dt, int done) {
+    [[gnu::noinline]] float cycles(Node& n, float dt, int done) {
         for (; done < 4; ++done) {
             uint32_t epoch = n.actionEpoch();
             float left = stepChild(*_inner, _interval, n, dt);

@@ -146,33 +146,35 @@ size_t Node::actionCount() const {
 }
 
 void Node::stepActionList(float dt) {
+    // Actions started meanwhile wait in _incomingActions and stopped ones are only marked, so
+    // the list neither grows nor moves while it is stepped.
     _steppingActions = true;
     const uint32_t startEpoch = _actionEpoch;
-    const size_t count = _actions.size();
-    // Set when an action ended or was found killed, or when the loop stopped early: only then
-    // can the list hold killed actions to sweep out.
-    bool sweep = false;
-    size_t i = 0;
-    for (; i < count && _running; ++i) {
-        Action& a = *_actions[i];
+    bool sweep = false;  // some action ended, or was found killed, or the node left the stage
+    for (auto *it = _actions.data(), *end = it + _actions.size(); it != end; ++it) {
+        if (!_running) {
+            sweep = true;
+            break;
+        }
+        Action& a = **it;
         if (a.killed()) {
             sweep = true;
             continue;
         }
         uint32_t epoch = _actionEpoch;
-        float left = a.step(*this, dt);
-        if (left >= 0 && epoch == _actionEpoch) {
+        if (a.step(*this, dt) >= 0 && epoch == _actionEpoch) {
             a.kill();
             sweep = true;
         }
     }
     _steppingActions = false;
-    if (sweep || i < count || startEpoch != _actionEpoch)
-        std::erase_if(_actions, [](const auto& a) { return a->killed(); });
-    if (!_incomingActions.empty()) {
-        for (auto& a : _incomingActions) _actions.push_back(std::move(a));
-        _incomingActions.clear();
-    }
+    if (sweep || startEpoch != _actionEpoch || !_incomingActions.empty()) finishActionStep();
+}
+
+void Node::finishActionStep() {
+    std::erase_if(_actions, [](const auto& a) { return a->killed(); });
+    for (auto& a : _incomingActions) _actions.push_back(std::move(a));
+    _incomingActions.clear();
 }
 
 void Node::schedule(std::function<void(float)> fn, float interval, const std::string& key) {

@@ -137,6 +137,7 @@ public:
 
 private:
     void stepActionList(float dt);
+    void finishActionStep();
     void stepTimerList(float dt);
     void sortChildren() const;
     void updateToParent() const;

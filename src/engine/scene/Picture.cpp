@@ -42,6 +42,7 @@ void Picture::setRegion(Rect region) {
 }
 
 void Picture::updateCoords() {
+    _drawable = _texture != kNoTexture && _region.width > 0 && _region.height > 0;
     if (_texture == kNoTexture) return;
     const auto& info = TextureCache::shared().info(_texture);
     float tw = float(info.width), th = float(info.height);
@@ -61,7 +62,7 @@ void Picture::setColor(Color c) {
 }
 
 void Picture::draw(DrawList& list, const Affine& m, float opacity) const {
-    if (_texture == kNoTexture || _region.width <= 0 || _region.height <= 0) return;
+    if (!_drawable) return;
     float w = _region.width, h = _region.height;
     Vec2 corners[4] = {{m.tx, m.ty}, {m.a * w + m.tx, m.b * w + m.ty}, {m.c * h + m.tx, m.d * h + m.ty},
                        {m.a * w + m.c * h + m.tx, m.b * w + m.d * h + m.ty}};

@@ -47,6 +47,7 @@ private:
     TextureId _texture = kNoTexture;
     Rect _region{};
     bool _flipX = false, _flipY = false;
+    bool _drawable = false;  // an image and a region of some size
     Color _color{};
     Blend _blend = Blend::Normal;
 };
