@@ -3,35 +3,46 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <bit>
 #include <cstring>
 #include <numbers>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 namespace engine {
 namespace {
 
-// A particle's colour (r, g, b, a in a row) as the vertex's four bytes, the alpha times the
-// node's opacity: the same bytes as clamp01(v) * 255 + 0.5 channel by channel, all four
-// channels at once.
+// Particles are stepped and drawn four at a time: each field lives in an array of its own
+// (see ParticleEmitter::lane) and every lane does exactly the arithmetic one particle would do
+// on its own, so the results are those of a particle-by-particle loop.
 using Float4 = float __attribute__((vector_size(16)));
-using Int4 = int __attribute__((vector_size(16)));
-using Byte4 = uint8_t __attribute__((vector_size(4)));
+using Int4 = int32_t __attribute__((vector_size(16)));
+using UInt4 = uint32_t __attribute__((vector_size(16)));
 
 inline Float4 load4(const float* f) {
     Float4 v;
     std::memcpy(&v, f, sizeof v);
     return v;
 }
+inline void store4(float* f, Float4 v) { std::memcpy(f, &v, sizeof v); }
 
-inline uint32_t colorBytes(const float* rgba, float opacity) {
-    Float4 c = load4(rgba) * Float4{1, 1, 1, opacity};
+inline Float4 sqrt4(Float4 v) {
+#if defined(__SSE__)
+    return Float4(_mm_sqrt_ps(__m128(v)));  // correctly rounded, as std::sqrt
+#else
+    return Float4{std::sqrt(v[0]), std::sqrt(v[1]), std::sqrt(v[2]), std::sqrt(v[3])};
+#endif
+}
+
+// clamp01(v) * 255 + 0.5, truncated to a byte, in each lane.
+inline UInt4 toByte4(Float4 c) {
     c = c < 0.0f ? Float4{} : c;
     c = 1.0f < c ? Float4{1, 1, 1, 1} : c;
-    c = c * 255.0f + 0.5f;
-    Byte4 bytes = __builtin_convertvector(__builtin_convertvector(c, Int4), Byte4);
-    uint32_t out;
-    std::memcpy(&out, &bytes, sizeof out);
-    return out;
+    return UInt4(__builtin_convertvector(c * 255.0f + 0.5f, Int4));
 }
+
+static_assert(std::endian::native == std::endian::little, "the vertex colour word is packed as r | g << 8 | ...");
 
 }  // namespace
 
@@ -45,7 +56,9 @@ std::unique_ptr<ParticleEmitter> ParticleEmitter::create(const EmitterSettings& 
 }
 
 ParticleEmitter::ParticleEmitter(const EmitterSettings& s) : _settings(s) {
-    _particles.resize(size_t(std::max(0, s.capacity)));
+    _capacity = size_t(std::max(0, s.capacity));
+    _stride = (_capacity + 3) / 4 * 4;
+    _lanes.assign(kFields * _stride, 0.0f);
     setTexture(s.texture);
     scheduleUpdate([this](float dt) { advance(dt); });
 }
@@ -56,11 +69,11 @@ void ParticleEmitter::setTexture(const std::string& path) {
 }
 
 void ParticleEmitter::emitOne() {
-    if (_live >= _particles.size()) return;
+    if (_live >= _capacity) return;
     Random& rnd = sparkRandom();
     auto var = [&](float v, float spread) { return v + spread * rnd.symmetric(); };
     const EmitterSettings& s = _settings;
-    Particle& p = _particles[_live++];
+    Particle p;
     p.timeLeft = std::max(0.0f, var(s.life, s.lifeVariance));
     p.pos = {s.positionVariance.x * rnd.symmetric(), s.positionVariance.y * rnd.symmetric()};
     float a = var(s.angle, s.angleVariance) * float(std::numbers::pi) / 180.0f;
@@ -81,6 +94,11 @@ void ParticleEmitter::emitOne() {
     p.rot = var(s.startSpin, s.startSpinVariance);
     float endRot = var(s.endSpin, s.endSpinVariance);
     p.drot = (endRot - p.rot) * inv;
+    const float fields[kFields] = {p.pos.x, p.pos.y, p.dir.x, p.dir.y, p.radialAccel, p.tangentialAccel,
+                                   p.r, p.g, p.b, p.a, p.dr, p.dg, p.db, p.da,
+                                   p.size, p.dsize, p.rot, p.drot, p.timeLeft};
+    for (size_t f = 0; f < kFields; ++f) lane(f)[_live] = fields[f];
+    ++_live;
 }
 
 void ParticleEmitter::advance(float dt) {
@@ -88,38 +106,55 @@ void ParticleEmitter::advance(float dt) {
     bool emitting = s.duration < 0 || _elapsed < s.duration;
     if (emitting && s.emissionRate > 0) {
         float rate = 1.0f / s.emissionRate;
-        if (_live < _particles.size()) _emitCounter += dt;
-        while (_live < _particles.size() && _emitCounter > rate) {
+        if (_live < _capacity) _emitCounter += dt;
+        while (_live < _capacity && _emitCounter > rate) {
             emitOne();
             _emitCounter -= rate;
         }
     }
     _elapsed += dt;
-    // Settings in locals: the particle writes could otherwise alias them and force reloads.
-    const float gx = s.gravity.x, gy = s.gravity.y;
-    Particle* particles = _particles.data();
+    // First the ends of life, one by one: the last particle takes the place of one whose time
+    // is up, and is itself looked at next.
+    float* timeLeft = lane(TimeLeft);
     size_t live = _live;
     for (size_t i = 0; i < live;) {
-        Particle& p = particles[i];
-        p.timeLeft -= dt;
-        if (p.timeLeft <= 0) {
-            p = particles[--live];
+        float t = timeLeft[i] - dt;
+        if (t <= 0) {
+            --live;
+            for (size_t f = 0; f < kFields; ++f) lane(f)[i] = lane(f)[live];
             continue;
         }
-        float len = std::sqrt(p.pos.x * p.pos.x + p.pos.y * p.pos.y);
-        Vec2 radial = len > 0 ? Vec2{p.pos.x / len, p.pos.y / len} : Vec2{};
-        Vec2 tangential{-radial.y * p.tangentialAccel, radial.x * p.tangentialAccel};
-        radial = radial * p.radialAccel;
-        p.dir.x += (radial.x + tangential.x + gx) * dt;
-        p.dir.y += (radial.y + tangential.y + gy) * dt;
-        p.pos.x += p.dir.x * dt;
-        p.pos.y += p.dir.y * dt;
-        p.r += p.dr * dt; p.g += p.dg * dt; p.b += p.db * dt; p.a += p.da * dt;
-        p.size = std::max(0.0f, p.size + p.dsize * dt);
-        p.rot += p.drot * dt;
+        timeLeft[i] = t;
         ++i;
     }
     _live = live;
+    // Then the motion of the living, four at a time. Lanes past the last living particle work
+    // on stale values that nobody reads.
+    const Float4 gx = Float4{} + s.gravity.x, gy = Float4{} + s.gravity.y;
+    float *px = lane(PosX), *py = lane(PosY), *dx = lane(DirX), *dy = lane(DirY);
+    float *radialAccel = lane(Radial), *tangentialAccel = lane(Tangential), *size = lane(Size), *dsize = lane(DSize);
+    float *rot = lane(Rot), *drot = lane(DRot);
+    for (size_t i = 0; i < live; i += 4) {
+        Float4 x = load4(px + i), y = load4(py + i);
+        Float4 len = sqrt4(x * x + y * y);
+        Float4 rx = len > 0.0f ? x / len : Float4{}, ry = len > 0.0f ? y / len : Float4{};
+        Float4 ta = load4(tangentialAccel + i), ra = load4(radialAccel + i);
+        Float4 tx = -ry * ta, ty = rx * ta;
+        rx = rx * ra;
+        ry = ry * ra;
+        Float4 vx = load4(dx + i) + (rx + tx + gx) * dt, vy = load4(dy + i) + (ry + ty + gy) * dt;
+        store4(dx + i, vx);
+        store4(dy + i, vy);
+        store4(px + i, x + vx * dt);
+        store4(py + i, y + vy * dt);
+        for (size_t c = 0; c < 4; ++c) {
+            float* channel = lane(R + c);
+            store4(channel + i, load4(channel + i) + load4(lane(DR + c) + i) * dt);
+        }
+        Float4 grown = load4(size + i) + load4(dsize + i) * dt;
+        store4(size + i, 0.0f < grown ? grown : Float4{});  // std::max(0, grown)
+        store4(rot + i, load4(rot + i) + load4(drot + i) * dt);
+    }
     if (!emitting && _live == 0 && !_finished) {
         _finished = true;
         if (s.removeWhenFinished) removeFromParent();
@@ -129,27 +164,56 @@ void ParticleEmitter::advance(float dt) {
 void ParticleEmitter::draw(DrawList& list, const Affine& world, float opacity) const {
     if (_texture == kNoTexture || _live == 0) return;
     Blend blend = _settings.additive ? Blend::Additive : Blend::Normal;
-    static_assert(offsetof(Particle, a) == offsetof(Particle, r) + 3 * sizeof(float), "colorBytes reads r, g, b, a in a row");
     const Affine m = world;  // a copy: the vertex writes could alias the caller's transform
     Vertex* v = list.addQuads(_texture, blend, _live);
-    for (const Particle *p = _particles.data(), *end = p + _live; p != end; ++p, v += 4) {
-        float h = p->size * 0.5f;
-        Vec2 c = m.apply(p->pos);
+    const float *px = lane(PosX), *py = lane(PosY), *size = lane(Size), *rot = lane(Rot);
+    const float *r = lane(R), *g = lane(G), *b = lane(B), *a = lane(A);
+    for (size_t i = 0; i < _live; i += 4, v += 16) {
+        Float4 x = load4(px + i), y = load4(py + i);
+        Float4 h = load4(size + i) * 0.5f;
+        Float4 cx = m.a * x + m.c * y + m.tx, cy = m.b * x + m.d * y + m.ty;
         // The particle's own square, turned by its spin, in the emitter's frame. Unturned
         // particles, the usual kind, skip the library's sine and cosine (exact at zero).
-        float rad = -p->rot * float(std::numbers::pi) / 180.0f;
-        float cs = h, sn = rad * h;
-        if (rad != 0) {
-            cs = std::cos(rad) * h;
-            sn = std::sin(rad) * h;
+        Float4 rad = -load4(rot + i) * float(std::numbers::pi) / 180.0f;
+        const size_t n = std::min<size_t>(4, _live - i);
+        Float4 cs = h, sn = rad * h;
+        for (size_t k = 0; k < n; ++k) {
+            if (rad[k] == 0) continue;
+            cs[k] = std::cos(rad[k]) * h[k];
+            sn[k] = std::sin(rad[k]) * h[k];
         }
-        Vec2 ex{m.a * cs + m.c * sn, m.b * cs + m.d * sn};
-        Vec2 ey{-m.a * sn + m.c * cs, -m.b * sn + m.d * cs};
-        uint32_t rgba = colorBytes(&p->r, opacity);
-        DrawList::setVertex(v[0], c - ex - ey, rgba, 0, 1);
-        DrawList::setVertex(v[1], c + ex - ey, rgba, 1, 1);
-        DrawList::setVertex(v[2], c - ex + ey, rgba, 0, 0);
-        DrawList::setVertex(v[3], c + ex + ey, rgba, 1, 0);
+        Float4 exx = m.a * cs + m.c * sn, exy = m.b * cs + m.d * sn;
+        Float4 eyx = -m.a * sn + m.c * cs, eyy = -m.b * sn + m.d * cs;
+        Float4 lx = cx - exx, rx = cx + exx, ly = cy - exy, ry = cy + exy;
+        const Float4 cornerX[4] = {lx - eyx, rx - eyx, lx + eyx, rx + eyx};
+        const Float4 cornerY[4] = {ly - eyy, ry - eyy, ly + eyy, ry + eyy};
+        UInt4 rgba = toByte4(load4(r + i)) | toByte4(load4(g + i)) << 8 | toByte4(load4(b + i)) << 16 |
+                    toByte4(load4(a + i) * opacity) << 24;
+        static constexpr float kU[4] = {0, 1, 0, 1}, kV[4] = {1, 1, 0, 0};
+        if (n < 4) {
+            for (size_t k = 0; k < n; ++k)
+                for (size_t c = 0; c < 4; ++c)
+                    DrawList::setVertex(v[k * 4 + c], {cornerX[c][k], cornerY[c][k]}, rgba[k], kU[c], kV[c]);
+            continue;
+        }
+        // Four whole particles: each corner's x and y of two particles interleaved in one register.
+        for (size_t c = 0; c < 4; ++c) {
+            Float4 first = __builtin_shufflevector(cornerX[c], cornerY[c], 0, 4, 1, 5);
+            Float4 second = __builtin_shufflevector(cornerX[c], cornerY[c], 2, 6, 3, 7);
+            std::memcpy(&v[c].x, &first, 8);
+            std::memcpy(&v[4 + c].x, reinterpret_cast<const char*>(&first) + 8, 8);
+            std::memcpy(&v[8 + c].x, &second, 8);
+            std::memcpy(&v[12 + c].x, reinterpret_cast<const char*>(&second) + 8, 8);
+        }
+        for (size_t k = 0; k < 4; ++k) {
+            uint32_t color = rgba[k];
+            for (size_t c = 0; c < 4; ++c) {
+                Vertex& w = v[k * 4 + c];
+                std::memcpy(&w.r, &color, sizeof color);
+                w.u = kU[c];
+                w.v = kV[c];
+            }
+        }
     }
 }
 

@@ -61,8 +61,16 @@ private:
         float r, g, b, a, dr, dg, db, da;
         float size, dsize, rot, drot, timeLeft;
     };
+    // The particles' fields, each an array of _stride floats (the capacity rounded up to four).
+    enum Field : size_t {
+        PosX, PosY, DirX, DirY, Radial, Tangential, R, G, B, A, DR, DG, DB, DA, Size, DSize, Rot, DRot, TimeLeft, kFields
+    };
+    float* lane(size_t field) { return _lanes.data() + field * _stride; }
+    const float* lane(size_t field) const { return _lanes.data() + field * _stride; }
+
     EmitterSettings _settings;
-    std::vector<Particle> _particles;
+    std::vector<float> _lanes;
+    size_t _capacity = 0, _stride = 0;
     size_t _live = 0;
     float _emitCounter = 0, _elapsed = 0;
     bool _finished = false;
