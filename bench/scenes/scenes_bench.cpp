@@ -1,0 +1,363 @@
+// Every scene of the game on its real assets, headless, for some seconds of game time (20 by
+// default) or until it hands over. Per frame it times the engine's update (actions, timers,
+// input), the draw-list build and the renderer (SDL's software renderer, or the null one), and
+// counts the heap allocations of the frame; it prints p50 and p99 per scene.
+//
+//   bench_scenes [--seconds S] [--runs N] [--renderer software|null] [--only NAME] [--check]
+//   bench_scenes --session SCRIPT [--renderer software|null] [--check]
+//   bench_scenes --callgrind [--session SCRIPT] ...   (under valgrind --tool=callgrind; see run.sh)
+//
+// --session plays the whole game from launch with a headless script and compares the worst
+// frame with the median, leaving out the frames in which a scene is built. --check makes
+// allocations in more than a tenth of a scene's steady frames an exit code 1 (an allocating
+// hot path).
+// Under --callgrind only the frames are counted: the instructions of each scene are dumped as
+// "scene NAME", of each session frame as "frame N", and the script divides.
+#include <valgrind/callgrind.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "app/Scenes.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/headless/Script.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/stage/Stage.h"
+#include "scenes/front/DialogScene.h"
+
+// Allocations are counted on the main thread only: a worker's are not the frame's.
+namespace {
+thread_local bool t_counting = false;
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+    if (t_counting) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using engine::Affine;
+using engine::Vec2;
+
+constexpr double kFrame = engine::HeadlessRunner::kFrame;
+constexpr double kUpdateBuildBudgetMs = 0.5;
+constexpr double kRenderBudgetMs = 8;
+// The first second of a scene is its settling time (first draws decode pictures, buffers
+// grow); the frames after it are the steady ones.
+constexpr int kSettleFrames = 60;
+
+bool g_callgrind = false;
+
+double ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+// Passes everything to the real renderer and notes when the stage starts building the draw
+// list (its first question for the transform), and when rendering starts and ends.
+class TimingRenderer final : public engine::Renderer {
+public:
+    explicit TimingRenderer(engine::Renderer& inner) : _inner(inner) {}
+    Affine designToTarget() const override {
+        if (!_listStarted) {
+            _listStarted = true;
+            _listStart = Clock::now();
+        }
+        return _inner.designToTarget();
+    }
+    Vec2 targetToDesign(Vec2 pixel) const override { return _inner.targetToDesign(pixel); }
+    void render(const engine::DrawList& list, const engine::TextureCache& textures, float fade) override {
+        _renderStart = Clock::now();
+        _inner.render(list, textures, fade);
+        _renderEnd = Clock::now();
+        ++_frames;
+        if (_afterRender) _afterRender();
+    }
+    bool screenshot(const std::string& path) override { return _inner.screenshot(path); }
+
+    void startFrame() {
+        _listStarted = false;
+        _frameStart = Clock::now();
+    }
+    void setAfterRender(std::function<void()> fn) { _afterRender = std::move(fn); }
+    // The parts of the frame since startFrame(), in milliseconds.
+    double updateMs() const { return ms(_frameStart, _listStarted ? _listStart : _renderStart); }
+    double buildMs() const { return _listStarted ? ms(_listStart, _renderStart) : 0; }
+    double renderMs() const { return ms(_renderStart, _renderEnd); }
+    Clock::time_point renderEnd() const { return _renderEnd; }
+    long frames() const { return _frames; }
+
+private:
+    engine::Renderer& _inner;
+    mutable bool _listStarted = false;
+    mutable Clock::time_point _listStart;
+    Clock::time_point _frameStart, _renderStart, _renderEnd;
+    long _frames = 0;
+    std::function<void()> _afterRender;
+};
+
+// The game on a fresh settings file with a fixed seed, no sound device, no trace.
+struct Game {
+    explicit Game(engine::Renderer& inner) : timing(inner) {
+        settingsFile = std::filesystem::temp_directory_path() /
+                       ("tovalune-bench-scenes-" + std::to_string(::getpid()) + ".txt");
+        std::filesystem::remove(settingsFile);
+        stage.settings().open(settingsFile.string());
+        stage.setRenderer(&timing);
+        stage.random().seed(7);
+        engine::Trace::setTime(0);
+    }
+    ~Game() { std::filesystem::remove(settingsFile); }
+    std::filesystem::path settingsFile;
+    TimingRenderer timing;
+    engine::Stage stage;
+    GameApp app;
+    engine::HeadlessRunner runner{stage, app};
+};
+
+struct SceneCase {
+    const char* name;
+    SceneId id;
+    bool dialog;  // the exit question laid over the scene
+};
+constexpr SceneCase kScenes[] = {
+    {"policy", SceneId::Policy, false},     {"logo", SceneId::DevIntro, false},   {"menu", SceneId::Menu, false},
+    {"street", SceneId::Select, false},     {"dialog", SceneId::Select, true},    {"loading", SceneId::Loading, false},
+    {"room", SceneId::MapPlay0, false},     {"food", SceneId::MapPlay1, false},   {"fruit", SceneId::MapPlay2, false},
+    {"toys", SceneId::MapPlay3, false},     {"cosmetics", SceneId::MapPlay4, false},
+};
+
+struct FrameFigures {
+    std::vector<double> update, build, updateBuild, render;
+    long steadyAllocatingFrames = 0;
+    long steadyAllocations = 0;
+    int frames = 0;
+    double firstFrameMs = 0;
+};
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    size_t i = size_t(p * double(v.size() - 1) + 0.5);
+    return v[std::min(i, v.size() - 1)];
+}
+
+double median(std::vector<double> v) { return percentile(std::move(v), 0.5); }
+
+bool g_over = false;
+
+void report(const std::string& name, double value, const char* unit, double budget) {
+    bool ok = value <= budget;
+    if (!ok) g_over = true;
+    std::printf("bench %s %.4g %s budget %g %s\n", name.c_str(), value, unit, budget, ok ? "ok" : "over");
+}
+
+void info(const std::string& name, double value, const char* unit) {
+    std::printf("bench %s %.4g %s budget - info\n", name.c_str(), value, unit);
+}
+
+// One scene from its creation for `seconds` of game time, or until it hands over or fades.
+FrameFigures runScene(const SceneCase& c, engine::Renderer& inner, double seconds) {
+    Game game(inner);
+    game.stage.runFirstScene(createScene(c.id));
+    if (c.dialog) {
+        game.timing.startFrame();
+        game.runner.oneFrame();
+        my_Show_Dialog_Exit();
+    }
+    const engine::Scene* scene = game.stage.runningScene();
+    FrameFigures f;
+    const int frames = int(seconds / kFrame + 0.5);
+    for (int i = 0; i < frames; ++i) {
+        if (game.stage.runningScene() != scene || game.stage.isFading()) break;
+        const bool steady = i >= kSettleFrames;
+        game.timing.startFrame();
+        const long before = g_allocations.load();
+        t_counting = steady;
+        if (g_callgrind) CALLGRIND_TOGGLE_COLLECT;
+        game.runner.oneFrame();
+        if (g_callgrind) CALLGRIND_TOGGLE_COLLECT;
+        t_counting = false;
+        const long allocations = g_allocations.load() - before;
+        // A frame that hands over builds the next scene: not this scene's.
+        if (game.stage.runningScene() != scene) break;
+        ++f.frames;
+        if (i == 0) f.firstFrameMs = game.timing.updateMs() + game.timing.buildMs() + game.timing.renderMs();
+        f.update.push_back(game.timing.updateMs());
+        f.build.push_back(game.timing.buildMs());
+        f.updateBuild.push_back(game.timing.updateMs() + game.timing.buildMs());
+        f.render.push_back(game.timing.renderMs());
+        if (steady && allocations > 0) {
+            ++f.steadyAllocatingFrames;
+            f.steadyAllocations += allocations;
+        }
+    }
+    if (g_callgrind) CALLGRIND_DUMP_STATS_AT((std::string("scene ") + c.name).c_str());
+    return f;
+}
+
+int runScenes(engine::Renderer& inner, double seconds, int runs, const std::string& only, bool check) {
+    bool allocationsOk = true;
+    for (const SceneCase& c : kScenes) {
+        if (!only.empty() && only != c.name) continue;
+        std::vector<double> update50, update99, build50, build99, sum99, render50, render99, first;
+        FrameFigures last;
+        for (int r = 0; r < runs; ++r) {
+            engine::TextureCache::shared().clear();
+            last = runScene(c, inner, seconds);
+            update50.push_back(percentile(last.update, 0.5));
+            update99.push_back(percentile(last.update, 0.99));
+            build50.push_back(percentile(last.build, 0.5));
+            build99.push_back(percentile(last.build, 0.99));
+            sum99.push_back(percentile(last.updateBuild, 0.99));
+            render50.push_back(percentile(last.render, 0.5));
+            render99.push_back(percentile(last.render, 0.99));
+            first.push_back(last.firstFrameMs);
+        }
+        const std::string n = std::string("scenes.") + c.name;
+        std::printf("frames %s %d\n", c.name, last.frames);
+        info(n + ".frames", last.frames, "frames");
+        info(n + ".update_p50", median(update50), "ms");
+        info(n + ".update_p99", median(update99), "ms");
+        info(n + ".build_p50", median(build50), "ms");
+        info(n + ".build_p99", median(build99), "ms");
+        report(n + ".update_build_p99", median(sum99), "ms", kUpdateBuildBudgetMs);
+        info(n + ".render_p50", median(render50), "ms");
+        report(n + ".render_p99", median(render99), "ms", kRenderBudgetMs);
+        info(n + ".first_frame", median(first), "ms");
+        const bool ok = last.steadyAllocatingFrames == 0;
+        // Game events (a voice, a new hint, a blink) allocate the actions they start today;
+        // what --check refuses is an allocation in most frames: a hot path that allocates.
+        const long steadyFrames = std::max(0, last.frames - kSettleFrames);
+        allocationsOk = allocationsOk && last.steadyAllocatingFrames * 10 <= steadyFrames;
+        std::printf("bench %s.steady_allocating_frames %ld frames budget 0 %s\n", n.c_str(), last.steadyAllocatingFrames,
+                    ok ? "ok" : "over");
+        if (!ok) info(n + ".steady_allocations", double(last.steadyAllocations), "allocations");
+        std::fflush(stdout);
+    }
+    return check && !allocationsOk ? 1 : 0;
+}
+
+// The whole game from launch, played by a headless script. A frame ends where rendering ends;
+// a frame in which the running scene changed built that scene.
+int runSession(const std::string& file, engine::Renderer& inner, bool check) {
+    std::ifstream in(file);
+    if (!in) {
+        std::fprintf(stderr, "cannot read %s\n", file.c_str());
+        return 2;
+    }
+    std::vector<engine::ScriptCommand> commands;
+    std::string line, error;
+    for (int number = 1; std::getline(in, line); ++number) {
+        engine::ScriptCommand c;
+        if (!engine::parseScriptLine(line, c, error)) {
+            std::fprintf(stderr, "%s line %d: %s\n", file.c_str(), number, error.c_str());
+            return 2;
+        }
+        if (c.kind == engine::ScriptCommand::Shot || c.kind == engine::ScriptCommand::Tree ||
+            c.kind == engine::ScriptCommand::None)
+            continue;
+        commands.push_back(c);
+    }
+    engine::TextureCache::shared().clear();
+    Game game(inner);
+    std::vector<double> frameMs;
+    std::vector<bool> builds;
+    const engine::Scene* shown = nullptr;
+    Clock::time_point last = Clock::now();
+    long scenes = 0;
+    game.timing.setAfterRender([&] {
+        const engine::Scene* now = game.stage.runningScene();
+        builds.push_back(now != shown);
+        if (now != shown) ++scenes;
+        shown = now;
+        frameMs.push_back(ms(last, game.timing.renderEnd()));
+        last = game.timing.renderEnd();
+        if (g_callgrind) CALLGRIND_DUMP_STATS_AT(("frame " + std::to_string(frameMs.size())).c_str());
+    });
+    if (g_callgrind) CALLGRIND_TOGGLE_COLLECT;
+    game.app.onLaunch();
+    for (const auto& c : commands) {
+        if (game.stage.hasEnded()) break;
+        last = Clock::now();
+        game.runner.execute(c);
+    }
+    if (g_callgrind) CALLGRIND_TOGGLE_COLLECT;
+    // The dumps of the frames in which a scene is built, for the script to leave out.
+    std::printf("frames session %zu\n", frameMs.size());
+    for (size_t i = 0; i < builds.size(); ++i)
+        if (builds[i]) std::printf("build-frame %zu\n", i + 1);
+    std::vector<double> steady;
+    for (size_t i = 0; i < frameMs.size(); ++i)
+        if (!builds[i]) steady.push_back(frameMs[i]);
+    const double med = median(steady), worst = steady.empty() ? 0 : *std::max_element(steady.begin(), steady.end());
+    info("scenes.session.frames", double(frameMs.size()), "frames");
+    info("scenes.session.scenes", double(scenes), "scenes");
+    info("scenes.session.frame_p50", med, "ms");
+    info("scenes.session.frame_p99", percentile(steady, 0.99), "ms");
+    info("scenes.session.worst_frame", worst, "ms");
+    // Wall-clock frames of a shared machine are noisy: the budget is checked in instructions (run.sh).
+    info("scenes.session.worst_over_median_time", med > 0 ? worst / med : 0, "ratio");
+    return check && frameMs.empty() ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    double seconds = 20;
+    int runs = 1;
+    std::string rendererName = "software", only, session;
+    bool check = false;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) seconds = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--runs") && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--renderer") && i + 1 < argc) rendererName = argv[++i];
+        else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = argv[++i];
+        else if (!std::strcmp(argv[i], "--session") && i + 1 < argc) session = argv[++i];
+        else if (!std::strcmp(argv[i], "--check")) check = true;
+        else if (!std::strcmp(argv[i], "--callgrind")) g_callgrind = true;
+        else {
+            std::fprintf(stderr,
+                         "usage: bench_scenes [--seconds S] [--runs N] [--renderer software|null] [--only NAME]\n"
+                         "                    [--session SCRIPT] [--check] [--callgrind]\n");
+            return 2;
+        }
+    }
+    engine::setAssetRoot(TOVALUNE_ASSETS);
+    engine::setLogSink([](const std::string&) {});
+    if (g_callgrind) rendererName = "null";
+    engine::NullRenderer null;
+    std::unique_ptr<engine::SdlRenderer> software;
+    engine::Renderer* renderer = &null;
+    if (rendererName == "software") {
+        software = engine::SdlRenderer::createSoftware(800, 480);
+        if (!software) {
+            std::fprintf(stderr, "no software renderer\n");
+            return 1;
+        }
+        renderer = software.get();
+    } else if (rendererName != "null") {
+        std::fprintf(stderr, "unknown renderer %s\n", rendererName.c_str());
+        return 2;
+    }
+    int status = session.empty() ? runScenes(*renderer, seconds, runs, only, check) : runSession(session, *renderer, check);
+    engine::TextureCache::shared().clear();
+    return status;
+}
