@@ -112,7 +112,14 @@ Trace lines: `T KIND DETAILS`, T the virtual time in seconds with three decimals
   3.000 end                                 the app was asked to end
   T node DEPTH TYPE FILE X Y W H VISIBLE Z TAG   one line per node of a `tree`
 
-Environment: TOVALUNE_LOG_INPUT=1 logs (and so traces) every touch the window receives.
+In the window: F11 or Alt+Enter switches fullscreen; Escape or Backspace is the back key. The
+window can be resized; the game keeps its 800 x 480 area whole, with bars where needed.
+
+Settings (the music switch, the map number) live in settings.txt in SDL's preference folder
+for "tovalune", normally ~/.local/share/tovalune/tovalune/settings.txt.
+
+Environment: TOVALUNE_LOG_INPUT=1 logs (and so traces) every touch the window receives;
+TOVALUNE_POLICY_URL=URL is the privacy page the policy link opens (default: the one shipped).
 
 A bad option or script line stops the run with exit code 2 and one line saying what is wrong.
 )";

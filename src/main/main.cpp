@@ -19,6 +19,7 @@
 #include "engine/sdl/SdlEvents.h"
 #include "engine/sdl/SdlFiles.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/WindowHabits.h"
 #include "engine/stage/Stage.h"
 #include "main/Options.h"
 
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tovalune: no renderer could be created\n");
         return 1;
     }
+    if (!options.headless) engine::applyWindowHabits(renderer->window(), design);
     stage.setRenderer(renderer.get());
     // Headless runs have no sound at all; the trace still shows every sound the game starts.
     std::unique_ptr<engine::SdlAudioPlayer> audio;

@@ -40,7 +40,7 @@ mkdir "$work/elsewhere"
 cd "$work/elsewhere"
 game="$root/usr/bin/tovalune"
 "$game" --version >"$work/version.txt" || fail "--version"
-grep -qx "tovalune [0-9.]*" "$work/version.txt" || fail "--version said: $(cat "$work/version.txt")"
+grep -qx "tovalune $(dpkg-deb -f "$deb" Version)" "$work/version.txt" || fail "--version said: $(cat "$work/version.txt")"
 printf 'wait 1\ntap 400 48\nwait 4\nquit\n' |
   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --headless --seed 1 \
     --settings "$work/settings.txt" --script - --trace "$work/trace.txt" || fail "the installed game exited with $?"

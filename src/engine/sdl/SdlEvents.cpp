@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/WindowHabits.h"
 
 namespace engine {
 namespace {
@@ -104,6 +105,9 @@ void SdlEvents::handle(const SDL_Event& e) {
                 ended(it->second, _renderer.normalizedToDesign({e.tfinger.x, e.tfinger.y}));
                 _fingers.erase(it);
             }
+            break;
+        case SDL_KEYDOWN:
+            if (isFullscreenToggle(e)) toggleFullscreen(_renderer.window());
             break;
         case SDL_KEYUP:
             for (SDL_Keycode k : kBackKeys)

@@ -1,8 +1,9 @@
 #pragma once
 // SDL's events turned into the engine's: the mouse is finger 0, real touches get ids of their
 // own, positions go through the letterbox into design points; Escape, Backspace and the
-// platform's back button are the back key; losing focus, being minimised or sent to the
-// background is the app's background, getting them back its foreground.
+// platform's back button are the back key; F11 and Alt+Enter switch fullscreen; losing focus,
+// being minimised or sent to the background is the app's background, getting them back its
+// foreground.
 #include <cstdint>
 #include <unordered_map>
 
