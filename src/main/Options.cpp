@@ -119,7 +119,9 @@ Settings (the music switch, the map number) live in settings.txt in SDL's prefer
 for "tovalune", normally ~/.local/share/tovalune/tovalune/settings.txt.
 
 Environment: TOVALUNE_LOG_INPUT=1 logs (and so traces) every touch the window receives;
-TOVALUNE_POLICY_URL=URL is the privacy page the policy link opens (default: the one shipped).
+TOVALUNE_POLICY_URL=URL is the privacy page the policy link opens (default: the one shipped);
+TOVALUNE_MORE_GAMES_URL=URL is the page the more-games button opens (default: none). Both wait
+behind a grown-ups' gate: hold its button for 3 seconds; a tap outside it goes back.
 
 A bad option or script line stops the run with exit code 2 and one line saying what is wrong.
 )";

@@ -132,10 +132,12 @@ int main(int argc, char** argv) {
         stage.setAudioBackend(audio.get());
     }
 
-    // In a window the policy link opens the page; headless runs keep the host that only traces.
+    // In a window the policy link and the more-games button go through the grown-ups' gate;
+    // headless runs keep the host that only traces.
     if (!options.headless)
         setHost(std::make_unique<DesktopHost>(DesktopHost::defaultPolicyUrl(),
-                                              [](const std::string& url) { engine::openUrl(url); }));
+                                              [](const std::string& url) { engine::openUrl(url); },
+                                              DesktopHost::defaultMoreGamesUrl()));
     if (!app.onLaunch()) {
         std::fprintf(stderr, "tovalune: the game did not start\n");
         return 1;

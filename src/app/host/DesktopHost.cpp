@@ -5,16 +5,57 @@
 #include <filesystem>
 
 #include "app/host/HostCalls.h"
+#include "app/host/ParentalGate.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/stage/Stage.h"
 
-DesktopHost::DesktopHost(std::string policyUrl, UrlOpener openUrl)
-    : _policyUrl(std::move(policyUrl)), _openUrl(std::move(openUrl)) {}
+namespace {
+
+enum class Leave { PolicyPage, MoreGames };
+
+// The requests that take the player out of the game: each waits behind the gate.
+struct GatedRequest {
+    const char* classPath;
+    const char* method;
+    Leave leave;
+};
+
+constexpr GatedRequest kGated[] = {
+    {kActivityClass, "openWeb", Leave::PolicyPage},
+    {kActionClass, "showDialogDownload", Leave::MoreGames},
+};
+
+}  // namespace
+
+DesktopHost::DesktopHost(std::string policyUrl, UrlOpener openUrl, std::string moreGamesUrl)
+    : _policyUrl(std::move(policyUrl)), _openUrl(std::move(openUrl)), _moreGamesUrl(std::move(moreGamesUrl)) {}
 
 void DesktopHost::callStatic(const char* classPath, const char* method) {
     engine::log("host request %s.%s", classPath, method);
-    if (std::strcmp(classPath, kActivityClass) == 0 && std::strcmp(method, "openWeb") == 0 && _openUrl)
-        _openUrl(_policyUrl);
+    const GatedRequest* request = nullptr;
+    for (const GatedRequest& g : kGated)
+        if (std::strcmp(g.classPath, classPath) == 0 && std::strcmp(g.method, method) == 0) request = &g;
+    // A second request while the gate shows is one the gate already stands in front of.
+    if (!request || ParentalGate::showing()) return;
+    std::function<void()> leave = request->leave == Leave::PolicyPage
+                                      ? std::function<void()>([this] { leaveFor(_policyUrl, "the policy page"); })
+                                      : std::function<void()>([this] { leaveFor(_moreGamesUrl, "more games"); });
+    // No scene to lay the gate over (the host called outside the game's frames): nothing to guard.
+    if (!engine::Stage::exists() || !engine::Stage::current().runningScene()) {
+        leave();
+        return;
+    }
+    ParentalGate::open(std::move(leave));
+}
+
+void DesktopHost::leaveFor(const std::string& url, const char* what) {
+    if (url.empty()) {
+        engine::log("host: nothing to open for %s on the desktop", what);
+        return;
+    }
+    engine::log("host: the gate was passed; opening %s", url.c_str());
+    if (_openUrl) _openUrl(url);
 }
 
 std::string DesktopHost::defaultPolicyUrl() {
@@ -22,4 +63,9 @@ std::string DesktopHost::defaultPolicyUrl() {
     std::error_code error;
     auto page = std::filesystem::absolute(engine::assetPath("privacy.html"), error);
     return "file://" + (error ? engine::assetPath("privacy.html") : page.lexically_normal().string());
+}
+
+std::string DesktopHost::defaultMoreGamesUrl() {
+    const char* url = std::getenv("TOVALUNE_MORE_GAMES_URL");
+    return url ? url : "";
 }
