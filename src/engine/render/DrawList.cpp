@@ -5,12 +5,10 @@ namespace engine {
 void DrawList::clear() {
     _count = 0;
     _batches.clear();
-    _open = nullptr;
 }
 
 void DrawList::openBatch(TextureId texture, Blend blend, uint32_t first, uint32_t indices) {
     _batches.push_back({texture, blend, first, indices});
-    _open = &_batches.back();
 }
 
 void DrawList::grow() {

@@ -86,15 +86,20 @@ public:
 
 private:
     void extendBatch(TextureId texture, Blend blend, uint32_t first, uint32_t indices) {
-        if (_open && _open->texture == texture && _open->blend == blend) _open->indexCount += indices;
-        else openBatch(texture, blend, first, indices);
+        if (!_batches.empty()) {
+            Batch& last = _batches.back();
+            if (last.texture == texture && last.blend == blend) {
+                last.indexCount += indices;
+                return;
+            }
+        }
+        openBatch(texture, blend, first, indices);
     }
     void openBatch(TextureId texture, Blend blend, uint32_t first, uint32_t indices);
     void grow();
     std::vector<Vertex> _vertices;
     size_t _count = 0;
     size_t _capacity = 0;  // _vertices.size(), kept apart so the hot path needs no division
-    Batch* _open = nullptr;  // the last batch, which the next quad may extend
     std::vector<int> _indices;
     std::vector<Batch> _batches;
 };

@@ -138,27 +138,23 @@ void Stage::frame(double dt) {
 
 void Stage::visit(const Node& n, const Affine& parent, float opacity) {
     if (!n.isVisible()) return;
-    Affine world = parent * n.toParent();
-    float o = opacity * float(n.opacity()) / 255.0f;
+    const Affine world = parent * n.toParent();
+    const float o = opacity * float(n.opacity()) / 255.0f;
     if (!n.hasChildren()) {
         n.draw(_drawList, world, o);
         return;
     }
+    // Leaves, most of a scene, are drawn here without a visit of their own.
+    auto child = [&](const Node& c) {
+        if (c.hasChildren()) visit(c, world, o);
+        else if (c.isVisible()) c.draw(_drawList, world * c.toParent(), o * float(c.opacity()) / 255.0f);
+    };
     const auto& kids = n.children();
     const Node* const* k = kids.data();
     const Node* const* end = k + kids.size();
-    for (; k != end && (*k)->zOrder() < 0; ++k) visitChild(**k, world, o);
+    for (; k != end && (*k)->zOrder() < 0; ++k) child(**k);
     n.draw(_drawList, world, o);
-    for (; k != end; ++k) visitChild(**k, world, o);
-}
-
-void Stage::visitChild(const Node& c, const Affine& parent, float opacity) {
-    // Leaves, most of a scene, are drawn here without a visit of their own.
-    if (c.hasChildren()) {
-        visit(c, parent, opacity);
-    } else if (c.isVisible()) {
-        c.draw(_drawList, parent * c.toParent(), opacity * float(c.opacity()) / 255.0f);
-    }
+    for (; k != end; ++k) child(**k);
 }
 
 void Stage::draw() {

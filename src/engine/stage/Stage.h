@@ -90,7 +90,6 @@ private:
     void runPosted();
     void startScene(Scene& scene);
     void visit(const Node& n, const Affine& parent, float opacity);
-    void visitChild(const Node& c, const Affine& parent, float opacity);
 
     Random _random;
     Settings _settings;
