@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -14,6 +15,9 @@ namespace engine {
 namespace {
 
 constexpr const char* kHeader = "tovalune-settings 1";
+// The store holds a handful of short lines; a file far bigger than that is not one of ours,
+// and is not read into memory.
+constexpr std::streamoff kMaxFileBytes = 64 * 1024;
 
 uint32_t crc32(const std::string& data) {
     uint32_t crc = 0xffffffffu;
@@ -29,6 +33,15 @@ bool validKey(const std::string& key) {
     for (char c : key)
         if (c <= ' ' || c == 127) return false;
     return true;
+}
+
+// One entry line: exactly a type, a key and a whole number that fits an int.
+bool parseEntry(const std::string& line, std::string& type, std::string& key, int& value) {
+    std::istringstream l(line);
+    std::string number, more;
+    if (!(l >> type >> key >> number) || (l >> more) || !validKey(key)) return false;
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    return error == std::errc() && end == number.data() + number.size();
 }
 
 bool writeAll(int fd, const std::string& data) {
@@ -64,6 +77,10 @@ void Settings::open(const std::string& file) {
 bool Settings::load() {
     std::ifstream in(_file, std::ios::binary);
     if (!in) return true;  // no file yet: defaults, nothing to warn about
+    in.seekg(0, std::ios::end);
+    std::streamoff size = in.tellg();
+    if (size < 0 || size > kMaxFileBytes) return false;
+    in.seekg(0);
     std::stringstream buf;
     buf << in.rdbuf();
     std::string text = buf.str();
@@ -81,11 +98,10 @@ bool Settings::load() {
     if (count != lines.size() - 2) return false;
     if (std::strtoul(crcHex.c_str(), nullptr, 16) != crc32(body)) return false;
     for (size_t i = 1; i + 1 < lines.size(); ++i) {
-        std::istringstream l(lines[i]);
         std::string type, key;
-        long v = 0;
-        if (!(l >> type >> key >> v) || !validKey(key)) return false;
-        if (type == "int") _values[key] = {false, int(v)};
+        int v = 0;
+        if (!parseEntry(lines[i], type, key, v)) return false;
+        if (type == "int") _values[key] = {false, v};
         else if (type == "bool" && (v == 0 || v == 1)) _values[key] = {true, int(v)};
         else return false;
     }

@@ -1,0 +1,52 @@
+#pragma once
+// The whole game in this process, headless: a stage with the null renderer and no sound
+// device, launched from the policy scene like the real binary, on a settings file that stays
+// on disk between launches.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/render/Renderer.h"
+#include "engine/stage/Stage.h"
+
+namespace monkey {
+
+struct Target {
+    std::string file;  // the picture the node shows now
+    engine::Rect box;  // world bounding box in design points
+};
+
+class GameSession {
+public:
+    GameSession(const std::string& settingsFile, uint64_t seed);
+    ~GameSession();
+
+    engine::Stage& stage() { return _stage; }
+    GameApp& app() { return _app; }
+    engine::HeadlessRunner& runner() { return _runner; }
+    // One frame of 1/60 s. The draw list is built every few frames only: drawing is most of a
+    // frame's cost and the same code runs whichever frame it is.
+    void frame();
+    void frames(double seconds);
+    static constexpr unsigned kDrawEvery = 4;
+
+    // The running scene's class name, or "" when there is none.
+    std::string sceneName() const;
+    // Nodes in the running scene (and the leaving one during a fade).
+    size_t nodeCount() const;
+    // Every shown picture in the running scene that a finger could aim at.
+    std::vector<Target> targets() const;
+    // The first shown node showing `file`, if any.
+    bool find(const std::string& file, Target& out) const;
+
+private:
+    engine::Stage _stage;
+    engine::NullRenderer _renderer;
+    GameApp _app;
+    engine::HeadlessRunner _runner{_stage, _app};
+    unsigned _frameCount = 0;
+};
+
+}  // namespace monkey
