@@ -28,6 +28,8 @@ GameSession::GameSession(const std::string& settingsFile, uint64_t seed) {
     _stage.setRenderer(&_renderer);
     _stage.random().seed(seed);
     _app.onLaunch();
+    _arrival = {sceneName(), nodeCount()};
+    _arrived = true;
 }
 
 GameSession::~GameSession() = default;
@@ -35,6 +37,22 @@ GameSession::~GameSession() = default;
 void GameSession::frame() {
     _stage.setRenderer(++_frameCount % kDrawEvery == 0 ? &_renderer : nullptr);
     _runner.oneFrame();
+    // Input reaches a scene from the frame its fade ends: the last frame of the fade shows the
+    // scene as it came on by itself.
+    if (_stage.isFading()) {
+        _fading = {sceneName(), nodeCount()};
+    } else if (_wasFading && _fading.scene == sceneName()) {
+        _arrival = _fading;
+        _arrived = true;
+    }
+    _wasFading = _stage.isFading();
+}
+
+bool GameSession::takeArrival(Arrival& out) {
+    if (!_arrived) return false;
+    out = _arrival;
+    _arrived = false;
+    return true;
 }
 
 void GameSession::frames(double seconds) {

@@ -32,6 +32,14 @@ public:
     void frames(double seconds);
     static constexpr unsigned kDrawEvery = 4;
 
+    // Set when a scene has come on (launched, or its fade over): its name and its node count
+    // before any input reached it. The caller takes it.
+    struct Arrival {
+        std::string scene;
+        size_t nodes = 0;
+    };
+    bool takeArrival(Arrival& out);
+
     // The running scene's class name, or "" when there is none.
     std::string sceneName() const;
     // Nodes in the running scene (and the leaving one during a fade).
@@ -47,6 +55,10 @@ private:
     GameApp _app;
     engine::HeadlessRunner _runner{_stage, _app};
     unsigned _frameCount = 0;
+    bool _wasFading = false;
+    Arrival _fading;  // the incoming scene during the fade's latest frame
+    bool _arrived = false;
+    Arrival _arrival;
 };
 
 }  // namespace monkey

@@ -9,6 +9,7 @@
 
 #include "app/StoredKeys.h"
 #include "engine/core/Log.h"
+#include "engine/headless/TreeDump.h"
 #include "engine/store/Settings.h"
 
 namespace monkey {
@@ -194,21 +195,16 @@ bool Monkey::check(std::string& why) {
         return false;
     }
     std::string scene = _game->sceneName();
-    if (scene != _scene) {
-        _scene = scene;
-        _entered = false;
-    }
-    if (!_entered && !stage.isFading()) {
-        // The scene is alone on the stage now: it is one visit.
-        _entered = true;
-        ++_report.visits[scene];
-        // A scene starts the same each time it comes on: more nodes than at its first visit
-        // means something stayed behind from an earlier one.
-        size_t nodes = _game->nodeCount();
-        auto [first, isFirst] = _entryNodes.try_emplace(scene, nodes);
-        if (!isFirst && nodes > first->second) {
-            why = scene + " came on with " + std::to_string(nodes) + " nodes, " + std::to_string(first->second) +
-                  " at its first visit";
+    GameSession::Arrival arrival;
+    if (_game->takeArrival(arrival)) {
+        ++_report.visits[arrival.scene];
+        // A scene comes on the same way each time, give or take what the stored outfit and
+        // page put in it: more than that over its first visit means something stayed behind
+        // from an earlier one.
+        auto [first, isFirst] = _entryNodes.try_emplace(arrival.scene, arrival.nodes);
+        if (!isFirst && arrival.nodes > first->second + kEntrySlack) {
+            why = arrival.scene + " came on with " + std::to_string(arrival.nodes) + " nodes, " +
+                  std::to_string(first->second) + " at its first visit";
             return false;
         }
     }
@@ -265,7 +261,6 @@ void Monkey::relaunch() {
         }
     _held.clear();
     _inBackground = false;
-    _scene.clear();
     _game = std::make_unique<GameSession>(_settingsFile, next());
     ++_report.launches;
 }
@@ -287,7 +282,11 @@ Report Monkey::run(long events, long rescueEvery) {
             _report.failure = why;
         }
         if (!_report.failed && _game->stage().hasEnded()) relaunch();
-        if (_report.failed) _report.failedAt = i;
+        if (_report.failed) {
+            _report.failedAt = i;
+            if (auto* scene = _game->stage().runningScene())
+                engine::dumpTree(*scene, [this](const std::string& l) { _report.tree += l + "\n"; });
+        }
     }
     return _report;
 }

@@ -25,6 +25,7 @@ struct Report {
     bool failed = false;
     long failedAt = 0;  // the event after which the check failed (1 = the first)
     std::string failure;
+    std::string tree;  // the running scene's node lines when the check failed
 };
 
 class Monkey {
@@ -34,6 +35,7 @@ public:
     // Sends `events` events, checking after each; a rescue every `rescueEvery` events (0: none).
     Report run(long events, long rescueEvery);
     static constexpr size_t kNodeCap = 3000;
+    static constexpr size_t kEntrySlack = 0;
 
 private:
     void event();
@@ -61,9 +63,7 @@ private:
     int _nextTouch = 1000;
     bool _childPace = true;
     bool _inBackground = false;
-    std::string _scene;
     std::map<std::string, size_t> _entryNodes;  // scene: node count when it first came on
-    bool _entered = false;
 };
 
 }  // namespace monkey

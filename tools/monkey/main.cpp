@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
             ++failures;
             std::printf("monkey: FAIL seed %llu after event %ld: %s\nmonkey: replay: monkey --seed %llu --events %ld\n",
                         (unsigned long long)g_seed, r.failedAt, r.failure.c_str(), (unsigned long long)g_seed, r.failedAt);
+            std::printf("%s", r.tree.c_str());
         }
         std::fflush(stdout);
     }
