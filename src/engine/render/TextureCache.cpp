@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -31,12 +32,20 @@ TextureId TextureCache::load(const std::string& path, Size expected) {
     if (auto it = _byPath.find(path); it != _byPath.end()) return it->second;
     TextureInfo info;
     info.path = path;
-    if (!readPngSize(assetPath(path), info.width, info.height)) {
+    bool readable = readPngSize(assetPath(path), info.width, info.height);
+    if (!readable) {
         warnOnce("picture:" + path, "missing or unreadable picture \"%s\" (looked in %s)", path.c_str(),
                  assetRoot().c_str());
+    } else if (info.width > kMaxPictureSide || info.height > kMaxPictureSide) {
+        // Decoding it would take width x height x 4 bytes before anything could fail.
+        warnOnce("picture:" + path, "picture \"%s\" claims %d x %d pixels, more than %d a side; not loaded",
+                 path.c_str(), info.width, info.height, kMaxPictureSide);
+        readable = false;
+    }
+    if (!readable) {
         info.missing = true;
-        info.width = expected.width > 0 ? int(expected.width) : 32;
-        info.height = expected.height > 0 ? int(expected.height) : 32;
+        info.width = expected.width > 0 ? std::min(int(expected.width), kMaxPictureSide) : 32;
+        info.height = expected.height > 0 ? std::min(int(expected.height), kMaxPictureSide) : 32;
     }
     auto id = TextureId(_entries.size());
     _entries.push_back(std::move(info));

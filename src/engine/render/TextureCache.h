@@ -10,6 +10,8 @@
 namespace engine {
 
 using TextureId = int;
+// The largest picture side the cache loads; a header that claims more gets the placeholder.
+constexpr int kMaxPictureSide = 4096;
 constexpr TextureId kNoTexture = -1;
 
 struct TextureInfo {
@@ -22,8 +24,9 @@ struct TextureInfo {
 class TextureCache {
 public:
     static TextureCache& shared();
-    // Looks the path up, reading the header on first use. A missing or unreadable picture
-    // logs one warning and gets a placeholder of `expected` size (or 32 x 32).
+    // Looks the path up, reading the header on first use. A missing or unreadable picture, or
+    // one larger than kMaxPictureSide, logs one warning and gets a placeholder of `expected`
+    // size (or 32 x 32).
     TextureId load(const std::string& path, Size expected = {});
     const TextureInfo& info(TextureId id) const { return _entries[size_t(id)]; }
     size_t count() const { return _entries.size(); }
