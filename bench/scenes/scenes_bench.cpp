@@ -91,6 +91,14 @@ public:
         if (_afterRender) _afterRender();
     }
     bool screenshot(const std::string& path) override { return _inner.screenshot(path); }
+    bool keepsTextures() const override { return _inner.keepsTextures(); }
+    bool hasTexture(const engine::TextureCache& t, engine::TextureId id) const override { return _inner.hasTexture(t, id); }
+    std::unique_ptr<engine::DecodedPicture> decode(const engine::TextureInfo& info) const override {
+        return _inner.decode(info);
+    }
+    void adopt(const engine::TextureCache& t, engine::TextureId id, std::unique_ptr<engine::DecodedPicture> p) override {
+        _inner.adopt(t, id, std::move(p));
+    }
 
     void startFrame() {
         _listStarted = false;

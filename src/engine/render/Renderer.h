@@ -1,5 +1,6 @@
 #pragma once
 // What the stage draws into. The SDL backend draws for real; the null renderer draws nothing.
+#include <memory>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -7,6 +8,12 @@
 #include "engine/render/TextureCache.h"
 
 namespace engine {
+
+// A picture's pixels read from its file, ready to become a texture (see Preloader).
+class DecodedPicture {
+public:
+    virtual ~DecodedPicture() = default;
+};
 
 class Renderer {
 public:
@@ -19,6 +26,15 @@ public:
     virtual void render(const DrawList& list, const TextureCache& textures, float fade) = 0;
     // Writes what the screen shows now, as an 800 x 480 PNG of the design area.
     virtual bool screenshot(const std::string&) { return false; }
+
+    // Preparing textures ahead of their first draw; a renderer without textures of its own
+    // (the null one) has nothing to prepare.
+    virtual bool keepsTextures() const { return false; }
+    virtual bool hasTexture(const TextureCache&, TextureId) const { return false; }
+    // Reads and decodes a picture's file. Called on a worker thread: touches nothing shared.
+    virtual std::unique_ptr<DecodedPicture> decode(const TextureInfo&) const { return nullptr; }
+    // Makes the texture of `id` from what decode() gave (main thread).
+    virtual void adopt(const TextureCache&, TextureId, std::unique_ptr<DecodedPicture>) {}
 };
 
 class NullRenderer final : public Renderer {

@@ -28,8 +28,17 @@ bool readPngSize(const std::string& file, int& width, int& height) {
     return width > 0 && height > 0;
 }
 
+void TextureCache::stamp(TextureId id) {
+    Use& u = _use[size_t(id)];
+    u.lastRequest = Trace::time();
+    u.released = false;
+}
+
 TextureId TextureCache::load(const std::string& path, Size expected) {
-    if (auto it = _byPath.find(path); it != _byPath.end()) return it->second;
+    if (auto it = _byPath.find(path); it != _byPath.end()) {
+        stamp(it->second);
+        return it->second;
+    }
     TextureInfo info;
     info.path = path;
     bool readable = readPngSize(assetPath(path), info.width, info.height);
@@ -49,14 +58,48 @@ TextureId TextureCache::load(const std::string& path, Size expected) {
     }
     auto id = TextureId(_entries.size());
     _entries.push_back(std::move(info));
+    _use.emplace_back();
     _byPath.emplace(path, id);
+    stamp(id);
     return id;
 }
 
 void TextureCache::clear() {
     _entries.clear();
+    _use.clear();
     _byPath.clear();
+    _sceneStart = 0;
     ++_generation;
+}
+
+void TextureCache::beginScene(double time) {
+    _sceneStart = time;
+    for (Use& u : _use)
+        if (u.keptForNext) {
+            u.keptForNext = false;
+            u.lastRequest = std::max(u.lastRequest, time);
+        }
+}
+
+void TextureCache::keepForNextScene(TextureId id) {
+    if (id < 0 || size_t(id) >= _use.size()) return;
+    _use[size_t(id)].keptForNext = true;
+    _use[size_t(id)].released = false;
+}
+
+size_t TextureCache::releaseUnused(const std::vector<TextureId>& inUse) {
+    std::vector<bool> used(_use.size(), false);
+    for (TextureId id : inUse)
+        if (id >= 0 && size_t(id) < used.size()) used[size_t(id)] = true;
+    size_t released = 0;
+    for (size_t i = 0; i < _use.size(); ++i) {
+        Use& u = _use[i];
+        if (u.released || u.keptForNext || used[i] || u.lastRequest >= _sceneStart) continue;
+        u.released = true;
+        ++released;
+    }
+    if (released) ++_releases;
+    return released;
 }
 
 }  // namespace engine

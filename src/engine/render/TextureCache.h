@@ -34,10 +34,36 @@ public:
     void clear();
     uint64_t generation() const { return _generation; }
 
+    // Releasing what no scene uses. Every request is stamped with the stage's clock; a scene
+    // replacement at time T makes what was requested before T the old scene's. When the old
+    // scene is gone, its pictures that nothing newer asked for are released: the renderer
+    // drops their textures (the entry, its path and size stay, and a later request brings the
+    // picture back).
+    void beginScene(double time);
+    // Keeps `id` for the scene that begins next, as if that scene had asked for it (what a
+    // loading scene prepares for the map it opens).
+    void keepForNextScene(TextureId id);
+    // Releases every entry that was requested before the newest scene began, is not kept for
+    // the next one and is not in `inUse`. Returns how many were released.
+    size_t releaseUnused(const std::vector<TextureId>& inUse);
+    bool isReleased(TextureId id) const { return _use[size_t(id)].released; }
+    // Grows with every release; a renderer compares it to drop textures once per release.
+    uint64_t releases() const { return _releases; }
+
 private:
+    struct Use {
+        double lastRequest = 0;
+        bool keptForNext = false;
+        bool released = false;
+    };
+    void stamp(TextureId id);
+
     std::vector<TextureInfo> _entries;
+    std::vector<Use> _use;
     std::unordered_map<std::string, TextureId> _byPath;
     uint64_t _generation = 0;
+    uint64_t _releases = 0;
+    double _sceneStart = 0;
 };
 
 // Width and height from a PNG file's header; false when the file is not a readable PNG.

@@ -27,6 +27,7 @@ public:
     Rect region() const { return _region; }
     const std::string& file() const { return _file; }
     bool hasImage() const { return _texture != kNoTexture; }
+    TextureId texture() const { return _texture; }
 
     void setFlipX(bool f) { _flipX = f; updateCoords(); }
     void setFlipY(bool f) { _flipY = f; updateCoords(); }

@@ -1,6 +1,39 @@
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Picture.h"
+
 namespace engine {
+namespace {
+
+// Every scene that exists: what their pictures show stays when another scene goes.
+std::vector<const Scene*>& liveScenes() {
+    static std::vector<const Scene*> scenes;
+    return scenes;
+}
+
+void collectTextures(const Node& n, std::vector<TextureId>& out) {
+    if (auto* p = dynamic_cast<const Picture*>(&n); p && p->hasImage()) out.push_back(p->texture());
+    for (const Node* c : n.children()) collectTextures(*c, out);
+}
+
+}  // namespace
+
+Scene::Scene() {
+    setContentSize(kDesignSize);
+    liveScenes().push_back(this);
+}
+
+Scene::~Scene() {
+    auto& scenes = liveScenes();
+    scenes.erase(std::remove(scenes.begin(), scenes.end(), this), scenes.end());
+    std::vector<TextureId> inUse;
+    for (const Scene* s : scenes) collectTextures(*s, inUse);
+    TextureCache::shared().releaseUnused(inUse);
+}
 
 const char* Scene::layerName() const {
     const auto& c = children();

@@ -11,12 +11,14 @@ constexpr Size kDesignSize{800, 480};
 class Scene : public Node {
 public:
     static std::unique_ptr<Scene> create() { return std::unique_ptr<Scene>(new Scene); }
+    // Releases the pictures that only this scene used (see TextureCache::releaseUnused).
+    ~Scene() override;
     const char* typeName() const override { return "Scene"; }
     // The class name of the scene's own layer (its first child), for the trace.
     const char* layerName() const;
 
 protected:
-    Scene() { setContentSize(kDesignSize); }
+    Scene();
 };
 
 class Layer : public Node {

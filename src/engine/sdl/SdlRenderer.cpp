@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
@@ -47,6 +48,12 @@ bool initVideo(const char* forcedDriver) {
     return true;
 }
 
+// The PNG decoder is set up once on the main thread, before a worker may decode.
+void initImages() {
+    static const bool done = (IMG_Init(IMG_INIT_PNG), true);
+    (void)done;
+}
+
 bool wantsSoftware() {
     const char* forced = std::getenv("SDL_RENDER_DRIVER");
     return forced && std::strcmp(forced, "software") == 0;
@@ -67,6 +74,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, a.alpha);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
+    initImages();
     std::unique_ptr<SdlRenderer> r(new SdlRenderer);
     r->_ownsVideo = true;
     r->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -88,6 +96,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreenGles2(int width, int he
     if (!initVideo("offscreen")) return nullptr;
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    initImages();
     std::unique_ptr<SdlRenderer> r(new SdlRenderer);
     r->_ownsVideo = true;
     r->_window = SDL_CreateWindow("offscreen", 0, 0, width, height, SDL_WINDOW_OPENGL);
@@ -101,6 +110,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreenGles2(int width, int he
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createSoftware(int width, int height) {
+    initImages();
     std::unique_ptr<SdlRenderer> r(new SdlRenderer);
     r->_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (r->_surface) r->_renderer = SDL_CreateSoftwareRenderer(r->_surface);
@@ -178,21 +188,67 @@ Vec2 SdlRenderer::normalizedToDesign(Vec2 f) const {
     return targetToDesign({f.x * float(ow), f.y * float(oh)});
 }
 
-SDL_Texture* SdlRenderer::texture(const TextureCache& textures, TextureId id) {
-    if (id < 0 || size_t(id) >= textures.count()) return nullptr;
+void SdlRenderer::syncTextures(const TextureCache& textures) {
     if (textures.generation() != _generation) {
         dropTextures();
         _generation = textures.generation();
+        _releases = textures.releases();
     }
+    if (textures.releases() != _releases) {
+        _releases = textures.releases();
+        for (size_t i = 0; i < _textures.size() && i < textures.count(); ++i)
+            if (_textures[i] && textures.isReleased(TextureId(i))) {
+                SDL_DestroyTexture(_textures[i]);
+                _textures[i] = nullptr;
+            }
+    }
+}
+
+bool SdlRenderer::hasTexture(const TextureCache& textures, TextureId id) const {
+    return textures.generation() == _generation && size_t(id) < _textures.size() && _textures[size_t(id)];
+}
+
+namespace {
+struct SdlDecodedPicture final : DecodedPicture {
+    explicit SdlDecodedPicture(SDL_Surface* s) : surface(s) {}
+    ~SdlDecodedPicture() override {
+        if (surface) SDL_FreeSurface(surface);
+    }
+    SDL_Surface* surface;
+};
+}  // namespace
+
+std::unique_ptr<DecodedPicture> SdlRenderer::decode(const TextureInfo& info) const {
+    SDL_Surface* s = info.missing ? nullptr : IMG_Load(assetPath(info.path).c_str());
+    if (!s) return nullptr;
+    return std::make_unique<SdlDecodedPicture>(s);
+}
+
+void SdlRenderer::adopt(const TextureCache& textures, TextureId id, std::unique_ptr<DecodedPicture> picture) {
+    if (id < 0 || size_t(id) >= textures.count() || !picture) return;
+    syncTextures(textures);
+    if (_textures.size() <= size_t(id)) _textures.resize(size_t(id) + 1, nullptr);
+    if (_textures[size_t(id)]) return;
+    auto& decoded = static_cast<SdlDecodedPicture&>(*picture);
+    SDL_Surface* s = std::exchange(decoded.surface, nullptr);
+    _textures[size_t(id)] = makeTexture(textures.info(id), s);
+}
+
+SDL_Texture* SdlRenderer::texture(const TextureCache& textures, TextureId id) {
+    if (id < 0 || size_t(id) >= textures.count()) return nullptr;
+    syncTextures(textures);
     if (_textures.size() <= size_t(id)) _textures.resize(size_t(id) + 1, nullptr);
     if (_textures[size_t(id)]) return _textures[size_t(id)];
     const TextureInfo& info = textures.info(id);
     SDL_Surface* s = info.missing ? nullptr : IMG_Load(assetPath(info.path).c_str());
-    if (!s) {
-        if (!info.missing)
-            warnOnce("picture-load:" + info.path, "cannot decode picture \"%s\": %s", info.path.c_str(), IMG_GetError());
-        s = checker(info.width, info.height);
-    }
+    if (!s && !info.missing)
+        warnOnce("picture-load:" + info.path, "cannot decode picture \"%s\": %s", info.path.c_str(), IMG_GetError());
+    _textures[size_t(id)] = makeTexture(info, s);
+    return _textures[size_t(id)];
+}
+
+SDL_Texture* SdlRenderer::makeTexture(const TextureInfo& info, SDL_Surface* s) {
+    if (!s) s = checker(info.width, info.height);
     SDL_Texture* t = s ? SDL_CreateTextureFromSurface(_renderer, s) : nullptr;
     if (s) SDL_FreeSurface(s);
     if (!t) {
@@ -200,7 +256,6 @@ SDL_Texture* SdlRenderer::texture(const TextureCache& textures, TextureId id) {
         return nullptr;
     }
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    _textures[size_t(id)] = t;
     return t;
 }
 
@@ -252,6 +307,7 @@ bool SdlRenderer::drawList(const DrawList& list, const TextureCache& textures, f
 }
 
 void SdlRenderer::render(const DrawList& list, const TextureCache& textures, float fade) {
+    syncTextures(textures);
     _lastList = &list;
     _lastTextures = &textures;
     _lastFade = fade;

@@ -35,6 +35,10 @@ public:
     Affine designToTarget() const override;
     void render(const DrawList& list, const TextureCache& textures, float fade) override;
     bool screenshot(const std::string& path) override;
+    bool keepsTextures() const override { return true; }
+    bool hasTexture(const TextureCache& textures, TextureId id) const override;
+    std::unique_ptr<DecodedPicture> decode(const TextureInfo& info) const override;
+    void adopt(const TextureCache& textures, TextureId id, std::unique_ptr<DecodedPicture> picture) override;
 
     // The area the game is designed for, in design points (800 x 480 unless told otherwise).
     void setDesign(Size design) { _design = design; }
@@ -60,6 +64,11 @@ private:
     SdlRenderer() = default;
     bool drawList(const DrawList& list, const TextureCache& textures, float fade, const Affine* remap);
     void dropTextures();
+    // Drops the textures of entries that are gone: all of them for a new cache generation,
+    // the released ones after a release.
+    void syncTextures(const TextureCache& textures);
+    // A texture of `surface` (which it frees), or of the placeholder when that is null.
+    SDL_Texture* makeTexture(const TextureInfo& info, SDL_Surface* surface);
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
@@ -68,6 +77,7 @@ private:
     Size _design = {800, 480};
     std::vector<SDL_Texture*> _textures;
     uint64_t _generation = 0;
+    uint64_t _releases = 0;
     // The last frame, drawn again into an 800 x 480 target for screenshots.
     const DrawList* _lastList = nullptr;
     const TextureCache* _lastTextures = nullptr;

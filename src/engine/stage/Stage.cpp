@@ -29,6 +29,8 @@ void Stage::startScene(Scene& scene) {
 
 void Stage::runFirstScene(std::unique_ptr<Scene> scene) {
     if (!scene) return;
+    // What was asked for from this frame on belongs to the new scene (it was built in it).
+    TextureCache::shared().beginScene(_time);
     _running = std::move(scene);
     startScene(*_running);
 }
@@ -45,6 +47,7 @@ void Stage::replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds) {
         releaseAtFrameEnd(std::move(_leaving));
     }
     InputDispatcher::reset();
+    TextureCache::shared().beginScene(_time);
     _leaving = std::move(_running);
     _running = std::move(scene);
     _fadeLength = std::max(0.0f, fadeSeconds);

@@ -6,6 +6,7 @@
 #include "app/Scenes.h"
 #include "app/host/HostCalls.h"
 #include "engine/action/Action.h"
+#include "engine/stage/Stage.h"
 #include "scenes/LayerFactory.h"
 #include "scenes/front/DialogScene.h"
 
@@ -15,15 +16,34 @@ namespace {
 
 constexpr float kFillSeconds = 2;
 
-// The map each stored number opens.
+// Time of a frame the preloading may use to turn decoded pictures into textures.
+constexpr double kPreloadSecondsPerFrame = 0.004;
+
+// The map each stored number opens, and the folders of the pictures it shows (its own,
+// Mommy's, the hints' and the buttons').
 struct Route {
     int mapNumber;
     SceneId scene;
+    const char* folders[5];
 };
 constexpr Route kRoutes[] = {
-    {0, SceneId::MapPlay0}, {1, SceneId::MapPlay1}, {2, SceneId::MapPlay2},
-    {3, SceneId::MapPlay3}, {4, SceneId::MapPlay4},
+    {0, SceneId::MapPlay0, {"mapplay0", "character", "utity", "uibutton"}},
+    {1, SceneId::MapPlay1, {"mapplay1", "character", "utity", "uibutton", "bggirl"}},
+    {2, SceneId::MapPlay2, {"mapplay2", "character", "utity", "uibutton"}},
+    {3, SceneId::MapPlay3, {"mapplay3", "character", "utity", "uibutton"}},
+    {4, SceneId::MapPlay4, {"mapplay4", "character", "utity", "uibutton"}},
 };
+
+std::vector<std::string> picturesOf(int mapNumber) {
+    for (const Route& r : kRoutes)
+        if (r.mapNumber == mapNumber) {
+            std::vector<std::string> out;
+            for (const char* folder : r.folders)
+                if (folder) out.push_back(folder);
+            return out;
+        }
+    return {};
+}
 
 }  // namespace
 
@@ -78,6 +98,10 @@ bool LoadingScene::init() {
 }
 
 void LoadingScene::update(float dt) {
+    // Started on the scene's first frame, so that what it prepares is kept for the scene
+    // that begins after this one.
+    if (!_preloader) _preloader = std::make_unique<Preloader>(picturesOf(_mapNumber), Stage::current().renderer());
+    _preloader->step(kPreloadSecondsPerFrame);
     _elapsed += dt;
     if (_elapsed > kFillSeconds && !_adShown) {
         _adShown = true;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/input/Listener.h"
+#include "engine/render/Preloader.h"
 #include "engine/scene/Picture.h"
 #include "engine/scene/Scene.h"
 
@@ -27,4 +28,6 @@ private:
     int _mapNumber = 0;
     float _barHeight = 39;
     float _barWidth = 315;
+    // Decodes the next map's pictures while the bar fills.
+    std::unique_ptr<engine::Preloader> _preloader;
 };

@@ -1,0 +1,179 @@
+// The texture cache lets go of what no running scene uses once a replacement is over, and the
+// preloader gets pictures ready on a worker for the scene that begins next.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/render/Preloader.h"
+#include "engine/scene/Picture.h"
+#include "test_support.h"
+
+namespace {
+
+using engine::Picture;
+using engine::Scene;
+using engine::TextureCache;
+using engine::TextureId;
+
+// A folder of files that are PNGs as far as their header goes (the cache reads no more).
+class PictureFolder {
+public:
+    PictureFolder() : _root(std::filesystem::temp_directory_path() / ("tovalune-release-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(_root);
+        _oldRoot = engine::assetRoot();
+        engine::setAssetRoot(_root.string());
+        engine::setLogSink([](const std::string&) {});
+        TextureCache::shared().clear();
+    }
+    ~PictureFolder() {
+        TextureCache::shared().clear();
+        engine::setAssetRoot(_oldRoot);
+        engine::setLogSink({});
+        std::filesystem::remove_all(_root);
+    }
+    void add(const std::string& path, int w = 16, int h = 8) {
+        std::filesystem::create_directories((_root / path).parent_path());
+        const unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                          0, 0, 0, (unsigned char)w, 0, 0, 0, (unsigned char)h};
+        std::ofstream(_root / path, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
+    }
+
+private:
+    std::filesystem::path _root;
+    std::string _oldRoot;
+};
+
+TextureId idOf(const std::string& path) { return TextureCache::shared().load(path); }
+
+TEST(TextureReleaseTest, OnlyWhatTheNewestSceneAskedForOrShowsOrIsKeptStays) {
+    PictureFolder folder;
+    for (const char* p : {"old.png", "shared.png", "shown.png", "kept.png", "new.png"}) folder.add(p);
+    TextureCache& cache = TextureCache::shared();
+    engine::Trace::setTime(1);
+    const TextureId old = idOf("old.png"), shared = idOf("shared.png"), shown = idOf("shown.png"), kept = idOf("kept.png");
+    cache.keepForNextScene(kept);
+    engine::Trace::setTime(2);
+    cache.beginScene(2);
+    const TextureId fresh = idOf("new.png");
+    idOf("shared.png");  // asked for again by the new scene
+    const uint64_t before = cache.releases();
+
+    EXPECT_EQ(cache.releaseUnused({shown}), 1u);
+    EXPECT_TRUE(cache.isReleased(old));
+    for (TextureId id : {shared, shown, kept, fresh}) EXPECT_FALSE(cache.isReleased(id)) << cache.info(id).path;
+    EXPECT_EQ(cache.releases(), before + 1);
+    // Nothing more to release: the counter a renderer watches stays.
+    EXPECT_EQ(cache.releaseUnused({shown}), 0u);
+    EXPECT_EQ(cache.releases(), before + 1);
+    // Asked for again, a released picture is back, with the same entry and size.
+    EXPECT_EQ(idOf("old.png"), old);
+    EXPECT_FALSE(cache.isReleased(old));
+    EXPECT_EQ(cache.info(old).width, 16);
+    engine::Trace::setTime(0);
+}
+
+TEST(TextureReleaseTest, TheOldScenesPicturesGoWhenItsFadeEnds) {
+    PictureFolder folder;
+    for (const char* p : {"a.png", "both.png", "b.png"}) folder.add(p);
+    test::StageFixture f;
+    f.scene->add(Picture::create("a.png"));
+    f.scene->add(Picture::create("both.png"));
+    f.seconds(1);
+    auto next = Scene::create();
+    next->add(Picture::create("both.png"));
+    next->add(Picture::create("b.png"));
+    f.stage.replaceScene(std::move(next), 1.0f);
+    TextureCache& cache = TextureCache::shared();
+    f.seconds(0.5);
+    for (size_t i = 0; i < cache.count(); ++i) EXPECT_FALSE(cache.isReleased(TextureId(i))) << "during the fade";
+    f.seconds(0.6);
+    std::set<std::string> released;
+    for (size_t i = 0; i < cache.count(); ++i)
+        if (cache.isReleased(TextureId(i))) released.insert(cache.info(TextureId(i)).path);
+    EXPECT_EQ(released, std::set<std::string>{"a.png"});
+}
+
+// Decodes nothing but notes where it was asked to.
+class FakeRenderer final : public engine::Renderer {
+public:
+    engine::Affine designToTarget() const override { return {}; }
+    void render(const engine::DrawList&, const TextureCache&, float) override {}
+    bool keepsTextures() const override { return true; }
+    bool hasTexture(const TextureCache&, TextureId id) const override { return adopted.count(id) > 0; }
+    std::unique_ptr<engine::DecodedPicture> decode(const engine::TextureInfo& info) const override {
+        std::lock_guard lock(mutex);
+        decodedOn.insert(std::this_thread::get_id());
+        decoded.insert(info.path);
+        return std::make_unique<engine::DecodedPicture>();
+    }
+    void adopt(const TextureCache&, TextureId id, std::unique_ptr<engine::DecodedPicture> picture) override {
+        if (picture) adopted.insert(id);
+    }
+    mutable std::mutex mutex;
+    mutable std::set<std::thread::id> decodedOn;
+    mutable std::set<std::string> decoded;
+    std::set<TextureId> adopted;
+};
+
+TEST(PreloaderTest, DecodesOnAWorkerAndKeepsThePicturesForTheNextScene) {
+    PictureFolder folder;
+    folder.add("map/a.png");
+    folder.add("map/deeper/b.png");
+    folder.add("map/notes.txt");
+    folder.add("one.png");
+    folder.add("ready.png");
+    FakeRenderer renderer;
+    renderer.adopted.insert(idOf("ready.png"));  // has its texture already: not decoded again
+    engine::Preloader preloader({"map", "one.png", "ready.png", "missing.png"}, &renderer);
+    EXPECT_EQ(preloader.total(), 5u);
+    for (int frame = 0; frame < 600 && !preloader.done(); ++frame) {
+        preloader.step(0.004);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(preloader.done());
+    EXPECT_EQ(renderer.decoded, (std::set<std::string>{"map/a.png", "map/deeper/b.png", "one.png"}));
+    EXPECT_EQ(renderer.decodedOn.count(std::this_thread::get_id()), 0u);
+    EXPECT_EQ(renderer.adopted.size(), 4u);
+
+    // A scene begins later and asks for none of them; when the old one goes they stay.
+    TextureCache& cache = TextureCache::shared();
+    engine::Trace::setTime(5);
+    cache.beginScene(5);
+    cache.releaseUnused({});
+    for (const char* p : {"map/a.png", "map/deeper/b.png", "one.png", "ready.png"})
+        EXPECT_FALSE(cache.isReleased(cache.load(p))) << p;
+    engine::Trace::setTime(0);
+}
+
+TEST(PreloaderTest, WithoutTexturesOfItsOwnARendererGetsNothingPrepared) {
+    PictureFolder folder;
+    folder.add("map/a.png");
+    engine::NullRenderer null;
+    engine::Preloader preloader({"map"}, &null);
+    engine::Preloader none({"map"}, nullptr);
+    preloader.step(1);
+    EXPECT_TRUE(preloader.done());
+    EXPECT_EQ(preloader.total(), 0u);
+    EXPECT_TRUE(none.done());
+    EXPECT_EQ(TextureCache::shared().count(), 0u);
+}
+
+TEST(PreloaderTest, GoingAwayBeforeTheEndStopsTheWorker) {
+    PictureFolder folder;
+    for (int i = 0; i < 50; ++i) folder.add("many/" + std::to_string(i) + ".png");
+    FakeRenderer renderer;
+    {
+        engine::Preloader preloader({"many"}, &renderer);
+        preloader.step(0.004);
+    }
+    EXPECT_LE(renderer.adopted.size(), 8u);
+}
+
+}  // namespace
