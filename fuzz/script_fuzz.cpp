@@ -1,0 +1,25 @@
+// libFuzzer target: any bytes as a headless script. Every line parses or says what is wrong;
+// a parsed line has finite numbers and no negative times.
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "engine/headless/Script.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    std::string line, error;
+    engine::ScriptCommand c;
+    while (std::getline(in, line)) {
+        error.clear();
+        if (!engine::parseScriptLine(line, c, error)) {
+            if (error.empty()) __builtin_trap();
+            continue;
+        }
+        for (float v : {c.x1, c.y1, c.x2, c.y2, c.seconds})
+            if (!std::isfinite(v)) __builtin_trap();
+        if (c.seconds < 0) __builtin_trap();
+    }
+    return 0;
+}
