@@ -1,6 +1,7 @@
 // The host answers its alerts on a thread of its own while the game runs: every answer is
 // handed to the main thread, and acted on there in the order the host sent them.
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "GameFixture.h"
@@ -31,11 +32,14 @@ TEST_F(AlertThread, TenThousandAnswersFromAnotherThreadAreHandledOnTheMainThread
         sent = true;
     });
     // The game runs on meanwhile, and spends a while in the background too.
+    // Frames are cheap here: the bound is the wall clock, so that a host thread the system
+    // holds back for a moment is not taken for a lost answer.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (int frame = 0; !sent || handled.size() < size_t(kAnswers); ++frame) {
         if (frame == 30) app.onBackground();
         if (frame == 90) app.onForeground();
         frames(1);
-        ASSERT_LT(frame, 100000) << "the answers stopped arriving";
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the answers stopped arriving: " << handled.size() << " handled";
     }
     host.join();
     EXPECT_EQ(offMain.load(), 0);
