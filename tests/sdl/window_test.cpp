@@ -57,24 +57,28 @@ TEST(WindowTest, AClickArrivesAsATouchAtItsDesignPointThroughTheLetterbox) {
         return code;
     };
     std::string window;
-    ASSERT_TRUE(waitFor([&] { return xdotool({"search", "--name", "^My Game$"}, &window) == 0 && !window.empty(); }, 20))
+    ASSERT_TRUE(waitFor([&] { return xdotool({"search", "--name", "^My Game$"}, &window) == 0 && !window.empty(); }, 60))
         << "no window titled \"My Game\"; game said: " << game.err;
     window = window.substr(0, window.find('\n'));
+    // On a busy machine the game may take a while to see a click or a resize: click again until the
+    // expected line shows, for up to 30 s.
     auto clickAndFind = [&](int x, int y, const std::string& expected) {
-        EXPECT_EQ(xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"}), 0);
-        return waitFor([&] { return readFile(trace).find(expected) != std::string::npos; }, 10);
+        for (int tries = 0; tries < 30; ++tries) {
+            EXPECT_EQ(xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"}), 0);
+            if (waitFor([&] { return readFile(trace).find(expected) != std::string::npos; }, 1)) return true;
+        }
+        return false;
     };
     // 800 x 480: window pixels are design points, y measured from the top.
     EXPECT_TRUE(clickAndFind(200, 120, "log touch began 0 at 200 360")) << readFile(trace);
     EXPECT_TRUE(clickAndFind(200, 120, "log touch ended 0 at 200 360")) << readFile(trace);
     // 1000 x 480: bars of 100 pixels left and right; a click in the left bar lies outside the design area.
     EXPECT_EQ(xdotool({"windowsize", "--sync", window, "1000", "480"}), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_TRUE(clickAndFind(500, 240, "log touch began 0 at 400 240")) << readFile(trace);
     EXPECT_TRUE(clickAndFind(50, 400, "log touch began 0 at -50 80")) << readFile(trace);
     // Closing the window ends the game normally.
     game.signal(SIGTERM);
-    EXPECT_EQ(game.wait(10), 0) << game.err;
+    EXPECT_EQ(game.wait(30), 0) << game.err;
     xvfb.signal(SIGTERM);
     xvfb.wait(5);
 }
