@@ -12,9 +12,13 @@ namespace {
 // Frame times are sums of 1/60 s; an action due to end on a frame boundary must end there.
 constexpr double kEpsilon = 1e-4;
 
+// Action::kind() of the actions a node steps without a virtual call. Every interval has a kind
+// of kInterval or above; the moves and turns above it also skip the virtual apply().
+enum Kind : uint8_t { kOther = 0, kSequence, kForever, kInterval, kMoveTo, kRotateBy };
+
 class Interval : public Action {
 public:
-    explicit Interval(float d) : _duration(std::max(0.0f, d)), _length(_duration) {}
+    explicit Interval(float d) : _duration(std::max(0.0f, d)), _length(_duration) { _kind = kInterval; }
     void start(Node& n) final {
         _elapsed = 0;
         begin(n);
@@ -25,12 +29,14 @@ public:
     float advance(Node& n, float dt) {
         _elapsed += dt;
         if (_elapsed + kEpsilon >= _length) {
-            apply(n, 1.0f);
+            applyAny(n, 1.0f);
             return float(std::max(0.0, _elapsed - _length));
         }
-        apply(n, float(_elapsed / _length));
+        applyAny(n, float(_elapsed / _length));
         return -1;
     }
+    // apply(), called directly for the kinds that say what they are.
+    inline void applyAny(Node& n, float t);
 
 protected:
     virtual void begin(Node&) {}
@@ -49,7 +55,7 @@ inline float stepChild(Action& a, Interval* interval, Node& n, float dt) {
 
 class MoveTo final : public Interval {
 public:
-    MoveTo(float d, Vec2 to) : Interval(d), _to(to) {}
+    MoveTo(float d, Vec2 to) : Interval(d), _to(to) { _kind = kMoveTo; }
     void begin(Node& n) override { _from = n.position(); }
     void apply(Node& n, float t) override { n.setPosition(t >= 1 ? _to : _from + (_to - _from) * t); }
 
@@ -98,13 +104,21 @@ private:
 
 class RotateBy final : public Interval {
 public:
-    RotateBy(float d, float deg) : Interval(d), _by(deg) {}
+    RotateBy(float d, float deg) : Interval(d), _by(deg) { _kind = kRotateBy; }
     void begin(Node& n) override { _from = n.rotation(); }
     void apply(Node& n, float t) override { n.setRotation(_from + _by * t); }
 
 private:
     float _from = 0, _by;
 };
+
+void Interval::applyAny(Node& n, float t) {
+    switch (kind()) {
+        case kMoveTo: static_cast<MoveTo*>(this)->MoveTo::apply(n, t); return;
+        case kRotateBy: static_cast<RotateBy*>(this)->RotateBy::apply(n, t); return;
+        default: apply(n, t);
+    }
+}
 
 class JumpTo final : public Interval {
 public:
@@ -181,6 +195,7 @@ private:
 class Sequence final : public Action {
 public:
     explicit Sequence(std::vector<ActionPtr> steps) : _steps(std::move(steps)) {
+        _kind = kSequence;
         for (auto& s : _steps) {
             _duration += std::max(0.0f, s->duration());
             _intervals.push_back(dynamic_cast<Interval*>(s.get()));
@@ -269,12 +284,17 @@ private:
 
 class Forever final : public Action {
 public:
-    explicit Forever(ActionPtr inner) : _inner(std::move(inner)), _interval(dynamic_cast<Interval*>(_inner.get())) {}
+    explicit Forever(ActionPtr inner)
+        : _inner(std::move(inner)),
+          _interval(dynamic_cast<Interval*>(_inner.get())),
+          _sequence(dynamic_cast<Sequence*>(_inner.get())) {
+        _kind = kForever;
+    }
     void start(Node& n) override { _inner->start(n); }
     float step(Node& n, float dt) override {
         // The common frame: the inner action goes on running.
         uint32_t epoch = n.actionEpoch();
-        float left = stepChild(*_inner, _interval, n, dt);
+        float left = stepInner(n, dt);
         if (left < 0) return -1;
         return cycleEnded(n, left, epoch, 1);
     }
@@ -292,7 +312,7 @@ private:
     [[gnu::noinline]] float cycles(Node& n, float dt, int done) {
         for (; done < 4; ++done) {
             uint32_t epoch = n.actionEpoch();
-            float left = stepChild(*_inner, _interval, n, dt);
+            float left = stepInner(n, dt);
             if (epoch != n.actionEpoch() || left < 0) return -1;
             _inner->start(n);
             if (_inner->duration() <= 0 || left <= 0) return -1;
@@ -301,11 +321,55 @@ private:
         return -1;
     }
 
+    float stepInner(Node& n, float dt) {
+        if (_interval) return _interval->advance(n, dt);
+        if (_sequence) return _sequence->Sequence::step(n, dt);
+        return _inner->step(n, dt);
+    }
+
     ActionPtr _inner;
     Interval* _interval;  // the inner action as an interval, or null
+    Sequence* _sequence;  // or as a sequence
 };
 
+// Action::step() without the virtual call for the common kinds.
+inline float stepAny(Action& a, Node& n, float dt) {
+    switch (a.kind()) {
+        case kForever: return static_cast<Forever&>(a).Forever::step(n, dt);
+        case kSequence: return static_cast<Sequence&>(a).Sequence::step(n, dt);
+        case kOther: return a.step(n, dt);
+        default: return static_cast<Interval&>(a).advance(n, dt);
+    }
+}
+
 }  // namespace
+
+// A node's step of its actions lives here, next to the actions it steps inline.
+void Node::stepActionList(float dt) {
+    // Actions started meanwhile wait in _incomingActions and stopped ones are only marked, so
+    // the list neither grows nor moves while it is stepped.
+    _steppingActions = true;
+    const uint32_t startEpoch = _actionEpoch;
+    bool sweep = false;  // some action ended, or was found killed, or the node left the stage
+    for (auto *it = _actions.data(), *end = it + _actions.size(); it != end; ++it) {
+        if (!_running) {
+            sweep = true;
+            break;
+        }
+        Action& a = **it;
+        if (a.killed()) {
+            sweep = true;
+            continue;
+        }
+        uint32_t epoch = _actionEpoch;
+        if (stepAny(a, *this, dt) >= 0 && epoch == _actionEpoch) {
+            a.kill();
+            sweep = true;
+        }
+    }
+    _steppingActions = false;
+    if (sweep || startEpoch != _actionEpoch || !_incomingActions.empty()) finishActionStep();
+}
 
 ActionPtr moveTo(float d, Vec2 t) { return std::make_unique<MoveTo>(d, t); }
 ActionPtr moveBy(float d, Vec2 v) { return std::make_unique<MoveBy>(d, v); }

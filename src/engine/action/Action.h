@@ -1,6 +1,7 @@
 #pragma once
 // Timed actions run on a node. Each frame an action advances by the frame's duration; when it
 // ends it lands exactly on its target and hands the time left over to whatever follows it.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,12 @@ public:
 
     void kill() { _killed = true; }
     bool killed() const { return _killed; }
+    // Which of the common kinds this is (forever, sequence, the intervals that move and turn), so
+    // a node can step them without a virtual call; 0 for the rest, which go through step().
+    uint8_t kind() const { return _kind; }
+
+protected:
+    uint8_t _kind = 0;
 
 private:
     bool _killed = false;

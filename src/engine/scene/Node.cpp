@@ -145,31 +145,7 @@ size_t Node::actionCount() const {
     return n;
 }
 
-void Node::stepActionList(float dt) {
-    // Actions started meanwhile wait in _incomingActions and stopped ones are only marked, so
-    // the list neither grows nor moves while it is stepped.
-    _steppingActions = true;
-    const uint32_t startEpoch = _actionEpoch;
-    bool sweep = false;  // some action ended, or was found killed, or the node left the stage
-    for (auto *it = _actions.data(), *end = it + _actions.size(); it != end; ++it) {
-        if (!_running) {
-            sweep = true;
-            break;
-        }
-        Action& a = **it;
-        if (a.killed()) {
-            sweep = true;
-            continue;
-        }
-        uint32_t epoch = _actionEpoch;
-        if (a.step(*this, dt) >= 0 && epoch == _actionEpoch) {
-            a.kill();
-            sweep = true;
-        }
-    }
-    _steppingActions = false;
-    if (sweep || startEpoch != _actionEpoch || !_incomingActions.empty()) finishActionStep();
-}
+// Node::stepActionList() is in action/Action.cpp, where the common actions step inline.
 
 void Node::finishActionStep() {
     std::erase_if(_actions, [](const auto& a) { return a->killed(); });
