@@ -63,6 +63,15 @@ public:
         extendBatch(texture, blend, first, uint32_t(6 * n));
         return v;
     }
+    // Room for one quad, as addQuads(texture, blend, 1).
+    Vertex* addQuad(TextureId texture, Blend blend) {
+        if (_count + 4 > _capacity) grow();
+        Vertex* v = _vertices.data() + _count;
+        auto first = uint32_t(_count / 4 * 6);
+        _count += 4;
+        extendBatch(texture, blend, first, 6);
+        return v;
+    }
     static void setVertex(Vertex& v, Vec2 p, uint32_t rgba, float u, float w) {
         v.x = p.x;
         v.y = p.y;

@@ -124,6 +124,10 @@ public:
 
     // Drawing: append this node's quads (children are visited by the caller).
     virtual void draw(DrawList& list, const Affine& world, float opacity) const;
+    // What the stage's visit does in place of the virtual draw(): kDrawVirtual calls draw(),
+    // kDrawPicture writes a Picture's quad inline.
+    static constexpr uint8_t kDrawVirtual = 0, kDrawPicture = 1;
+    uint8_t drawKind() const { return _drawKind; }
 
     // Called once per frame by the stage for running nodes.
     void stepActions(float dt) {
@@ -134,6 +138,9 @@ public:
     }
     // Depth-first over running nodes (this one first).
     void collectRunning(std::vector<Node*>& out);
+
+protected:
+    uint8_t _drawKind = kDrawVirtual;
 
 private:
     void stepActionList(float dt);

@@ -4,7 +4,10 @@
 
 namespace engine {
 
-Picture::Picture() { setAnchor({0.5f, 0.5f}); }
+Picture::Picture() {
+    setAnchor({0.5f, 0.5f});
+    _drawKind = kDrawPicture;
+}
 
 std::unique_ptr<Picture> Picture::create(const std::string& path) {
     std::unique_ptr<Picture> p(new Picture);
@@ -59,16 +62,6 @@ void Picture::setColor(Color c) {
     _tint8.r = uint8_t(clamp01(c.r) * 255.0f + 0.5f);
     _tint8.g = uint8_t(clamp01(c.g) * 255.0f + 0.5f);
     _tint8.b = uint8_t(clamp01(c.b) * 255.0f + 0.5f);
-}
-
-void Picture::draw(DrawList& list, const Affine& m, float opacity) const {
-    if (!_drawable) return;
-    float w = _region.width, h = _region.height;
-    Vec2 corners[4] = {{m.tx, m.ty}, {m.a * w + m.tx, m.b * w + m.ty}, {m.c * h + m.tx, m.d * h + m.ty},
-                       {m.a * w + m.c * h + m.tx, m.b * w + m.d * h + m.ty}};
-    Rgba8 color = _tint8;
-    color.a = uint8_t(clamp01(opacity * _color.a) * 255.0f + 0.5f);
-    list.quad(_texture, _blend, corners, _u0, _v0, _u1, _v1, color);
 }
 
 }  // namespace engine

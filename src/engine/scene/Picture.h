@@ -35,12 +35,38 @@ public:
     void setColor(Color c);
     void setBlend(Blend b) { _blend = b; }
 
-    void draw(DrawList& list, const Affine& world, float opacity) const override;
+    // Final, as the stage writes pictures' quads with drawQuad() without calling it.
+    void draw(DrawList& list, const Affine& world, float opacity) const final {
+        if (_drawable) writeQuad(list.addQuad(_texture, _blend), world, opacity);
+    }
+    // draw() with the transform given as parent * local, inlined into the stage's visit. The
+    // room is taken before the product is formed, so that nothing has to be kept across a call.
+    [[gnu::always_inline]] void drawQuad(DrawList& list, const Affine& parent, const Affine& local,
+                                         float opacity) const {
+        if (!_drawable) return;
+        Vertex* v = list.addQuad(_texture, _blend);
+        writeQuad(v, parent * local, opacity);
+    }
 
 protected:
     Picture();
 
 private:
+    // Everything is read before the first vertex is written: the compiler cannot tell that the
+    // writes leave it unchanged.
+    [[gnu::always_inline]] void writeQuad(Vertex* v, const Affine& world, float opacity) const {
+        const Affine m = world;
+        const float w = _region.width, h = _region.height;
+        const float aw = m.a * w, bw = m.b * w, ch = m.c * h, dh = m.d * h;
+        Rgba8 color = _tint8;
+        color.a = uint8_t(clamp01(opacity * _color.a) * 255.0f + 0.5f);
+        const uint32_t rgba = DrawList::packed(color);
+        const float u0 = _u0, v0 = _v0, u1 = _u1, v1 = _v1;
+        DrawList::setVertex(v[0], {m.tx, m.ty}, rgba, u0, v1);
+        DrawList::setVertex(v[1], {aw + m.tx, bw + m.ty}, rgba, u1, v1);
+        DrawList::setVertex(v[2], {ch + m.tx, dh + m.ty}, rgba, u0, v0);
+        DrawList::setVertex(v[3], {aw + ch + m.tx, bw + dh + m.ty}, rgba, u1, v0);
+    }
     void updateCoords();
     std::string _file;
     float _u0 = 0, _v0 = 0, _u1 = 1, _v1 = 1;

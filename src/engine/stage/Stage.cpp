@@ -3,11 +3,19 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Picture.h"
 
 namespace engine {
 namespace {
 Stage* g_stage = nullptr;
+
+// A node's draw() with its transform given as parent * local; pictures are drawn inline.
+[[gnu::always_inline]] inline void drawOne(DrawList& list, const Node& n, const Affine& parent, const Affine& local,
+                                           float opacity) {
+    if (n.drawKind() == Node::kDrawPicture) static_cast<const Picture&>(n).drawQuad(list, parent, local, opacity);
+    else n.draw(list, parent * local, opacity);
 }
+}  // namespace
 
 Stage::Stage() { g_stage = this; }
 
@@ -144,19 +152,19 @@ void Stage::visit(const Node& n, const Affine& parent, float opacity) {
     const Affine world = parent * n.toParent();
     const float o = opacity * float(n.opacity()) / 255.0f;
     if (!n.hasChildren()) {
-        n.draw(_drawList, world, o);
+        drawOne(_drawList, n, parent, n.toParent(), o);
         return;
     }
     // Leaves, most of a scene, are drawn here without a visit of their own.
-    auto child = [&](const Node& c) {
+    auto child = [&](const Node& c) __attribute__((always_inline)) {
         if (c.hasChildren()) visit(c, world, o);
-        else if (c.isVisible()) c.draw(_drawList, world * c.toParent(), o * float(c.opacity()) / 255.0f);
+        else if (c.isVisible()) drawOne(_drawList, c, world, c.toParent(), o * float(c.opacity()) / 255.0f);
     };
     const auto& kids = n.children();
     const Node* const* k = kids.data();
     const Node* const* end = k + kids.size();
     for (; k != end && (*k)->zOrder() < 0; ++k) child(**k);
-    n.draw(_drawList, world, o);
+    drawOne(_drawList, n, parent, n.toParent(), o);
     for (; k != end; ++k) child(**k);
 }
 
