@@ -26,14 +26,18 @@ public:
     float step(Node& n, float dt) final { return advance(n, dt); }
     float duration() const final { return _duration; }
     // The body of step(), callable without a virtual call by the composites that hold intervals.
-    float advance(Node& n, float dt) {
+    float advance(Node& n, float dt) { return goesOn(n, dt) ? -1 : finish(n); }
+    // The first half of advance(): true when the interval goes on after this step. Once it
+    // has said false, finish() lands it on its target and gives the time left over.
+    bool goesOn(Node& n, float dt) {
         _elapsed += dt;
-        if (_elapsed + kEpsilon >= _length) {
-            applyAny(n, 1.0f);
-            return float(std::max(0.0, _elapsed - _length));
-        }
+        if (_elapsed + kEpsilon >= _length) return false;
         applyAny(n, float(_elapsed / _length));
-        return -1;
+        return true;
+    }
+    float finish(Node& n) {
+        applyAny(n, 1.0f);
+        return float(std::max(0.0, _elapsed - _length));
     }
     // apply(), called directly for the kinds that say what they are.
     inline void applyAny(Node& n, float t);
@@ -202,7 +206,7 @@ public:
         }
     }
     void start(Node& n) override {
-        _index = 0;
+        goToStep(0);
         if (!_steps.empty()) _steps[0]->start(n);
     }
     float step(Node& n, float dt) override {
@@ -218,22 +222,26 @@ public:
         return run(n, dt);
     }
     float duration() const override { return _duration; }
+    // The current step as an interval, or null.
+    Interval* const& current() const { return _current; }
 
-private:
     // After the current step ended with `left` seconds over: the next step starts with them.
     [[gnu::noinline]] float stepEnded(Node& n, float left, uint32_t epoch) {
         if (epoch != n.actionEpoch()) return -1;  // the step stopped this node's actions
-        if (++_index == _steps.size()) return left;
+        goToStep(_index + 1);
+        if (_index == _steps.size()) return left;
         _steps[_index]->start(n);
         return run(n, left);
     }
+  private:
     [[gnu::noinline]] float run(Node& n, float dt) {
         while (_index < _steps.size()) {
             uint32_t epoch = n.actionEpoch();
             float left = stepChild(*_steps[_index], _intervals[_index], n, dt);
             if (epoch != n.actionEpoch()) return -1;  // a step stopped this node's actions
             if (left < 0) return -1;
-            if (++_index == _steps.size()) return left;
+            goToStep(_index + 1);
+            if (_index == _steps.size()) return left;
             _steps[_index]->start(n);
             dt = left;
         }
@@ -241,8 +249,15 @@ private:
     }
 
     std::vector<ActionPtr> _steps;
+private:
+    void goToStep(size_t i) {
+        _index = i;
+        _current = i < _intervals.size() ? _intervals[i] : nullptr;
+    }
+
     std::vector<Interval*> _intervals;  // each step as an interval, or null
     size_t _index = 0;
+    Interval* _current = nullptr;  // _intervals[_index], or null past the end
     float _duration = 0;
 };
 
@@ -287,8 +302,21 @@ public:
     explicit Forever(ActionPtr inner)
         : _inner(std::move(inner)),
           _interval(dynamic_cast<Interval*>(_inner.get())),
-          _sequence(dynamic_cast<Sequence*>(_inner.get())) {
+          _sequence(dynamic_cast<Sequence*>(_inner.get())),
+          _current(_interval ? &_interval : _sequence ? &_sequence->current() : &_none) {
         _kind = kForever;
+    }
+    // The interval that runs now, inside this action or its sequence, or null.
+    Interval* current() const { return *_current; }
+    // The rest of step() once current() has said that it does not go on: it lands, and the
+    // sequence or this action moves on to what follows.
+    [[gnu::noinline]] float currentEnded(Node& n, uint32_t epoch) {
+        float left = (*_current)->finish(n);
+        if (_sequence) {
+            left = _sequence->stepEnded(n, left, epoch);
+            if (left < 0) return -1;
+        }
+        return cycleEnded(n, left, epoch, 1);
     }
     void start(Node& n) override { _inner->start(n); }
     float step(Node& n, float dt) override {
@@ -330,6 +358,8 @@ private:
     ActionPtr _inner;
     Interval* _interval;  // the inner action as an interval, or null
     Sequence* _sequence;  // or as a sequence
+    Interval* _none = nullptr;
+    Interval* const* _current;  // where the running interval is kept: _interval, the sequence's, or _none
 };
 
 // Action::step() without the virtual call for the common kinds.
@@ -362,7 +392,18 @@ void Node::stepActionList(float dt) {
             continue;
         }
         uint32_t epoch = _actionEpoch;
-        if (stepAny(a, *this, dt) >= 0 && epoch == _actionEpoch) {
+        float left;
+        if (a.kind() == kForever) {
+            // The common frame: a forever whose interval goes on, without a call.
+            auto& f = static_cast<Forever&>(a);
+            Interval* i = f.current();
+            if (!i) left = f.step(*this, dt);
+            else if (i->goesOn(*this, dt)) continue;
+            else left = f.currentEnded(*this, epoch);
+        } else {
+            left = stepAny(a, *this, dt);
+        }
+        if (left >= 0 && epoch == _actionEpoch) {
             a.kill();
             sweep = true;
         }
