@@ -19,9 +19,10 @@ enum Kind : uint8_t { kOther = 0, kSequence, kForever, kInterval, kMoveTo, kRota
 class Interval : public Action {
 public:
     explicit Interval(float d) : _duration(std::max(0.0f, d)), _length(_duration) { _kind = kInterval; }
-    void start(Node& n) final {
+    void start(Node& n) final { restart(n); }
+    void restart(Node& n) {
         _elapsed = 0;
-        begin(n);
+        beginAny(n);
     }
     float step(Node& n, float dt) final { return advance(n, dt); }
     float duration() const final { return _duration; }
@@ -39,7 +40,8 @@ public:
         applyAny(n, 1.0f);
         return float(std::max(0.0, _elapsed - _length));
     }
-    // apply(), called directly for the kinds that say what they are.
+    // begin() and apply(), called directly for the kinds that say what they are.
+    inline void beginAny(Node& n);
     inline void applyAny(Node& n, float t);
 
 protected:
@@ -115,6 +117,14 @@ public:
 private:
     float _from = 0, _by;
 };
+
+void Interval::beginAny(Node& n) {
+    switch (kind()) {
+        case kMoveTo: static_cast<MoveTo*>(this)->MoveTo::begin(n); return;
+        case kRotateBy: static_cast<RotateBy*>(this)->RotateBy::begin(n); return;
+        default: begin(n);
+    }
+}
 
 void Interval::applyAny(Node& n, float t) {
     switch (kind()) {
@@ -316,6 +326,7 @@ public:
             left = _sequence->stepEnded(n, left, epoch);
             if (left < 0) return -1;
         }
+        if (_interval) return intervalCycles(n, left, epoch);
         return cycleEnded(n, left, epoch, 1);
     }
     void start(Node& n) override { _inner->start(n); }
@@ -349,6 +360,18 @@ private:
         return -1;
     }
 
+    // cycleEnded() for an inner interval, without virtual calls.
+    float intervalCycles(Node& n, float left, uint32_t epoch) {
+        if (epoch != n.actionEpoch()) return -1;
+        Interval& i = *_interval;
+        for (int done = 1;; ++done) {
+            i.restart(n);
+            if (i.duration() <= 0 || left <= 0 || done == 4) return -1;
+            uint32_t e = n.actionEpoch();
+            left = i.advance(n, left);
+            if (e != n.actionEpoch() || left < 0) return -1;
+        }
+    }
     float stepInner(Node& n, float dt) {
         if (_interval) return _interval->advance(n, dt);
         if (_sequence) return _sequence->Sequence::step(n, dt);
