@@ -3,9 +3,10 @@
 # the measured frames only (the figure that holds across noisy machines).
 # Usage: run.sh PATH/TO/bench_engine [FRAMES]
 #
-# Each figure is printed against its budget. Pictures are still over theirs (about 474 against
-# 200; what remains is the virtual step and draw per node); until that is met the run fails
-# only when pictures get worse than the regression guard below, so that CI catches a slowdown.
+# Each figure is printed against its budget. Pictures are still over theirs (about 397 against
+# 200; what remains is the sine and cosine and the transforms, the draw list writes and the
+# per-action stepping); until that is met the run fails only when pictures get worse than the
+# regression guard below, so that CI catches a slowdown.
 set -eu
 bin=$1
 frames=${2:-60}
@@ -28,7 +29,7 @@ count() {  # mode divisor budget name [guard]
   fi
   [ "$verdict" = ok ] || status=1
 }
-count pictures 2000 200 engine.picture_update 520
+count pictures 2000 200 engine.picture_update 420
 "$bin" --frames 1 --only particles | sed -n 's/^bench engine.particles_live \([0-9]*\).*/\1/p' >"$out/live"
 count particles "$(cat "$out/live")" 150 engine.particle_update
 exit $status
