@@ -48,7 +48,7 @@ public:
         setVertex(v[1], corners[1], rgba, u1, v1);
         setVertex(v[2], corners[2], rgba, u0, v0);
         setVertex(v[3], corners[3], rgba, u1, v0);
-        auto first = uint32_t(_count / 4 * 6);
+        size_t first = _count;
         _count += 4;
         extendBatch(texture, blend, first, 6);
     }
@@ -58,7 +58,7 @@ public:
         while (_count + 4 * n > _capacity) grow();
         Vertex* v = _vertices.data() + _count;
         if (n == 0) return v;
-        auto first = uint32_t(_count / 4 * 6);
+        size_t first = _count;
         _count += 4 * n;
         extendBatch(texture, blend, first, uint32_t(6 * n));
         return v;
@@ -67,7 +67,7 @@ public:
     Vertex* addQuad(TextureId texture, Blend blend) {
         if (_count + 4 > _capacity) grow();
         Vertex* v = _vertices.data() + _count;
-        auto first = uint32_t(_count / 4 * 6);
+        size_t first = _count;
         _count += 4;
         extendBatch(texture, blend, first, 6);
         return v;
@@ -94,7 +94,9 @@ public:
     size_t quadCount() const { return _count / 4; }
 
 private:
-    void extendBatch(TextureId texture, Blend blend, uint32_t first, uint32_t indices) {
+    // `firstVertex`: where the new quads begin; their first index is worked out only when they
+    // open a batch.
+    void extendBatch(TextureId texture, Blend blend, size_t firstVertex, uint32_t indices) {
         if (!_batches.empty()) {
             Batch& last = _batches.back();
             if (last.texture == texture && last.blend == blend) {
@@ -102,7 +104,7 @@ private:
                 return;
             }
         }
-        openBatch(texture, blend, first, indices);
+        openBatch(texture, blend, uint32_t(firstVertex / 4 * 6), indices);
     }
     void openBatch(TextureId texture, Blend blend, uint32_t first, uint32_t indices);
     void grow();
