@@ -36,4 +36,23 @@ TEST(FastMath, SineAndCosineExactOnQuarterTurnsAndCloseElsewhere) {
     }
 }
 
+TEST(FastMath, QuarterTurnTiesGoToTheEvenQuarter) {
+    // The quarter-turn count comes from a float-to-int conversion; on ties (odd multiples of 45
+    // degrees) it must pick the even quarter, as std::nearbyint does, for the same bits.
+    const float cases[] = {45, -45, 135, -135, 225, -225, 315, -315, 405, 3645, -3645};
+    for (float deg : cases) {
+        SCOPED_TRACE(deg);
+        float s = 0, c = 0;
+        sinCosDegrees(deg, s, c);
+        float quarters = std::nearbyint(deg / 90.0f);
+        float rest = deg - quarters * 90.0f;
+        float rs = 0, rc = 0;
+        sinCosDegrees(rest, rs, rc);  // within one quarter of zero: no turn to count
+        int q = int(quarters) & 3;
+        const float expectS[] = {rs, rc, -rs, -rc}, expectC[] = {rc, -rs, -rc, rs};
+        EXPECT_EQ(s, expectS[q]);
+        EXPECT_EQ(c, expectC[q]);
+    }
+}
+
 }  // namespace
