@@ -3,7 +3,7 @@
 # the measured frames only (the figure that holds across noisy machines).
 # Usage: run.sh PATH/TO/bench_engine [FRAMES]
 #
-# Each figure is printed against its budget. Pictures are still over theirs (about 397 against
+# Each figure is printed against its budget. Pictures are still over theirs (about 386 against
 # 200; what remains is the sine and cosine and the transforms, the draw list writes and the
 # per-action stepping); until that is met the run fails only when pictures get worse than the
 # regression guard below, so that CI catches a slowdown.
