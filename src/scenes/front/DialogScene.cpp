@@ -1,5 +1,6 @@
 #include "scenes/front/DialogScene.h"
 
+#include "app/GameApp.h"
 #include "app/host/HostCalls.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Picture.h"
@@ -77,4 +78,9 @@ void my_Show_Dialog_Exit() {
     if (!dialog || !scene) return;
     if (!scene->children().empty()) scene->children().back()->onExit();
     scene->add(std::move(dialog));
+}
+
+void askToLeaveWithClick() {
+    GameApp::runAudioEffect("sounds/home/category_selection_1.mp3");
+    my_Show_Dialog_Exit();
 }

@@ -32,3 +32,6 @@ private:
 // Opens the exit dialog over the running scene and suspends the scene's own layer (its last
 // child) until the dialog closes.
 void my_Show_Dialog_Exit();
+
+// The back key of the menu, the street and the loading scene: a click, then the exit question.
+void askToLeaveWithClick();

@@ -121,7 +121,5 @@ void LoadingScene::update(float dt) {
 }
 
 void LoadingScene::onKeyReleased(Key key, InputEvent&) {
-    if (key != Key::Back) return;
-    GameApp::runAudioEffect("sounds/home/category_selection_1.mp3");
-    my_Show_Dialog_Exit();
+    if (key == Key::Back) askToLeaveWithClick();
 }

@@ -203,7 +203,5 @@ void MenuScene::onTouchesBegan(const std::vector<Touch>& touches, InputEvent&) {
 }
 
 void MenuScene::onKeyReleased(Key key, InputEvent&) {
-    if (key != Key::Back) return;
-    GameApp::runAudioEffect("sounds/home/category_selection_1.mp3");
-    my_Show_Dialog_Exit();
+    if (key == Key::Back) askToLeaveWithClick();
 }

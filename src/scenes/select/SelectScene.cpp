@@ -229,9 +229,7 @@ void SelectScene::onTouchesEnded(const std::vector<Touch>&, InputEvent&) {
 }
 
 void SelectScene::onKeyReleased(Key key, InputEvent&) {
-    if (key != Key::Back) return;
-    GameApp::runAudioEffect("sounds/home/category_selection_1.mp3");
-    my_Show_Dialog_Exit();
+    if (key == Key::Back) askToLeaveWithClick();
 }
 
 void SelectScene::onbtnClick(ImageButton* sender) {
