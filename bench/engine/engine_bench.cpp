@@ -10,6 +10,7 @@
 #include <new>
 #include <string>
 
+#include "FlatReference.h"
 #include "engine/action/Action.h"
 #include "engine/fx/ParticleEmitter.h"
 #include "engine/scene/Picture.h"
@@ -118,7 +119,7 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--check-allocations")) checkAllocations = true;
         else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = argv[++i];
         else {
-            std::fprintf(stderr, "usage: bench_engine [--frames N] [--only pictures|particles] [--check-allocations]\n");
+            std::fprintf(stderr, "usage: bench_engine [--frames N] [--only pictures|particles|flat] [--check-allocations]\n");
             return 2;
         }
     }
@@ -138,5 +139,6 @@ int main(int argc, char** argv) {
         std::printf("bench engine.particles_live %zu particles budget - info\n", r.quads);
         ok = ok && (r.allocations == 0 || !checkAllocations) && r.quads > 1900;
     }
+    if (only == "flat") std::printf("bench engine.flat_checksum %u checksum budget - info\n", bench::runFlatReference(2000, frames));
     return ok ? 0 : 1;
 }

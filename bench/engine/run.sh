@@ -4,9 +4,11 @@
 # Usage: run.sh PATH/TO/bench_engine [FRAMES]
 #
 # Each figure is printed against its budget. Pictures are still over theirs (about 386 against
-# 200; what remains is the sine and cosine and the transforms, the draw list writes and the
-# per-action stepping); until that is met the run fails only when pictures get worse than the
-# regression guard below, so that CI catches a slowdown.
+# 200): the same pictures' work on flat arrays, printed beside it, costs about 149 on its own
+# (the sine and cosine, the transforms, the four vertices, the intervals' arithmetic), which
+# leaves some 50 instructions for everything the node tree and the action objects add. Until
+# the budget holds the run fails only when pictures get worse than the regression guard below,
+# so that CI catches a slowdown.
 set -eu
 bin=$1
 frames=${2:-60}
@@ -19,6 +21,10 @@ count() {  # mode divisor budget name [guard]
   total=$(sed -n 's/^totals: *\([0-9]*\).*/\1/p' "$out/$1.out")
   [ -n "$total" ] || total=$(sed -n 's/^summary: *\([0-9]*\).*/\1/p' "$out/$1.out")
   per=$(awk -v t="$total" -v f="$frames" -v d="$2" 'BEGIN { printf "%.1f", t / f / d }')
+  if [ "$3" = - ]; then
+    echo "bench $4 $per instructions/frame budget - info"
+    return
+  fi
   verdict=$(awk -v p="$per" -v b="$3" 'BEGIN { print (p <= b) ? "ok" : "over" }')
   echo "bench $4 $per instructions/frame budget $3 $verdict"
   limit=${5:-$3}
@@ -30,6 +36,8 @@ count() {  # mode divisor budget name [guard]
   [ "$verdict" = ok ] || status=1
 }
 count pictures 2000 200 engine.picture_update 420
+# The same pictures' work on flat arrays, for comparison: what the arithmetic alone costs.
+count flat 2000 - engine.picture_update_flat_reference
 "$bin" --frames 1 --only particles | sed -n 's/^bench engine.particles_live \([0-9]*\).*/\1/p' >"$out/live"
 count particles "$(cat "$out/live")" 150 engine.particle_update
 exit $status
