@@ -13,6 +13,7 @@
 namespace engine {
 namespace {
 uint64_t g_arrival = 0;
+uint64_t g_treeVersion = 0;
 // Frame times are sums of 1/60; a call due at 6 s must not slip a frame on rounding.
 constexpr double kTimeEpsilon = 1e-4;
 }
@@ -29,6 +30,7 @@ Node* Node::addChild(std::unique_ptr<Node> child, int zOrder) {
     raw->_parent = this;
     raw->_zOrder = zOrder;
     raw->_arrival = ++g_arrival;
+    ++g_treeVersion;
     _owned.push_back(std::move(child));
     _sortDirty = true;
     if (_running) raw->onEnter();
@@ -62,6 +64,7 @@ void Node::removeChild(Node* child) {
     if (!child || child->_parent != this) return;
     auto it = std::find_if(_owned.begin(), _owned.end(), [&](auto& p) { return p.get() == child; });
     if (it == _owned.end()) return;
+    ++g_treeVersion;
     if (child->_running) child->onExit();
     child->cleanup();
     child->_removed = true;
@@ -210,16 +213,20 @@ ListenerSet& Node::listeners() {
 }
 
 void Node::onEnter() {
+    ++g_treeVersion;
     _running = true;
     for (auto& c : _owned) c->onEnter();
 }
 
 void Node::onExit() {
+    ++g_treeVersion;
     _running = false;
     for (auto& c : _owned) c->onExit();
 }
 
 void Node::draw(DrawList&, const Affine&, float) const {}
+
+uint64_t Node::treeVersion() { return g_treeVersion; }
 
 void Node::collectRunning(std::vector<Node*>& out) {
     if (!_running) return;

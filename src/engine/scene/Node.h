@@ -138,6 +138,9 @@ public:
     }
     // Depth-first over running nodes (this one first).
     void collectRunning(std::vector<Node*>& out);
+    // Changes whenever a node is added, removed, or enters or leaves the stage anywhere, so that
+    // a list of running nodes made earlier can tell it still holds.
+    static uint64_t treeVersion();
 
 protected:
     uint8_t _drawKind = kDrawVirtual;

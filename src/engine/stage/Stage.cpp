@@ -125,9 +125,16 @@ void Stage::frame(double dt) {
     }
     ++_frames;
     auto fdt = float(dt);
-    _stepList.clear();
-    if (_leaving) _leaving->collectRunning(_stepList);
-    if (_running) _running->collectRunning(_stepList);
+    // The running nodes of the last frame, unless the tree changed since.
+    if (_stepListVersion != Node::treeVersion() || _stepListLeaving != _leaving.get() ||
+        _stepListRunning != _running.get()) {
+        _stepList.clear();
+        if (_leaving) _leaving->collectRunning(_stepList);
+        if (_running) _running->collectRunning(_stepList);
+        _stepListVersion = Node::treeVersion();
+        _stepListLeaving = _leaving.get();
+        _stepListRunning = _running.get();
+    }
     for (Node* n : _stepList)
         if (n->isRunning()) n->stepActions(fdt);
     for (Node* n : _stepList)

@@ -110,7 +110,10 @@ private:
     std::vector<std::function<void()>> _posted;
     std::vector<QueuedInput> _input;
     std::unordered_map<int, Vec2> _touchStarts;
-    std::vector<Node*> _stepList;
+    std::vector<Node*> _stepList;  // the running nodes, in the order they step
+    uint64_t _stepListVersion = ~uint64_t(0);  // Node::treeVersion() when _stepList was made
+    const Node* _stepListLeaving = nullptr;
+    const Node* _stepListRunning = nullptr;
     DrawList _drawList;
 };
 
