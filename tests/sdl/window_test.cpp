@@ -30,14 +30,10 @@ bool waitFor(const std::function<bool()>& done, double seconds) {
 TEST(WindowTest, AClickArrivesAsATouchAtItsDesignPointThroughTheLetterbox) {
     if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool (Debian: xvfb, xdotool)";
     test::TempFolder dir("window");
-    // A display number of our own, free of other test runs.
-    int number = 0;
-    for (number = 90 + getpid() % 400; std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)); ++number) {
-    }
-    std::string display = ":" + std::to_string(number);
-    test::Process xvfb({"Xvfb", display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(waitFor([&] { return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)); }, 10))
-        << "Xvfb did not start";
+    // Xvfb picks a free display itself and says which: two runs can never take the same one.
+    test::Process xvfb({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(xvfb.waitForOutput("\n", 20)) << "Xvfb did not start: " << xvfb.err;
+    std::string display = ":" + xvfb.out.substr(0, xvfb.out.find('\n'));
     std::vector<std::string> env = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
                                     "TOVALUNE_LOG_INPUT=1"};
     for (auto& e : test::binaryEnvironment()) env.push_back(e);
