@@ -3,7 +3,7 @@
 # that are not there yet. Uses sudo when not run as root.
 set -eu
 BUILD="cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev"
-TEST="libgtest-dev googletest openjdk-17-jdk-headless xvfb xdotool valgrind python3 desktop-file-utils appstream dpkg-dev file clang-14 libclang-rt-14-dev"
+TEST="libgtest-dev googletest libsfml-dev openjdk-17-jdk-headless xvfb xdotool valgrind python3 desktop-file-utils appstream dpkg-dev file clang-14 libclang-rt-14-dev"
 want="$BUILD"
 [ "${1:-}" = "--test" ] && want="$BUILD $TEST"
 missing=""

@@ -1,0 +1,149 @@
+// The engine's side of the peers benchmark: N pictures in a scene, each turning forever and
+// walking a forever sequence of moves, drawn by the SDL renderer in a real window, on SDL's
+// OpenGL renderer or on its software one. Prints the largest N that keeps 60 frames a second.
+//
+//   bench_peers_engine --renderer opengl|software [--raw] [--start N] [--steps K] [--step-seconds S]
+//
+// It needs a display (run it through bench/peers/run.sh, which starts Xvfb).
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "Workload.h"
+#include "engine/action/Action.h"
+#include "engine/core/Assets.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Picture.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/stage/Stage.h"
+
+namespace {
+
+using GlFinish = void (*)();
+using GlGetString = const unsigned char* (*)(unsigned);
+constexpr unsigned kGlRenderer = 0x1F01, kGlVersion = 0x1F02;
+
+bool writeSprite(const std::string& file) {
+    std::vector<uint8_t> px = peers::spritePixels();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), peers::kSide, peers::kSide, 32, peers::kSide * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    bool ok = s && IMG_SavePNG(s, file.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+// One measurement: a new stage and scene of n pictures, the median of its frames. With `raw`
+// the scene's first frame of quads is drawn again and again by one SDL_RenderGeometry call and
+// nothing moves: what SDL alone costs for the same quads, the floor under the engine's figure.
+double medianMs(engine::SdlRenderer& renderer, GlFinish finish, int n, double seconds, bool raw) {
+    using namespace engine;
+    TextureCache::shared().clear();
+    Stage stage;
+    stage.setRenderer(&renderer);
+    auto scene = Scene::create();
+    for (const peers::Start& s : peers::starts(n)) {
+        auto pic = Picture::create("sprite.png");
+        pic->setPosition(s.x, s.y);
+        pic->setRotation(s.degrees);
+        pic->runAction(forever(rotateBy(peers::kTurnSeconds, peers::kTurnDegrees)));
+        std::vector<ActionPtr> walk;
+        for (const peers::Leg& l : peers::kWalk) walk.push_back(moveTo(l.seconds, {s.x + l.dx, s.y + l.dy}));
+        pic->runAction(forever(sequence(std::move(walk))));
+        scene->add(std::move(pic));
+    }
+    stage.runFirstScene(std::move(scene));
+    stage.frame(peers::kFrameSeconds);  // loads the texture
+    const DrawList& list = stage.drawList();
+    std::vector<SDL_Vertex> vertices(list.vertexCount());
+    std::memcpy(vertices.data(), list.vertices(), vertices.size() * sizeof(SDL_Vertex));
+    std::vector<int> indices(list.indices(), list.indices() + list.indexCount());
+    SDL_Renderer* sdl = renderer.sdlRenderer();
+    SDL_Texture* texture = renderer.texture(TextureCache::shared(), list.batches().at(0).texture);
+    return peers::medianFrameMs(
+        [&] {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+            }
+            if (raw) {
+                SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+                SDL_RenderClear(sdl);
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                SDL_RenderGeometry(sdl, texture, vertices.data(), int(vertices.size()), indices.data(),
+                                   int(indices.size()));
+                SDL_RenderPresent(sdl);
+            } else {
+                stage.advanceClock(peers::kFrameSeconds);
+                stage.frame(peers::kFrameSeconds);
+            }
+            // The GL work is queued: wait for it, so that it counts in the frame. The software
+            // renderer has drawn and shown everything by the time it presents.
+            if (finish) finish();
+        },
+        seconds);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    peers::Options options;
+    std::string driver;
+    bool raw = false;
+    bool parsed = peers::parse(argc, argv, options, [&](char** args, int& i, int count) {
+        if (!std::strcmp(args[i], "--raw")) return raw = true;
+        if (std::strcmp(args[i], "--renderer") || i + 1 >= count) return false;
+        driver = args[++i];
+        return driver == "opengl" || driver == "software";
+    });
+    if (!parsed || driver.empty()) {
+        peers::usage("bench_peers_engine", " --renderer opengl|software [--raw]");
+        return 2;
+    }
+    std::string folder =
+        (std::filesystem::temp_directory_path() / ("tovalune-peers-" + std::to_string(getpid()))).string();
+    std::filesystem::create_directories(folder);
+    if (!writeSprite(folder + "/sprite.png")) {
+        std::fprintf(stderr, "cannot write the sprite: %s\n", SDL_GetError());
+        return 1;
+    }
+    engine::setAssetRoot(folder);
+
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+    auto renderer = engine::SdlRenderer::createWindow("peers", peers::kWindowWidth, peers::kWindowHeight);
+    if (!renderer || renderer->driverName() != driver) {
+        std::fprintf(stderr, "no %s renderer in a window (got \"%s\"): %s\n", driver.c_str(),
+                     renderer ? renderer->driverName().c_str() : "none", SDL_GetError());
+        std::filesystem::remove_all(folder);
+        return 1;
+    }
+    // One design point per pixel: the same picture size and no bars, like the SFML side.
+    renderer->setDesign({float(peers::kWindowWidth), float(peers::kWindowHeight)});
+    renderer->show();
+    GlFinish finish = nullptr;
+    std::string gl = "none (SDL's own software rasteriser)";
+    if (driver == "opengl") {
+        finish = reinterpret_cast<GlFinish>(SDL_GL_GetProcAddress("glFinish"));
+        auto getString = reinterpret_cast<GlGetString>(SDL_GL_GetProcAddress("glGetString"));
+        if (getString)
+            gl = std::string(reinterpret_cast<const char*>(getString(kGlRenderer))) + ", OpenGL " +
+                 reinterpret_cast<const char*>(getString(kGlVersion));
+    }
+    std::string name = std::string(raw ? "peers.sdl_raw_" : "peers.engine_") + (driver == "opengl" ? "gl" : "software");
+    std::printf("%s: SDL %s video, %s render driver, GL: %s; %s\n", name.c_str(), SDL_GetCurrentVideoDriver(),
+                driver.c_str(), gl.c_str(),
+                raw ? "the same quads, still, in one raw SDL_RenderGeometry call"
+                    : "engine pictures in a scene (one SDL_RenderGeometry per batch)");
+    std::fflush(stdout);
+
+    int sprites = peers::spritesAt60(options, [&](int n) { return medianMs(*renderer, finish, n, options.stepSeconds, raw); });
+    peers::report(name.c_str(), sprites);
+    renderer.reset();
+    engine::TextureCache::shared().clear();
+    std::filesystem::remove_all(folder);
+    return 0;
+}
