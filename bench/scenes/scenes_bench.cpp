@@ -3,14 +3,15 @@
 // input), the draw-list build and the renderer (SDL's software renderer, or the null one), and
 // counts the heap allocations of the frame; it prints p50 and p99 per scene.
 //
-//   bench_scenes [--seconds S] [--runs N] [--renderer software|null] [--only NAME] [--check]
+//   bench_scenes [--seconds S] [--runs N] [--renderer software|null] [--only NAME] [--check] [--shots DIR]
 //   bench_scenes --session SCRIPT [--renderer software|null] [--check]
 //   bench_scenes --callgrind [--session SCRIPT] ...   (under valgrind --tool=callgrind; see run.sh)
 //
 // --session plays the whole game from launch with a headless script and compares the worst
 // frame with the median, leaving out the frames in which a scene is built. --check makes
 // allocations in more than a tenth of a scene's steady frames an exit code 1 (an allocating
-// hot path).
+// hot path). --shots writes DIR/NAME-Ts.png of each scene at 1, 5 and 10 seconds (the first run's),
+// to compare what two versions of the renderer draw.
 // Under --callgrind only the frames are counted: the instructions of each scene are dumped as
 // "scene NAME", of each session frame as "frame N", and the script divides.
 #include <valgrind/callgrind.h>
@@ -67,6 +68,8 @@ constexpr double kRenderBudgetMs = 8;
 constexpr int kSettleFrames = 60;
 
 bool g_callgrind = false;
+std::string g_shots;
+constexpr int kShotFrames[] = {60, 300, 600};
 
 double ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
@@ -182,7 +185,8 @@ void info(const std::string& name, double value, const char* unit) {
 }
 
 // One scene from its creation for `seconds` of game time, or until it hands over or fades.
-FrameFigures runScene(const SceneCase& c, engine::Renderer& inner, double seconds) {
+// `shots`: the folder for its screenshots, or empty for none.
+FrameFigures runScene(const SceneCase& c, engine::Renderer& inner, double seconds, const std::string& shots) {
     Game game(inner);
     game.stage.runFirstScene(createScene(c.id));
     if (c.dialog) {
@@ -207,6 +211,8 @@ FrameFigures runScene(const SceneCase& c, engine::Renderer& inner, double second
         // A frame that hands over builds the next scene: not this scene's.
         if (game.stage.runningScene() != scene) break;
         ++f.frames;
+        if (!shots.empty() && std::find(std::begin(kShotFrames), std::end(kShotFrames), i) != std::end(kShotFrames))
+            inner.screenshot(shots + "/" + c.name + "-" + std::to_string(i / 60) + "s.png");
         if (i == 0) f.firstFrameMs = game.timing.updateMs() + game.timing.buildMs() + game.timing.renderMs();
         f.update.push_back(game.timing.updateMs());
         f.build.push_back(game.timing.buildMs());
@@ -229,7 +235,7 @@ int runScenes(engine::Renderer& inner, double seconds, int runs, const std::stri
         FrameFigures last;
         for (int r = 0; r < runs; ++r) {
             engine::TextureCache::shared().clear();
-            last = runScene(c, inner, seconds);
+            last = runScene(c, inner, seconds, r == 0 ? g_shots : std::string());
             update50.push_back(percentile(last.update, 0.5));
             update99.push_back(percentile(last.update, 0.99));
             build50.push_back(percentile(last.build, 0.5));
@@ -341,10 +347,11 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--session") && i + 1 < argc) session = argv[++i];
         else if (!std::strcmp(argv[i], "--check")) check = true;
         else if (!std::strcmp(argv[i], "--callgrind")) g_callgrind = true;
+        else if (!std::strcmp(argv[i], "--shots") && i + 1 < argc) g_shots = argv[++i];
         else {
             std::fprintf(stderr,
                          "usage: bench_scenes [--seconds S] [--runs N] [--renderer software|null] [--only NAME]\n"
-                         "                    [--session SCRIPT] [--check] [--callgrind]\n");
+                         "                    [--session SCRIPT] [--check] [--callgrind] [--shots DIR]\n");
             return 2;
         }
     }

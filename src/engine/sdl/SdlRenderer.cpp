@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <numbers>
 #include <utility>
 
 #include "engine/core/Assets.h"
@@ -59,6 +62,106 @@ bool wantsSoftware() {
     return forced && std::strcmp(forced, "software") == 0;
 }
 
+// The software renderer draws into ARGB8888; textures of the same format take SDL's fast
+// same-format blits, the others its generic per-pixel conversion.
+constexpr Uint32 kSoftwareFormat = SDL_PIXELFORMAT_ARGB8888;
+
+SDL_Surface* inSoftwareFormat(SDL_Surface* s) {
+    if (!s || s->format->format == kSoftwareFormat) return s;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, kSoftwareFormat, 0);
+    SDL_FreeSurface(s);
+    return converted;
+}
+
+// Whether every pixel of `s` (in kSoftwareFormat) is opaque, and whether all are the same.
+SdlRenderer::TextureLook lookOf(const SDL_Surface* s) {
+    SdlRenderer::TextureLook look;
+    if (!s || s->w <= 0 || s->h <= 0 || s->format->format != kSoftwareFormat) return look;
+    const Uint32 first = *static_cast<const Uint32*>(s->pixels);
+    Uint32 all = 0xffffffff, differ = 0;
+    for (int y = 0; y < s->h && ((all >> 24) == 0xff || differ == 0); ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            all &= row[x];
+            differ |= row[x] ^ first;
+        }
+    }
+    look.opaque = (all >> 24) == 0xff;
+    look.uniform = differ == 0;
+    SDL_GetRGBA(first, s->format, &look.r, &look.g, &look.b, &look.a);
+    return look;
+}
+
+// Closer than this, in target pixels, counts as the same place.
+constexpr float kSnap = 0.01f;
+
+float nearestWhole(float x) { return std::floor(x + 0.5f); }
+
+// A quad as SDL_RenderCopy or SDL_RenderCopyEx draws it.
+struct QuadCopy {
+    SDL_Rect source;
+    SDL_FRect target;  // whole pixels: SDL's software renderer would cut the fractions off
+    double angle = 0;  // degrees clockwise on the target, about the target's centre
+    int flip = SDL_FLIP_NONE;
+    bool upright() const { return angle == 0 && flip == SDL_FLIP_NONE; }
+};
+
+// Whether quad `q` (corners bottom-left, bottom-right, top-left, top-right, in target pixels)
+// is a rectangle in one colour showing an upright rectangle of its texture (`w` x `h` texels);
+// `c` gets the copy that draws it.
+bool asCopy(const Vertex* q, int w, int h, QuadCopy& c) {
+    uint32_t rgba[4];
+    for (int i = 0; i < 4; ++i) std::memcpy(&rgba[i], &q[i].r, sizeof rgba[i]);
+    if (rgba[1] != rgba[0] || rgba[2] != rgba[0] || rgba[3] != rgba[0]) return false;
+    if (q[0].u != q[2].u || q[1].u != q[3].u || q[0].v != q[1].v || q[2].v != q[3].v) return false;
+    // Along the bottom edge, and up the left one; the fourth corner closes the parallelogram.
+    const float ex = q[1].x - q[0].x, ey = q[1].y - q[0].y, fx = q[2].x - q[0].x, fy = q[2].y - q[0].y;
+    if (std::fabs(q[0].x + ex + fx - q[3].x) > kSnap || std::fabs(q[0].y + ey + fy - q[3].y) > kSnap) return false;
+    const float width = std::hypot(ex, ey), height = std::hypot(fx, fy);
+    if (width < kSnap || height < kSnap || std::fabs(ex * fx + ey * fy) > 1e-3f * width * height) return false;
+
+    const float u0 = std::min(q[0].u, q[1].u), u1 = std::max(q[0].u, q[1].u);
+    const float v0 = std::min(q[0].v, q[2].v), v1 = std::max(q[0].v, q[2].v);
+    c.source.x = int(nearestWhole(u0 * float(w)));
+    c.source.y = int(nearestWhole(v0 * float(h)));
+    c.source.w = int(nearestWhole(u1 * float(w))) - c.source.x;
+    c.source.h = int(nearestWhole(v1 * float(h))) - c.source.y;
+    if (c.source.w <= 0 || c.source.h <= 0) return false;
+
+    // Where u grows on the target, and where v grows (down the picture; v0 is the top edge's).
+    const bool uBackwards = q[1].u < q[0].u, vUpwards = q[0].v > q[2].v;
+    const float ux = uBackwards ? -ex : ex, uy = uBackwards ? -ey : ey;
+    const float vx = vUpwards ? -fx : fx, vy = vUpwards ? -fy : fy;
+    // Mirrored left to right when u grows leftwards, which keeps the turn within a quarter
+    // either way; the copy's x axis then points along (ax, ay), its y axis along (-ay, ax)
+    // (target y grows downwards), and v must grow along that or the copy is upside down.
+    const bool flipX = ux < 0;
+    const float ax = flipX ? -ux : ux, ay = flipX ? -uy : uy;
+    const bool flipY = vy * ax - vx * ay < 0;
+    c.flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (std::fabs(ay) <= kSnap && std::fabs(fx) <= kSnap) {
+        c.angle = 0;
+        const float left = nearestWhole(std::min(q[0].x, q[1].x)), right = nearestWhole(std::max(q[0].x, q[1].x));
+        const float top = nearestWhole(std::min(q[0].y, q[2].y)), bottom = nearestWhole(std::max(q[0].y, q[2].y));
+        c.target = {left, top, right - left, bottom - top};
+    } else {
+        c.angle = std::atan2(ay, ax) * 180 / std::numbers::pi;
+        const float cx = (q[0].x + q[3].x) / 2, cy = (q[0].y + q[3].y) / 2;
+        const float tw = nearestWhole(width), th = nearestWhole(height);
+        c.target = {nearestWhole(cx - tw / 2), nearestWhole(cy - th / 2), tw, th};
+    }
+    return c.target.w > 0 && c.target.h > 0;
+}
+
+bool outside(const Vertex* q, const SDL_Rect& area) {
+    const float minX = std::min({q[0].x, q[1].x, q[2].x, q[3].x}), maxX = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
+    const float minY = std::min({q[0].y, q[1].y, q[2].y, q[3].y}), maxY = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
+    return maxX <= float(area.x) || minX >= float(area.x + area.w) || maxY <= float(area.y) ||
+           minY >= float(area.y + area.h);
+}
+
+Uint8 times(Uint8 a, Uint8 b) { return Uint8((unsigned(a) * b + 127) / 255); }
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title, int width, int height,
@@ -89,6 +192,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
         log("cannot create a renderer for the window: %s", SDL_GetError());
         return nullptr;
     }
+    r->_software = r->driverName() == "software";
     return r;
 }
 
@@ -112,8 +216,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreenGles2(int width, int he
 std::unique_ptr<SdlRenderer> SdlRenderer::createSoftware(int width, int height) {
     initImages();
     std::unique_ptr<SdlRenderer> r(new SdlRenderer);
-    r->_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    r->_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kSoftwareFormat);
     if (r->_surface) r->_renderer = SDL_CreateSoftwareRenderer(r->_surface);
+    r->_software = true;
     if (!r->_renderer) {
         log("cannot create the software renderer: %s", SDL_GetError());
         return nullptr;
@@ -139,6 +244,7 @@ void SdlRenderer::dropTextures() {
     for (SDL_Texture* t : _textures)
         if (t) SDL_DestroyTexture(t);
     _textures.clear();
+    _looks.clear();
 }
 
 std::string SdlRenderer::driverName() const {
@@ -215,13 +321,21 @@ struct SdlDecodedPicture final : DecodedPicture {
         if (surface) SDL_FreeSurface(surface);
     }
     SDL_Surface* surface;
+    bool looked = false;  // converted for the software renderer, and `look` filled in
+    SdlRenderer::TextureLook look;
 };
 }  // namespace
 
 std::unique_ptr<DecodedPicture> SdlRenderer::decode(const TextureInfo& info) const {
     SDL_Surface* s = info.missing ? nullptr : IMG_Load(assetPath(info.path).c_str());
+    if (_software) s = inSoftwareFormat(s);
     if (!s) return nullptr;
-    return std::make_unique<SdlDecodedPicture>(s);
+    auto picture = std::make_unique<SdlDecodedPicture>(s);
+    if (_software) {
+        picture->look = lookOf(s);
+        picture->looked = true;
+    }
+    return picture;
 }
 
 void SdlRenderer::adopt(const TextureCache& textures, TextureId id, std::unique_ptr<DecodedPicture> picture) {
@@ -231,7 +345,7 @@ void SdlRenderer::adopt(const TextureCache& textures, TextureId id, std::unique_
     if (_textures[size_t(id)]) return;
     auto& decoded = static_cast<SdlDecodedPicture&>(*picture);
     SDL_Surface* s = std::exchange(decoded.surface, nullptr);
-    _textures[size_t(id)] = makeTexture(textures.info(id), s);
+    makeTexture(textures, id, s, decoded.looked ? &decoded.look : nullptr);
 }
 
 SDL_Texture* SdlRenderer::texture(const TextureCache& textures, TextureId id) {
@@ -243,12 +357,21 @@ SDL_Texture* SdlRenderer::texture(const TextureCache& textures, TextureId id) {
     SDL_Surface* s = info.missing ? nullptr : IMG_Load(assetPath(info.path).c_str());
     if (!s && !info.missing)
         warnOnce("picture-load:" + info.path, "cannot decode picture \"%s\": %s", info.path.c_str(), IMG_GetError());
-    _textures[size_t(id)] = makeTexture(info, s);
-    return _textures[size_t(id)];
+    return makeTexture(textures, id, s);
 }
 
-SDL_Texture* SdlRenderer::makeTexture(const TextureInfo& info, SDL_Surface* s) {
-    if (!s) s = checker(info.width, info.height);
+SDL_Texture* SdlRenderer::makeTexture(const TextureCache& textures, TextureId id, SDL_Surface* s,
+                                      const TextureLook* look) {
+    const TextureInfo& info = textures.info(id);
+    if (!s) {
+        s = checker(info.width, info.height);
+        look = nullptr;
+    }
+    if (_software) {
+        if (!look) s = inSoftwareFormat(s);
+        if (_looks.size() < _textures.size()) _looks.resize(_textures.size());
+        _looks[size_t(id)] = look ? *look : lookOf(s);
+    }
     SDL_Texture* t = s ? SDL_CreateTextureFromSurface(_renderer, s) : nullptr;
     if (s) SDL_FreeSurface(s);
     if (!t) {
@@ -256,6 +379,7 @@ SDL_Texture* SdlRenderer::makeTexture(const TextureInfo& info, SDL_Surface* s) {
         return nullptr;
     }
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    _textures[size_t(id)] = t;
     return t;
 }
 
@@ -286,13 +410,20 @@ bool SdlRenderer::drawList(const DrawList& list, const TextureCache& textures, f
         vertices = _remapped.data();
     }
     bool ok = true;
-    const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(vertices);
     for (const Batch& b : list.batches()) {
         SDL_Texture* t = texture(textures, b.texture);
         if (!t) continue;
+        // A batch's quads are consecutive, and every quad's indices follow one pattern: the
+        // batch goes with its own vertices only and the first indices, so SDL checks no more.
+        const Vertex* quads = vertices + b.firstIndex / 6 * 4;
+        const size_t quadCount = b.indexCount / 6;
+        if (_software) {
+            ok = drawQuads(t, b.texture, b.blend, quads, quadCount, list.indices(), clip) && ok;
+            continue;
+        }
         SDL_SetTextureBlendMode(t, sdlBlend(b.blend));
-        if (SDL_RenderGeometry(_renderer, t, sdlVertices, count, list.indices() + b.firstIndex,
-                               int(b.indexCount)) != 0) {
+        if (SDL_RenderGeometry(_renderer, t, reinterpret_cast<const SDL_Vertex*>(quads), int(quadCount * 4),
+                               list.indices(), int(b.indexCount)) != 0) {
             warnOnce("geometry", "drawing failed: %s", SDL_GetError());
             ok = false;
         }
@@ -303,6 +434,70 @@ bool SdlRenderer::drawList(const DrawList& list, const TextureCache& textures, f
         SDL_RenderFillRect(_renderer, &clip);
     }
     if (clipped) SDL_RenderSetClipRect(_renderer, nullptr);
+    return ok;
+}
+
+bool SdlRenderer::drawQuads(SDL_Texture* t, TextureId id, Blend blend, const Vertex* quads, size_t count,
+                            const int* indices, const SDL_Rect& area) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    const TextureLook look = size_t(id) < _looks.size() ? _looks[size_t(id)] : TextureLook{};
+    const SDL_BlendMode blended = sdlBlend(blend);
+    bool ok = true;
+    size_t runStart = 0, runLength = 0;  // consecutive quads waiting to go as geometry
+    auto flush = [&] {
+        if (runLength == 0) return;
+        SDL_SetTextureBlendMode(t, blended);
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+        if (SDL_RenderGeometry(_renderer, t, reinterpret_cast<const SDL_Vertex*>(quads + 4 * runStart),
+                               int(runLength * 4), indices, int(runLength * 6)) != 0) {
+            warnOnce("geometry", "drawing failed: %s", SDL_GetError());
+            ok = false;
+        }
+        runLength = 0;
+    };
+    for (size_t i = 0; i < count; ++i) {
+        const Vertex* q = quads + 4 * i;
+        if (outside(q, area)) {
+            flush();
+            continue;
+        }
+        QuadCopy c;
+        if (!asCopy(q, w, h, c)) {
+            if (runLength == 0) runStart = i;
+            ++runLength;
+            continue;
+        }
+        flush();
+        const Vertex& v = q[0];
+        if (v.a == 0) continue;  // adds nothing, blended or added
+        int failed = 0;
+        if (look.uniform && c.upright()) {
+            // A picture of one colour (a dimming veil) is a filled rectangle of that colour.
+            SDL_SetRenderDrawBlendMode(_renderer, blended);
+            SDL_SetRenderDrawColor(_renderer, times(look.r, v.r), times(look.g, v.g), times(look.b, v.b),
+                                   times(look.a, v.a));
+            failed = SDL_RenderFillRectF(_renderer, &c.target);
+        } else {
+            // An opaque picture drawn upright at full opacity covers what is under it: no blending.
+            const bool covers = look.opaque && v.a == 255 && blend == Blend::Normal && c.upright();
+            SDL_SetTextureBlendMode(t, covers ? SDL_BLENDMODE_NONE : blended);
+            SDL_SetTextureColorMod(t, v.r, v.g, v.b);
+            SDL_SetTextureAlphaMod(t, v.a);
+            // Turned and mirrored copies sample the nearest texel, as SDL's triangles do: its
+            // smoothed turn blends in the black of transparent texels, a dark rim round soft edges.
+            SDL_SetTextureScaleMode(t, c.upright() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            failed = c.upright() ? SDL_RenderCopyF(_renderer, t, &c.source, &c.target)
+                                 : SDL_RenderCopyExF(_renderer, t, &c.source, &c.target, c.angle, nullptr,
+                                                     SDL_RendererFlip(c.flip));
+        }
+        if (failed) {
+            warnOnce("copy", "drawing failed: %s", SDL_GetError());
+            ok = false;
+        }
+    }
+    flush();
     return ok;
 }
 

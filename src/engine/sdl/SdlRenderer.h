@@ -13,6 +13,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -60,22 +61,39 @@ public:
     // Reads back what the last render() drew on the target, whole (for tests): ARGB8888.
     SDL_Surface* readTarget();
 
+    // What the software renderer knows of a texture's pixels, to draw it the cheap way.
+    struct TextureLook {
+        bool opaque = false;   // no pixel lets anything through: copied without blending
+        bool uniform = false;  // every pixel alike (colour below): drawn as a filled rectangle
+        uint8_t r = 0, g = 0, b = 0, a = 0;
+    };
+
 private:
     SdlRenderer() = default;
     bool drawList(const DrawList& list, const TextureCache& textures, float fade, const Affine* remap);
+    // The software renderer's way with a batch: every quad that is a rectangle in one colour
+    // becomes a copy (turned or mirrored when it is) or a fill, which SDL does far faster than
+    // its triangles; the other quads go as geometry, in runs, in their order. Quads outside
+    // `area` are left out.
+    bool drawQuads(SDL_Texture* texture, TextureId id, Blend blend, const Vertex* quads, size_t count,
+                   const int* indices, const SDL_Rect& area);
     void dropTextures();
     // Drops the textures of entries that are gone: all of them for a new cache generation,
     // the released ones after a release.
     void syncTextures(const TextureCache& textures);
-    // A texture of `surface` (which it frees), or of the placeholder when that is null.
-    SDL_Texture* makeTexture(const TextureInfo& info, SDL_Surface* surface);
+    // The texture of `id` made of `surface` (which it frees), or of the placeholder when that is
+    // null. `look` is what the software renderer's surface shows, when already known.
+    SDL_Texture* makeTexture(const TextureCache& textures, TextureId id, SDL_Surface* surface,
+                             const TextureLook* look = nullptr);
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr;  // the software renderer's target, when there is no window
     bool _ownsVideo = false;          // started SDL's video subsystem, so stops it
     Size _design = {800, 480};
+    bool _software = false;  // SDL's software renderer: quads go as copies where they can
     std::vector<SDL_Texture*> _textures;
+    std::vector<TextureLook> _looks;  // beside _textures, on the software renderer
     uint64_t _generation = 0;
     uint64_t _releases = 0;
     // The last frame, drawn again into an 800 x 480 target for screenshots.
