@@ -10,7 +10,7 @@ using engine::Vec2;
 using test::Rgb;
 
 constexpr Rgb kRed{255, 0, 0}, kBlue{0, 0, 255}, kBlack{0, 0, 0}, kWhite{255, 255, 255};
-constexpr Rgb kMagenta{255, 0, 255};
+constexpr Rgb kMagenta{255, 0, 255}, kGreen{0, 255, 0};
 
 struct Backend {
     const char* name;
@@ -35,6 +35,10 @@ protected:
         test::writePng(f->assets.file("halves.png"), 8, 4, [](int x, int) { return x < 4 ? kRed : kBlue; });
         test::writePng(f->assets.file("grey.png"), 4, 4, [](int, int) { return Rgb{100, 100, 100}; });
         test::writePng(f->assets.file("white.png"), 4, 4, [](int, int) { return kWhite; });
+        // 8 x 8: red top left, blue top right, green bottom left, white bottom right.
+        test::writePng(f->assets.file("quarters.png"), 8, 8, [](int x, int y) {
+            return y < 4 ? (x < 4 ? kRed : kBlue) : (x < 4 ? kGreen : kWhite);
+        });
         return f;
     }
     int tolerance() const { return GetParam().tolerance; }
@@ -99,6 +103,94 @@ TEST_P(RendererTest, PicturesLandWhereTheEngineSaysMirroredRotatedAndFaded) {
                 << got << ", expected " << p.expected;
         }
     }
+}
+
+struct TurnCase {
+    const char* name;
+    Vec2 position;
+    float parentScaleX, parentScaleY;
+    float rotation;
+    bool flipX, flipY;
+};
+
+// Every way a picture can be turned and mirrored, by itself or by its parent, and pictures
+// that lie partly outside the target: each quarter of quarters.png must show where the engine
+// puts it, the right way round.
+const TurnCase kTurns[] = {
+    {"upright", {400, 240}, 1, 1, 0, false, false},
+    {"quarter turn", {400, 240}, 1, 1, 90, false, false},
+    {"half turn", {400, 240}, 1, 1, 180, false, false},
+    {"three quarter turn", {400, 240}, 1, 1, 270, false, false},
+    {"slanted back", {400, 240}, 1, 1, -35, false, false},
+    {"upside down picture", {400, 240}, 1, 1, 0, false, true},
+    {"both flips, turned", {400, 240}, 1, 1, 20, true, true},
+    {"mirrored parent", {400, 240}, -1, 1, 0, false, false},
+    {"upside-down parent, turned", {400, 240}, 1, -1, 60, false, false},
+    {"parent mirrored both ways, mirrored picture", {400, 240}, -1, -1, 10, true, false},
+    {"across the left edge, turned", {10, 240}, 1, 1, 30, false, false},
+    {"across the top right corner", {790, 470}, 1, 1, 0, false, false},
+    {"across the bottom edge, mirrored", {400, 5}, -1, 1, 0, false, false},
+};
+
+TEST_P(RendererTest, TurnedAndMirroredPicturesShowEveryQuarterInItsPlace) {
+    for (const TurnCase& c : kTurns) {
+        SCOPED_TRACE(c.name);
+        MAKE_OR_SKIP(f);
+        auto* parent = f->scene->add(engine::Picture::createEmpty());
+        parent->setPosition(c.position);
+        parent->setScaleX(c.parentScaleX);
+        parent->setScaleY(c.parentScaleY);
+        auto* pic = parent->add(engine::Picture::create("quarters.png"));
+        pic->setScale(10);
+        pic->setRotation(c.rotation);
+        pic->setFlipX(c.flipX);
+        pic->setFlipY(c.flipY);
+        f->frame();
+        auto shown = f->target();
+        ASSERT_NE(shown, nullptr);
+        engine::Affine world = pic->toWorld();
+        // Local y grows upwards: the picture's top rows are at local y 4 to 8.
+        for (float x : {2.0f, 6.0f})
+            for (float y : {2.0f, 6.0f}) {
+                const bool left = (x < 4) != c.flipX, top = (y > 4) != c.flipY;
+                const Rgb expected = top ? (left ? kRed : kBlue) : (left ? kGreen : kWhite);
+                SDL_Point px = f->at(world.apply({x, y}));
+                Rgb got = test::pixel(shown.get(), px.x, px.y);
+                if (got.r < 0) continue;  // outside the target
+                EXPECT_TRUE(test::near(got, expected, tolerance()))
+                    << "local (" << x << ", " << y << ") at pixel " << px.x << "," << px.y << ": got " << got
+                    << ", expected " << expected;
+            }
+        for (Vec2 beside : {Vec2{-2, 4}, Vec2{10, 4}, Vec2{4, -2}, Vec2{4, 10}}) {
+            SDL_Point px = f->at(world.apply(beside));
+            Rgb got = test::pixel(shown.get(), px.x, px.y);
+            if (got.r >= 0) {
+                EXPECT_EQ(got, kBlack) << "beside the picture at pixel " << px.x << "," << px.y;
+            }
+        }
+    }
+}
+
+// A picture of one colour, tinted and half transparent, over a white one: the software
+// renderer lays such pictures as filled rectangles, which must blend as the picture would.
+TEST_P(RendererTest, AOneColourPictureTintedAndFadedBlendsOverWhatIsUnder) {
+    MAKE_OR_SKIP(f);
+    auto* wall = f->scene->add(engine::Picture::create("white.png"));
+    wall->setPosition(400, 240);
+    wall->setScale(40);
+    auto* veil = f->scene->add(engine::Picture::create("grey.png"));
+    veil->setPosition(400, 240);
+    veil->setScale(20);
+    veil->setColor({1, 0.5f, 0, 1});
+    veil->setOpacity(128);
+    f->frame();
+    auto shown = f->target();
+    // (100, 50, 0) at half opacity over white.
+    const Rgb expected{(100 * 128 + 255 * 127) / 255, (50 * 128 + 255 * 127) / 255, 255 * 127 / 255};
+    SDL_Point middle = f->at({400, 240}), wallOnly = f->at({400, 240 + 60});
+    EXPECT_TRUE(test::near(test::pixel(shown.get(), middle.x, middle.y), expected, tolerance() + 1))
+        << test::pixel(shown.get(), middle.x, middle.y) << " expected " << expected;
+    EXPECT_EQ(test::pixel(shown.get(), wallOnly.x, wallOnly.y), kWhite);
 }
 
 TEST_P(RendererTest, AdditiveBlendingBrightensWhereParticlesOverlap) {
