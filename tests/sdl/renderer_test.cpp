@@ -171,8 +171,8 @@ TEST_P(RendererTest, TurnedAndMirroredPicturesShowEveryQuarterInItsPlace) {
     }
 }
 
-// A picture of one colour, tinted and half transparent, over a white one: the software
-// renderer lays such pictures as filled rectangles, which must blend as the picture would.
+// A picture of one colour, tinted and half transparent, over a white one, then the fade: the
+// software renderer lays both straight onto its pixels, which must blend as SDL would.
 TEST_P(RendererTest, AOneColourPictureTintedAndFadedBlendsOverWhatIsUnder) {
     MAKE_OR_SKIP(f);
     auto* wall = f->scene->add(engine::Picture::create("white.png"));
@@ -191,6 +191,15 @@ TEST_P(RendererTest, AOneColourPictureTintedAndFadedBlendsOverWhatIsUnder) {
     EXPECT_TRUE(test::near(test::pixel(shown.get(), middle.x, middle.y), expected, tolerance() + 1))
         << test::pixel(shown.get(), middle.x, middle.y) << " expected " << expected;
     EXPECT_EQ(test::pixel(shown.get(), wallOnly.x, wallOnly.y), kWhite);
+
+    // Half way through a fade, all of it at half brightness.
+    f->renderer->render(f->stage.drawList(), engine::TextureCache::shared(), 0.5f);
+    auto faded = f->target();
+    const Rgb half{expected.r / 2, expected.g / 2, expected.b / 2};
+    EXPECT_TRUE(test::near(test::pixel(faded.get(), middle.x, middle.y), half, tolerance() + 1))
+        << test::pixel(faded.get(), middle.x, middle.y) << " expected " << half;
+    EXPECT_TRUE(test::near(test::pixel(faded.get(), wallOnly.x, wallOnly.y), {127, 127, 127}, tolerance() + 1))
+        << test::pixel(faded.get(), wallOnly.x, wallOnly.y);
 }
 
 TEST_P(RendererTest, AdditiveBlendingBrightensWhereParticlesOverlap) {

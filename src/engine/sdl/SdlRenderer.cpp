@@ -162,6 +162,26 @@ bool outside(const Vertex* q, const SDL_Rect& area) {
 
 Uint8 times(Uint8 a, Uint8 b) { return Uint8((unsigned(a) * b + 127) / 255); }
 
+// Lays colour (r, g, b) at opacity `alpha` over `area` of an ARGB8888 surface, as blending
+// does, keeping the surface's own alpha. Two channels at a time, in whole-number arithmetic:
+// several times faster than SDL's blended fill, which works channel by channel.
+void veil(SDL_Surface* s, SDL_Rect area, Uint8 r, Uint8 g, Uint8 b, Uint8 alpha) {
+    SDL_Rect whole{0, 0, s->w, s->h};
+    if (!SDL_IntersectRect(&area, &whole, &area)) return;
+    const uint32_t a = alpha + (alpha >> 7);  // 0 .. 256
+    const uint32_t keep = 256 - a;
+    const uint32_t addRb = ((uint32_t(r) << 16) | b) * a, addG = (uint32_t(g) << 8) * a;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + area.x;
+        for (int x = 0; x < area.w; ++x) {
+            const uint32_t p = row[x];
+            const uint32_t rb = (((p & 0xff00ff) * keep + addRb) >> 8) & 0xff00ff;
+            const uint32_t gg = (((p & 0x00ff00) * keep + addG) >> 8) & 0x00ff00;
+            row[x] = (p & 0xff000000) | rb | gg;
+        }
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title, int width, int height,
@@ -398,6 +418,8 @@ bool SdlRenderer::drawList(const DrawList& list, const TextureCache& textures, f
     const bool clipped = clip.x > 0 || clip.y > 0 || clip.w < targetW || clip.h < targetH;
     if (clipped) SDL_RenderSetClipRect(_renderer, &clip);
 
+    // The software renderer's own memory surface, not a screenshot's target texture.
+    _drawingOnSurface = _surface && !remap;
     const Vertex* vertices = list.vertices();
     const int count = int(list.vertexCount());
     if (remap) {
@@ -428,7 +450,10 @@ bool SdlRenderer::drawList(const DrawList& list, const TextureCache& textures, f
             ok = false;
         }
     }
-    if (fade > 0) {
+    if (fade > 0 && _drawingOnSurface) {
+        SDL_RenderFlush(_renderer);
+        veil(_surface, clip, 0, 0, 0, Uint8(std::lround(clamp01(fade) * 255)));
+    } else if (fade > 0) {
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, Uint8(std::lround(clamp01(fade) * 255)));
         SDL_RenderFillRect(_renderer, &clip);
@@ -473,12 +498,13 @@ bool SdlRenderer::drawQuads(SDL_Texture* t, TextureId id, Blend blend, const Ver
         const Vertex& v = q[0];
         if (v.a == 0) continue;  // adds nothing, blended or added
         int failed = 0;
-        if (look.uniform && c.upright()) {
-            // A picture of one colour (a dimming veil) is a filled rectangle of that colour.
-            SDL_SetRenderDrawBlendMode(_renderer, blended);
-            SDL_SetRenderDrawColor(_renderer, times(look.r, v.r), times(look.g, v.g), times(look.b, v.b),
-                                   times(look.a, v.a));
-            failed = SDL_RenderFillRectF(_renderer, &c.target);
+        if (look.uniform && c.upright() && blend == Blend::Normal && _drawingOnSurface) {
+            // A picture of one colour (a dimming veil) is laid straight onto the target's pixels,
+            // once SDL has drawn what lies under it.
+            SDL_RenderFlush(_renderer);
+            SDL_Rect r{int(c.target.x), int(c.target.y), int(c.target.w), int(c.target.h)};
+            if (SDL_IntersectRect(&r, &area, &r))
+                veil(_surface, r, times(look.r, v.r), times(look.g, v.g), times(look.b, v.b), times(look.a, v.a));
         } else {
             // An opaque picture drawn upright at full opacity covers what is under it: no blending.
             const bool covers = look.opaque && v.a == 255 && blend == Blend::Normal && c.upright();

@@ -92,6 +92,7 @@ private:
     bool _ownsVideo = false;          // started SDL's video subsystem, so stops it
     Size _design = {800, 480};
     bool _software = false;  // SDL's software renderer: quads go as copies where they can
+    bool _drawingOnSurface = false;  // this frame goes into _surface, whose pixels are at hand
     std::vector<SDL_Texture*> _textures;
     std::vector<TextureLook> _looks;  // beside _textures, on the software renderer
     uint64_t _generation = 0;
