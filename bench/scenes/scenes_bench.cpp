@@ -14,6 +14,8 @@
 // to compare what two versions of the renderer draw.
 // Under --callgrind only the frames are counted: the instructions of each scene are dumped as
 // "scene NAME", of each session frame as "frame N", and the script divides.
+#include <execinfo.h>
+#include <unistd.h>
 #include <valgrind/callgrind.h>
 
 #include <algorithm>
@@ -39,15 +41,36 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/stage/Stage.h"
 #include "scenes/front/DialogScene.h"
+#include "TouchScript.h"
 
-// Allocations are counted on the main thread only: a worker's are not the frame's.
+// Allocations are counted on the main thread only: a worker's are not the frame's. With
+// TOVALUNE_ALLOC_BACKTRACE=N the first N counted allocations of each frame of a scene's touch
+// run print a backtrace to stderr (pipe it through c++filt): where a touch frame allocates.
 namespace {
 thread_local bool t_counting = false;
+thread_local bool t_inBacktrace = false;
 std::atomic<long> g_allocations{0};
+int g_backtracesPerFrame = 0;
+bool g_tracing = false;  // set around the frames whose allocations are traced
+long g_frameStartAllocations = 0;
+
+void printBacktrace(std::size_t n) {
+    t_inBacktrace = true;
+    char line[64];
+    int len = std::snprintf(line, sizeof line, "allocation of %zu bytes:\n", n);
+    if (len > 0) (void)!::write(2, line, size_t(len));
+    void* frames[24];
+    int depth = ::backtrace(frames, 24);
+    ::backtrace_symbols_fd(frames + 1, depth - 1, 2);
+    t_inBacktrace = false;
+}
 }  // namespace
 
 void* operator new(std::size_t n) {
-    if (t_counting) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (t_counting && !t_inBacktrace) {
+        long before = g_allocations.fetch_add(1, std::memory_order_relaxed);
+        if (g_tracing && before - g_frameStartAllocations < g_backtracesPerFrame) printBacktrace(n);
+    }
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
@@ -161,6 +184,10 @@ struct FrameFigures {
     long steadyAllocations = 0;
     int frames = 0;
     double firstFrameMs = 0;
+    // A run with the scene's touches: the frames with a touch event, and the others after the
+    // settling second (where what a touch started goes on: a flight ending, a voice, a burst).
+    long touchFrames = 0, touchAllocatingFrames = 0, touchAllocations = 0;
+    long afterAllocatingFrames = 0, afterAllocations = 0;
 };
 
 double percentile(std::vector<double> v, double p) {
@@ -184,9 +211,11 @@ void info(const std::string& name, double value, const char* unit) {
     std::printf("bench %s %.4g %s budget - info\n", name.c_str(), value, unit);
 }
 
-// One scene from its creation for `seconds` of game time, or until it hands over or fades.
+// One scene from its creation for `seconds` of game time, or until it hands over or fades;
+// with `touches`, playing the scene's touches (and timing nothing under callgrind).
 // `shots`: the folder for its screenshots, or empty for none.
-FrameFigures runScene(const SceneCase& c, engine::Renderer& inner, double seconds, const std::string& shots) {
+FrameFigures runScene(const SceneCase& c, engine::Renderer& inner, double seconds, bool touches,
+                      const std::string& shots = {}) {
     Game game(inner);
     game.stage.runFirstScene(createScene(c.id));
     if (c.dialog) {
@@ -195,6 +224,8 @@ FrameFigures runScene(const SceneCase& c, engine::Renderer& inner, double second
         my_Show_Dialog_Exit();
     }
     const engine::Scene* scene = game.stage.runningScene();
+    bench::TouchPlayer player(game.stage, touches ? bench::touchesOf(c.name) : std::span<const bench::TouchStep>{});
+    const bool collect = g_callgrind && !touches;
     FrameFigures f;
     const int frames = int(seconds / kFrame + 0.5);
     for (int i = 0; i < frames; ++i) {
@@ -202,11 +233,17 @@ FrameFigures runScene(const SceneCase& c, engine::Renderer& inner, double second
         const bool steady = i >= kSettleFrames;
         game.timing.startFrame();
         const long before = g_allocations.load();
+        g_frameStartAllocations = before;
+        g_tracing = touches && steady && g_backtracesPerFrame > 0;
+        if (g_tracing) std::fprintf(stderr, "-- %s frame %d\n", c.name, i);
         t_counting = steady;
-        if (g_callgrind) CALLGRIND_TOGGLE_COLLECT;
+        // The touch events are queued inside the count: queueing them is part of the frame's input.
+        const bool input = player.beforeFrame(i);
+        if (collect) CALLGRIND_TOGGLE_COLLECT;
         game.runner.oneFrame();
-        if (g_callgrind) CALLGRIND_TOGGLE_COLLECT;
+        if (collect) CALLGRIND_TOGGLE_COLLECT;
         t_counting = false;
+        g_tracing = false;
         const long allocations = g_allocations.load() - before;
         // A frame that hands over builds the next scene: not this scene's.
         if (game.stage.runningScene() != scene) break;
@@ -218,12 +255,21 @@ FrameFigures runScene(const SceneCase& c, engine::Renderer& inner, double second
         f.build.push_back(game.timing.buildMs());
         f.updateBuild.push_back(game.timing.updateMs() + game.timing.buildMs());
         f.render.push_back(game.timing.renderMs());
-        if (steady && allocations > 0) {
+        if (!steady) continue;
+        if (input) {
+            ++f.touchFrames;
+            if (allocations > 0) ++f.touchAllocatingFrames;
+            f.touchAllocations += allocations;
+        } else if (touches && allocations > 0) {
+            ++f.afterAllocatingFrames;
+            f.afterAllocations += allocations;
+        }
+        if (!touches && allocations > 0) {
             ++f.steadyAllocatingFrames;
             f.steadyAllocations += allocations;
         }
     }
-    if (g_callgrind) CALLGRIND_DUMP_STATS_AT((std::string("scene ") + c.name).c_str());
+    if (collect) CALLGRIND_DUMP_STATS_AT((std::string("scene ") + c.name).c_str());
     return f;
 }
 
@@ -235,7 +281,7 @@ int runScenes(engine::Renderer& inner, double seconds, int runs, const std::stri
         FrameFigures last;
         for (int r = 0; r < runs; ++r) {
             engine::TextureCache::shared().clear();
-            last = runScene(c, inner, seconds, r == 0 ? g_shots : std::string());
+            last = runScene(c, inner, seconds, false, r == 0 ? g_shots : std::string());
             update50.push_back(percentile(last.update, 0.5));
             update99.push_back(percentile(last.update, 0.99));
             build50.push_back(percentile(last.build, 0.5));
@@ -264,6 +310,17 @@ int runScenes(engine::Renderer& inner, double seconds, int runs, const std::stri
         std::printf("bench %s.steady_allocating_frames %ld frames budget 0 %s\n", n.c_str(), last.steadyAllocatingFrames,
                     ok ? "ok" : "over");
         if (!ok) info(n + ".steady_allocations", double(last.steadyAllocations), "allocations");
+        // The same scene again with its touches: what the frames in which a touch starts
+        // something allocate, and what the frames after them do.
+        engine::TextureCache::shared().clear();
+        const FrameFigures t = runScene(c, inner, seconds, true);
+        info(n + ".touch_frames", double(t.touchFrames), "frames");
+        std::printf("bench %s.touch_allocating_frames %ld frames budget 0 %s\n", n.c_str(), t.touchAllocatingFrames,
+                    t.touchAllocatingFrames == 0 ? "ok" : "over");
+        info(n + ".touch_allocations", double(t.touchAllocations), "allocations");
+        std::printf("bench %s.after_touch_allocating_frames %ld frames budget 0 %s\n", n.c_str(),
+                    t.afterAllocatingFrames, t.afterAllocatingFrames == 0 ? "ok" : "over");
+        info(n + ".after_touch_allocations", double(t.afterAllocations), "allocations");
         std::fflush(stdout);
     }
     return check && !allocationsOk ? 1 : 0;
@@ -354,6 +411,11 @@ int main(int argc, char** argv) {
                          "                    [--session SCRIPT] [--check] [--callgrind] [--shots DIR]\n");
             return 2;
         }
+    }
+    if (const char* traces = std::getenv("TOVALUNE_ALLOC_BACKTRACE")) {
+        g_backtracesPerFrame = std::max(0, std::atoi(traces));
+        void* warm[2];
+        ::backtrace(warm, 2);  // loads the unwinder now, not inside a counted allocation
     }
     engine::setAssetRoot(TOVALUNE_ASSETS);
     engine::setLogSink([](const std::string&) {});

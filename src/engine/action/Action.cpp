@@ -210,6 +210,7 @@ class Sequence final : public Action {
 public:
     explicit Sequence(std::vector<ActionPtr> steps) : _steps(std::move(steps)) {
         _kind = kSequence;
+        _intervals.reserve(_steps.size());
         for (auto& s : _steps) {
             _duration += std::max(0.0f, s->duration());
             _intervals.push_back(dynamic_cast<Interval*>(s.get()));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/SmallPool.h"
 
 namespace engine {
 
@@ -23,6 +24,11 @@ public:
     virtual float step(Node& target, float dt) = 0;
     // Total length in seconds; forever actions report a negative length.
     virtual float duration() const = 0;
+
+    // Actions come from the small-block pool: a touch that starts a sequence costs no heap block
+    // for the actions once such actions have run before.
+    static void* operator new(std::size_t n) { return SmallPool::allocate(n); }
+    static void operator delete(void* p, std::size_t n) noexcept { SmallPool::release(p, n); }
 
     void kill() { _killed = true; }
     bool killed() const { return _killed; }
@@ -66,6 +72,7 @@ ActionPtr forever(ActionPtr action);
 template <class... A>
 ActionPtr sequence(ActionPtr first, A&&... rest) {
     std::vector<ActionPtr> v;
+    v.reserve(1 + sizeof...(A));
     v.push_back(std::move(first));
     (v.push_back(std::forward<A>(rest)), ...);
     return sequence(std::move(v));
@@ -74,6 +81,7 @@ ActionPtr sequence(ActionPtr first, A&&... rest) {
 template <class... A>
 ActionPtr together(ActionPtr first, A&&... rest) {
     std::vector<ActionPtr> v;
+    v.reserve(1 + sizeof...(A));
     v.push_back(std::move(first));
     (v.push_back(std::forward<A>(rest)), ...);
     return together(std::move(v));

@@ -34,11 +34,12 @@ void TextureCache::stamp(TextureId id) {
     u.released = false;
 }
 
-TextureId TextureCache::load(const std::string& path, Size expected) {
-    if (auto it = _byPath.find(path); it != _byPath.end()) {
+TextureId TextureCache::load(std::string_view requested, Size expected) {
+    if (auto it = _byPath.find(requested); it != _byPath.end()) {
         stamp(it->second);
         return it->second;
     }
+    const std::string path(requested);
     TextureInfo info;
     info.path = path;
     bool readable = readPngSize(assetPath(path), info.width, info.height);

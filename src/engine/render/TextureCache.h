@@ -1,7 +1,9 @@
 #pragma once
 // One entry per picture path: its size read from the image header, loaded once. The renderer
 // turns entries into GPU textures lazily; a missing file becomes a visible placeholder.
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -26,8 +28,8 @@ public:
     static TextureCache& shared();
     // Looks the path up, reading the header on first use. A missing or unreadable picture, or
     // one larger than kMaxPictureSide, logs one warning and gets a placeholder of `expected`
-    // size (or 32 x 32).
-    TextureId load(const std::string& path, Size expected = {});
+    // size (or 32 x 32). A path already in the cache costs no allocation.
+    TextureId load(std::string_view path, Size expected = {});
     const TextureInfo& info(TextureId id) const { return _entries[size_t(id)]; }
     size_t count() const { return _entries.size(); }
     // Marks entries no longer wanted; the renderer drops their GPU textures.
@@ -60,7 +62,12 @@ private:
 
     std::vector<TextureInfo> _entries;
     std::vector<Use> _use;
-    std::unordered_map<std::string, TextureId> _byPath;
+    // Looked up by string_view, so a request does not build a std::string key.
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, TextureId, PathHash, std::equal_to<>> _byPath;
     uint64_t _generation = 0;
     uint64_t _releases = 0;
     double _sceneStart = 0;

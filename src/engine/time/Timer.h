@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/SmallPool.h"
+
 namespace engine {
 
 struct Timer {
@@ -13,6 +15,10 @@ struct Timer {
     bool repeat = false;
     bool everyFrame = false;
     bool dead = false;
+
+    // Timers come from the small-block pool, like actions: scheduling in a frame takes no heap block.
+    static void* operator new(std::size_t n) { return SmallPool::allocate(n); }
+    static void operator delete(void* p, std::size_t n) noexcept { SmallPool::release(p, n); }
 };
 
 }  // namespace engine

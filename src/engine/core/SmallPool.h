@@ -1,0 +1,85 @@
+#pragma once
+// Free lists of small blocks for the objects a game event makes and drops in a frame (actions,
+// scheduled calls): a released block is kept on the list of its size and handed out again, so
+// once the first events have run, starting an action or a timer takes nothing from the heap.
+// Blocks are never given back; a list only ever holds as many blocks as were alive at once.
+//
+// Main thread only, like everything that makes actions and timers: there are no locks.
+//
+//   struct Thing {
+//       static void* operator new(std::size_t n) { return SmallPool::allocate(n); }
+//       static void operator delete(void* p, std::size_t n) noexcept { SmallPool::release(p, n); }
+//   };
+#include <cstddef>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define TOVALUNE_POOL_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define TOVALUNE_POOL_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define TOVALUNE_POOL_POISON(p, n) ((void)(p), (void)(n))
+#define TOVALUNE_POOL_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
+namespace engine {
+
+class SmallPool {
+public:
+    // Blocks come in steps of kGrain bytes up to kLargest; larger requests go to the heap.
+    static constexpr std::size_t kGrain = 16;
+    static constexpr std::size_t kLargest = 256;
+
+    static void* allocate(std::size_t n) {
+        if (n == 0) n = 1;
+        if (n > kLargest) return ::operator new(n);
+        Block*& head = s_free[classOf(n)];
+        if (!head) return ::operator new(sizeOf(classOf(n)));
+        Block* b = head;
+        // A block on a list is poisoned under AddressSanitizer, so a use after release is caught.
+        TOVALUNE_POOL_UNPOISON(b, sizeOf(classOf(n)));
+        head = b->next;
+        return b;
+    }
+
+    static void release(void* p, std::size_t n) noexcept {
+        if (!p) return;
+        if (n == 0) n = 1;
+        if (n > kLargest) {
+            ::operator delete(p);
+            return;
+        }
+        Block*& head = s_free[classOf(n)];
+        auto* b = static_cast<Block*>(p);
+        b->next = head;
+        head = b;
+        TOVALUNE_POOL_POISON(b, sizeOf(classOf(n)));
+    }
+
+    // Blocks waiting on the list for requests of n bytes (for tests).
+    static std::size_t freeBlocks(std::size_t n) {
+        std::size_t count = 0;
+        for (Block* b = s_free[classOf(n)]; b;) {
+            TOVALUNE_POOL_UNPOISON(b, sizeof(Block));
+            Block* next = b->next;
+            TOVALUNE_POOL_POISON(b, sizeOf(classOf(n)));
+            b = next;
+            ++count;
+        }
+        return count;
+    }
+
+private:
+    struct Block {
+        Block* next;
+    };
+    static constexpr std::size_t kClasses = kLargest / kGrain;
+    static constexpr std::size_t classOf(std::size_t n) { return (n - 1) / kGrain; }
+    static constexpr std::size_t sizeOf(std::size_t c) { return (c + 1) * kGrain; }
+
+    // Plain pointers, set up before any code runs and never destroyed: an action released during
+    // the program's exit still finds its list.
+    static inline constinit Block* s_free[kClasses] = {};
+};
+
+}  // namespace engine

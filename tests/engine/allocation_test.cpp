@@ -1,0 +1,103 @@
+// What must not touch the heap once it has run before: a cached picture's lookup, an action or a
+// scheduled call started again after the last one was released. The test binary's operator new
+// counts the allocations of this thread while a CountAllocations is alive.
+// The replaced operator new and delete are malloc and free: GCC cannot tell they match.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include "engine/action/Action.h"
+#include "engine/core/SmallPool.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Node.h"
+#include "test_support.h"
+
+namespace {
+thread_local long* t_count = nullptr;
+}
+
+void* operator new(std::size_t n) {
+    if (t_count) ++*t_count;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using engine::SmallPool;
+
+struct CountAllocations {
+    long count = 0;
+    CountAllocations() { t_count = &count; }
+    ~CountAllocations() { t_count = nullptr; }
+};
+
+TEST(SmallPool, HandsBackTheBlockOfItsSizeAndKeepsSizesApart) {
+    void* a = SmallPool::allocate(40);
+    void* b = SmallPool::allocate(40);
+    EXPECT_NE(a, b);
+    const size_t before = SmallPool::freeBlocks(40);
+    SmallPool::release(a, 40);
+    EXPECT_EQ(SmallPool::freeBlocks(40), before + 1);
+    // 33 to 48 bytes share a block size; 16 bytes is another one.
+    void* small = SmallPool::allocate(16);
+    EXPECT_NE(small, a);
+    EXPECT_EQ(SmallPool::allocate(33), a);
+    EXPECT_EQ(SmallPool::freeBlocks(40), before);
+    // Larger than the pool's largest block: straight from the heap and back.
+    void* big = SmallPool::allocate(SmallPool::kLargest + 1);
+    SmallPool::release(big, SmallPool::kLargest + 1);
+    for (void* p : {a, b}) SmallPool::release(p, 40);
+    SmallPool::release(small, 16);
+}
+
+TEST(NoAllocation, ACachedPictureIsLookedUpWithoutBuildingAString) {
+    auto& cache = engine::TextureCache::shared();
+    cache.clear();
+    const std::string path = "some/folder/a-picture-with-a-long-name.png";
+    const engine::TextureId id = cache.load(path);
+    CountAllocations count;
+    EXPECT_EQ(cache.load(std::string_view(path)), id);
+    EXPECT_EQ(cache.load("some/folder/a-picture-with-a-long-name.png"), id);
+    EXPECT_EQ(count.count, 0);
+}
+
+struct NoAllocationOnStage : ::testing::Test {
+    test::StageFixture f;
+    engine::Node* node = nullptr;
+    void SetUp() override { node = f.scene->add(std::make_unique<engine::Node>()); }
+};
+
+TEST_F(NoAllocationOnStage, AnActionStartedAgainTakesTheBlockOfTheLastOne) {
+    node->runAction(engine::moveTo(0.1f, {10, 0}));
+    f.seconds(0.2);
+    ASSERT_EQ(node->actionCount(), 0u);
+    CountAllocations count;
+    node->runAction(engine::moveTo(0.1f, {20, 0}));
+    EXPECT_EQ(count.count, 0);
+    f.seconds(0.2);
+    EXPECT_EQ(node->position(), engine::Vec2(20, 0));
+}
+
+TEST_F(NoAllocationOnStage, AScheduledCallMadeAgainTakesTheBlockOfTheLastOne) {
+    int runs = 0;
+    node->scheduleOnce([&runs](float) { ++runs; }, 0.05f, "again");
+    f.seconds(0.1);
+    ASSERT_EQ(runs, 1);
+    {
+        CountAllocations count;
+        node->scheduleOnce([&runs](float) { ++runs; }, 0.05f, "again");
+        EXPECT_EQ(count.count, 0);
+    }
+    f.seconds(0.1);
+    EXPECT_EQ(runs, 2);
+}
+
+}  // namespace
