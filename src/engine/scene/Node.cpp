@@ -8,6 +8,7 @@
 #include "engine/action/Action.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/Listener.h"
+#include "engine/stage/Stage.h"
 #include "engine/time/Timer.h"
 
 namespace engine {
@@ -246,17 +247,32 @@ std::vector<std::unique_ptr<Node>>& graveyard() {
     static std::vector<std::unique_ptr<Node>> nodes;
     return nodes;
 }
+// Nodes destroyed a frame at most: the end of a fade would otherwise destroy the whole old
+// scene, hundreds of nodes, in one frame. The rest wait for the next frames.
+constexpr size_t kReleasesPerFrame = 48;
 }  // namespace
 
 void releaseAtFrameEnd(std::unique_ptr<Node> node) { graveyard().push_back(std::move(node)); }
 
 void releaseRemovedNodes() {
-    // Destroying a node may remove more nodes; swap until nothing is left.
+    // A node in the graveyard is off the tree and stopped (removed, or a scene that has left
+    // the stage): nothing sees it any more, so when it goes changes nothing. Each node hands
+    // its children to the graveyard before it is destroyed, so a big tree goes a part a frame.
+    // Destroying a node may remove more nodes; they join the graveyard. With no scene running
+    // (the stage is going away) everything goes now. The vector keeps its room, so removing a
+    // node in a later frame takes no allocation.
     auto& g = graveyard();
-    while (!g.empty()) {
-        std::vector<std::unique_ptr<Node>> dying;
-        dying.swap(g);
-        dying.clear();
+    const bool all = !Stage::exists() || !Stage::current().runningScene();
+    for (size_t released = 0; !g.empty() && (all || released < kReleasesPerFrame); ++released) {
+        std::unique_ptr<Node> node = std::move(g.back());
+        g.pop_back();
+        for (auto& child : node->_owned) {
+            child->_parent = nullptr;
+            g.push_back(std::move(child));
+        }
+        node->_owned.clear();
+        node->_sorted.clear();
+        node.reset();
     }
 }
 

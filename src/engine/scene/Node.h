@@ -146,6 +146,8 @@ protected:
     uint8_t _drawKind = kDrawVirtual;
 
 private:
+    // The graveyard takes a removed tree apart, a bounded number of nodes a frame.
+    friend void releaseRemovedNodes();
     void stepActionList(float dt);
     void finishActionStep();
     void stepTimerList(float dt);
