@@ -52,8 +52,9 @@ if [ -n "$session" ]; then
   echo "bench scenes.session.median_frame $median instructions budget - info"
   echo "bench scenes.session.worst_frame $worst instructions budget - info"
   # Reported, not enforced: the median is that of light scenes (the loading scene, the
-  # policy notice), the worst frames those of the heaviest (the logo's 500 sparks) and the frame
-  # that releases a scene at the end of its fade; see the README's performance section.
+  # policy notice), the worst frames those of the heaviest (the logo's 500 sparks) and the end
+  # of a fade, where the texture cache looks through the new scene for the pictures it still
+  # uses (the old scene's nodes go a few a frame after it); see the README's performance section.
   echo "bench scenes.session.worst_over_median $ratio ratio budget 2 $verdict"
   worstFrame=$(awk 'NR == FNR { build[$1] = 1; next } !($1 in build) { print $2, $1 }' "$out/builds" "$out/frames" | sort -n | tail -n 1 | cut -d' ' -f2)
   echo "bench scenes.session.worst_frame_number $worstFrame frame budget - info"

@@ -1,7 +1,9 @@
 // Every scene of the game on its real assets, headless, for some seconds of game time (20 by
 // default) or until it hands over. Per frame it times the engine's update (actions, timers,
 // input), the draw-list build and the renderer (SDL's software renderer, or the null one), and
-// counts the heap allocations of the frame; it prints p50 and p99 per scene.
+// counts the heap allocations of the frame; it prints p50 and p99 per scene. Each scene is then
+// played again with a few taps and drags (TouchScript.cpp), and the allocations of the frames
+// with a touch and of the frames after them are counted apart.
 //
 //   bench_scenes [--seconds S] [--runs N] [--renderer software|null] [--only NAME] [--check] [--shots DIR]
 //   bench_scenes --session SCRIPT [--renderer software|null] [--check]

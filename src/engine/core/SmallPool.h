@@ -36,9 +36,8 @@ public:
         Block*& head = s_free[classOf(n)];
         if (!head) return ::operator new(sizeOf(classOf(n)));
         Block* b = head;
-        // A block on a list is poisoned under AddressSanitizer, so a use after release is caught.
-        TOVALUNE_POOL_UNPOISON(b, sizeOf(classOf(n)));
         head = b->next;
+        TOVALUNE_POOL_UNPOISON(b, sizeOf(classOf(n)));
         return b;
     }
 
@@ -53,19 +52,15 @@ public:
         auto* b = static_cast<Block*>(p);
         b->next = head;
         head = b;
-        TOVALUNE_POOL_POISON(b, sizeOf(classOf(n)));
+        // Under AddressSanitizer a block on a list is poisoned past its link, so a use after
+        // release is caught; the link stays readable for the leak checker to follow.
+        TOVALUNE_POOL_POISON(reinterpret_cast<char*>(b) + sizeof(Block), sizeOf(classOf(n)) - sizeof(Block));
     }
 
     // Blocks waiting on the list for requests of n bytes (for tests).
     static std::size_t freeBlocks(std::size_t n) {
         std::size_t count = 0;
-        for (Block* b = s_free[classOf(n)]; b;) {
-            TOVALUNE_POOL_UNPOISON(b, sizeof(Block));
-            Block* next = b->next;
-            TOVALUNE_POOL_POISON(b, sizeOf(classOf(n)));
-            b = next;
-            ++count;
-        }
+        for (Block* b = s_free[classOf(n)]; b; b = b->next) ++count;
         return count;
     }
 

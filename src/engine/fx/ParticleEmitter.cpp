@@ -58,7 +58,7 @@ std::unique_ptr<ParticleEmitter> ParticleEmitter::create(const EmitterSettings& 
 ParticleEmitter::ParticleEmitter(const EmitterSettings& s) : _settings(s) {
     _capacity = size_t(std::max(0, s.capacity));
     _stride = (_capacity + 3) / 4 * 4;
-    _lanes.assign(kFields * _stride, 0.0f);
+    _lanes.reset(new float[kFields * _stride]);
     setTexture(s.texture);
     scheduleUpdate([this](float dt) { advance(dt); });
 }
@@ -97,6 +97,10 @@ void ParticleEmitter::emitOne() {
     const float fields[kFields] = {p.pos.x, p.pos.y, p.dir.x, p.dir.y, p.radialAccel, p.tangentialAccel,
                                    p.r, p.g, p.b, p.a, p.dr, p.dg, p.db, p.da,
                                    p.size, p.dsize, p.rot, p.drot, p.timeLeft};
+    // The first particle of a group of four clears the group: the four-wide steps read the
+    // whole group, the places past the last living particle included.
+    if (_live % 4 == 0)
+        for (size_t f = 0; f < kFields; ++f) std::memset(lane(f) + _live, 0, 4 * sizeof(float));
     for (size_t f = 0; f < kFields; ++f) lane(f)[_live] = fields[f];
     ++_live;
 }

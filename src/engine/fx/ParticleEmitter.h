@@ -65,11 +65,13 @@ private:
     enum Field : size_t {
         PosX, PosY, DirX, DirY, Radial, Tangential, R, G, B, A, DR, DG, DB, DA, Size, DSize, Rot, DRot, TimeLeft, kFields
     };
-    float* lane(size_t field) { return _lanes.data() + field * _stride; }
-    const float* lane(size_t field) const { return _lanes.data() + field * _stride; }
+    float* lane(size_t field) { return _lanes.get() + field * _stride; }
+    const float* lane(size_t field) const { return _lanes.get() + field * _stride; }
 
     EmitterSettings _settings;
-    std::vector<float> _lanes;
+    // Not cleared up front (a burst of hundreds of sparks made in a frame would clear them all):
+    // each group of four is cleared when its first particle is emitted.
+    std::unique_ptr<float[]> _lanes;
     size_t _capacity = 0, _stride = 0;
     size_t _live = 0;
     float _emitCounter = 0, _elapsed = 0;

@@ -39,9 +39,9 @@ TextureId TextureCache::load(std::string_view requested, Size expected) {
         stamp(it->second);
         return it->second;
     }
-    const std::string path(requested);
     TextureInfo info;
-    info.path = path;
+    info.path.assign(requested);
+    const std::string& path = info.path;
     bool readable = readPngSize(assetPath(path), info.width, info.height);
     if (!readable) {
         warnOnce("picture:" + path, "missing or unreadable picture \"%s\" (looked in %s)", path.c_str(),
@@ -58,9 +58,9 @@ TextureId TextureCache::load(std::string_view requested, Size expected) {
         info.height = expected.height > 0 ? std::min(int(expected.height), kMaxPictureSide) : 32;
     }
     auto id = TextureId(_entries.size());
+    _byPath.emplace(path, id);
     _entries.push_back(std::move(info));
     _use.emplace_back();
-    _byPath.emplace(path, id);
     stamp(id);
     return id;
 }

@@ -247,9 +247,11 @@ std::vector<std::unique_ptr<Node>>& graveyard() {
     static std::vector<std::unique_ptr<Node>> nodes;
     return nodes;
 }
-// Nodes destroyed a frame at most: the end of a fade would otherwise destroy the whole old
-// scene, hundreds of nodes, in one frame. The rest wait for the next frames.
-constexpr size_t kReleasesPerFrame = 48;
+// Nodes destroyed a frame: the end of a fade would otherwise destroy the whole old scene,
+// hundreds of nodes, in one frame. The rest wait for the next frames. A graveyard that fills
+// faster than that goes by an eighth a frame, so it cannot grow without end.
+constexpr size_t kReleasesPerFrame = 16;
+constexpr size_t kShareReleasedPerFrame = 8;
 }  // namespace
 
 void releaseAtFrameEnd(std::unique_ptr<Node> node) { graveyard().push_back(std::move(node)); }
@@ -263,7 +265,8 @@ void releaseRemovedNodes() {
     // node in a later frame takes no allocation.
     auto& g = graveyard();
     const bool all = !Stage::exists() || !Stage::current().runningScene();
-    for (size_t released = 0; !g.empty() && (all || released < kReleasesPerFrame); ++released) {
+    const size_t budget = std::max(kReleasesPerFrame, g.size() / kShareReleasedPerFrame);
+    for (size_t released = 0; !g.empty() && (all || released < budget); ++released) {
         std::unique_ptr<Node> node = std::move(g.back());
         g.pop_back();
         for (auto& child : node->_owned) {
