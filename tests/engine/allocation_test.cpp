@@ -100,4 +100,13 @@ TEST_F(NoAllocationOnStage, AScheduledCallMadeAgainTakesTheBlockOfTheLastOne) {
     EXPECT_EQ(runs, 2);
 }
 
+TEST_F(NoAllocationOnStage, RemovingANodeAfterAnEarlierRemovalTakesNoAllocation) {
+    auto* second = f.scene->add(std::make_unique<engine::Node>());
+    node->removeFromParent();
+    f.frames(1);
+    CountAllocations count;
+    second->removeFromParent();
+    EXPECT_EQ(count.count, 0);
+}
+
 }  // namespace

@@ -13,10 +13,16 @@
 #include <cstddef>
 #include <new>
 
+// A block on a list is out of bounds for AddressSanitizer, or for valgrind's memcheck where its
+// header is there, so that a use after release is still caught.
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #define TOVALUNE_POOL_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
 #define TOVALUNE_POOL_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#elif __has_include(<valgrind/memcheck.h>)
+#include <valgrind/memcheck.h>
+#define TOVALUNE_POOL_POISON(p, n) VALGRIND_MAKE_MEM_NOACCESS(p, n)
+#define TOVALUNE_POOL_UNPOISON(p, n) VALGRIND_MAKE_MEM_UNDEFINED(p, n)
 #else
 #define TOVALUNE_POOL_POISON(p, n) ((void)(p), (void)(n))
 #define TOVALUNE_POOL_UNPOISON(p, n) ((void)(p), (void)(n))
@@ -52,8 +58,7 @@ public:
         auto* b = static_cast<Block*>(p);
         b->next = head;
         head = b;
-        // Under AddressSanitizer a block on a list is poisoned past its link, so a use after
-        // release is caught; the link stays readable for the leak checker to follow.
+        // Poisoned past its link: the link stays readable for the leak checkers to follow.
         TOVALUNE_POOL_POISON(reinterpret_cast<char*>(b) + sizeof(Block), sizeOf(classOf(n)) - sizeof(Block));
     }
 
