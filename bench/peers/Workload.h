@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <iterator>
 #include <vector>
 
@@ -92,23 +93,40 @@ bool parse(int argc, char** argv, Options& o, Other&& other) {
 
 using Clock = std::chrono::steady_clock;
 
-// The median frame time in ms of `frame()` run over about `seconds` (at least 9 frames), after
-// a few frames of warm-up.
+// A frame's time: wall clock, and how much of it the main thread was busy (the rest it waited,
+// mostly for llvmpipe's drawing threads).
+struct FrameTime {
+    double ms = 0, mainThreadMs = 0;
+};
+
+inline double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The median frame time of `frame()` run over about `seconds` (at least 9 frames), after a few
+// frames of warm-up.
 template <class Frame>
-double medianFrameMs(Frame&& frame, double seconds) {
+FrameTime medianFrameMs(Frame&& frame, double seconds) {
     for (int i = 0; i < 5; ++i) frame();
-    std::vector<double> times;
+    std::vector<double> wall, busy;
     auto begin = Clock::now();
     do {
         auto t = Clock::now();
+        double cpu = threadCpuMs();
         frame();
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t).count());
-    } while (times.size() < 9 || std::chrono::duration<double>(Clock::now() - begin).count() < seconds);
-    std::nth_element(times.begin(), times.begin() + long(times.size() / 2), times.end());
-    return times[times.size() / 2];
+        busy.push_back(threadCpuMs() - cpu);
+        wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t).count());
+    } while (wall.size() < 9 || std::chrono::duration<double>(Clock::now() - begin).count() < seconds);
+    auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    return {median(wall), median(busy)};
 }
 
-// The largest N that `medianMs(N)` keeps within the frame budget: doubling from o.start, then
+// The largest N whose `medianMs(N).ms` keeps within the frame budget: doubling from o.start, then
 // bisection; 0 when not even one sprite fits. Stops early after o.steps measurements and returns
 // the best N seen to fit by then.
 template <class Measure>
@@ -116,9 +134,11 @@ int spritesAt60(const Options& o, Measure&& medianMs) {
     int steps = 0;
     auto fits = [&](int n) {
         ++steps;
-        double ms = medianMs(n);
-        if (o.verbose) std::fprintf(stderr, "  %d sprites: median %.2f ms\n", n, ms);
-        return ms <= kFrameBudgetMs;
+        FrameTime t = medianMs(n);
+        if (o.verbose)
+            std::fprintf(stderr, "  %d sprites: median %.2f ms a frame, main thread busy %.2f ms\n", n, t.ms,
+                         t.mainThreadMs);
+        return t.ms <= kFrameBudgetMs;
     };
     int good = 0, bad = 0, n = o.start;
     while (steps < o.steps) {  // find a bracket

@@ -41,7 +41,8 @@ bool writeSprite(const std::string& file) {
 // One measurement: a new stage and scene of n pictures, the median of its frames. With `raw`
 // the scene's first frame of quads is drawn again and again by one SDL_RenderGeometry call and
 // nothing moves: what SDL alone costs for the same quads, the floor under the engine's figure.
-double medianMs(engine::SdlRenderer& renderer, GlFinish finish, int n, double seconds, bool raw) {
+peers::FrameTime medianMs(engine::SdlRenderer& renderer, GlFinish finish, int n, double seconds, bool raw,
+                          bool verbose) {
     using namespace engine;
     TextureCache::shared().clear();
     Stage stage;
@@ -59,6 +60,17 @@ double medianMs(engine::SdlRenderer& renderer, GlFinish finish, int n, double se
     }
     stage.runFirstScene(std::move(scene));
     stage.frame(peers::kFrameSeconds);  // loads the texture
+    if (verbose && !raw) {
+        // The engine's own part of a frame: actions stepped and the draw list built, not drawn.
+        NullRenderer none;
+        stage.setRenderer(&none);
+        double cpu = peers::threadCpuMs();
+        constexpr int kFrames = 30;
+        for (int i = 0; i < kFrames; ++i) stage.frame(peers::kFrameSeconds);
+        std::fprintf(stderr, "  %d sprites: the engine's own part %.2f ms a frame\n", n,
+                     (peers::threadCpuMs() - cpu) / kFrames);
+        stage.setRenderer(&renderer);
+    }
     const DrawList& list = stage.drawList();
     std::vector<SDL_Vertex> vertices(list.vertexCount());
     std::memcpy(vertices.data(), list.vertices(), vertices.size() * sizeof(SDL_Vertex));
@@ -140,7 +152,8 @@ int main(int argc, char** argv) {
                     : "engine pictures in a scene (one SDL_RenderGeometry per batch)");
     std::fflush(stdout);
 
-    int sprites = peers::spritesAt60(options, [&](int n) { return medianMs(*renderer, finish, n, options.stepSeconds, raw); });
+    int sprites = peers::spritesAt60(options, [&](int n) { return medianMs(*renderer, finish, n, options.stepSeconds, raw, options.verbose);
+    });
     peers::report(name.c_str(), sprites);
     renderer.reset();
     engine::TextureCache::shared().clear();

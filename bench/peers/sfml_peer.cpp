@@ -50,7 +50,7 @@ struct Scene {
         finish();
     }
 
-    double withSprites(int n, double seconds) {
+    peers::FrameTime withSprites(int n, double seconds) {
         std::vector<sf::Sprite> sprites;
         std::vector<Mover> movers;
         for (const peers::Start& s : peers::starts(n)) {
@@ -73,7 +73,7 @@ struct Scene {
             seconds);
     }
 
-    double withVertices(int n, double seconds) {
+    peers::FrameTime withVertices(int n, double seconds) {
         std::vector<sf::Transformable> things;
         std::vector<Mover> movers;
         for (const peers::Start& s : peers::starts(n)) {
