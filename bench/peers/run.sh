@@ -2,22 +2,26 @@
 # Sprites at 60 frames a second, this engine against SFML 2.5, both on OpenGL through Mesa's
 # llvmpipe in a window on Xvfb, and the engine on SDL's software renderer too. SFML is measured
 # both ways an SFML program draws many sprites (a sf::Sprite each, or one vertex array of
-# quads); the ratio is against the better of the two. SDL alone drawing the same quads, still,
-# in one call is measured too: what the engine adds on top of SDL's own path. Each side runs as its own process, so
+# quads); the ratio is against the better of the two. With --raw, SDL alone drawing the same
+# quads, still, in one call is measured too: the floor under the engine's figures. Each side runs as its own process, so
 # their GL contexts do not meet; the figures are the medians of the runs.
 #
-# Usage: bench/peers/run.sh [--runs N] [--short] [--enforce] [BIN_DIR]
+# Usage: bench/peers/run.sh [--runs N] [--short] [--raw] [--enforce] [BIN_DIR]
 #   BIN_DIR   where bench_peers_engine and bench_peers_sfml are (default: build)
 #   --short   one quick run of two small steps each, to show that it all still works
+#   --raw     also SDL alone with the same quads (sdl_raw_gl, sdl_raw_software)
 #   --enforce exit 1 when the engine is below SFML's count
+# The machine's load moves these figures a lot (llvmpipe draws on every core): the runs take
+# turns at which side goes first, and the ratio of each run is printed beside the medians.
 set -eu
-runs=3 short=0 enforce=0 bin=build
+runs=3 short=0 raw=0 enforce=0 bin=build
 while [ $# -gt 0 ]; do
   case $1 in
     --runs) runs=$2; shift ;;
     --short) short=1 runs=1 ;;
+    --raw) raw=1 ;;
     --enforce) enforce=1 ;;
-    -*) echo "usage: $0 [--runs N] [--short] [--enforce] [BIN_DIR]" >&2; exit 2 ;;
+    -*) echo "usage: $0 [--runs N] [--short] [--raw] [--enforce] [BIN_DIR]" >&2; exit 2 ;;
     *) bin=$1 ;;
   esac
   shift
@@ -26,6 +30,7 @@ if [ -z "${PEERS_ON_XVFB:-}" ]; then
   command -v xvfb-run >/dev/null || { echo "needs xvfb-run (Debian: xvfb)"; exit 77; }
   set -- --runs "$runs"
   [ $short = 1 ] && set -- "$@" --short
+  [ $raw = 1 ] && set -- "$@" --raw
   [ $enforce = 1 ] && set -- "$@" --enforce
   PEERS_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$0" "$@" "$bin"
 fi
@@ -55,18 +60,30 @@ measure() {
 sfml=0
 [ -x "$bin/bench_peers_sfml" ] && sfml=1
 [ $sfml = 1 ] || echo "bench_peers_sfml is not built (Debian: libsfml-dev), SFML is left out"
+sfml_side() {
+  [ $sfml = 1 ] || return 0
+  measure sfml_gl_sprites "$bin/bench_peers_sfml" --path sprites
+  measure sfml_gl_vertices "$bin/bench_peers_sfml" --path vertices
+}
+engine_side() {
+  measure engine_gl "$bin/bench_peers_engine" --renderer opengl
+}
 run=1
 while [ "$run" -le "$runs" ]; do
-  # Interleaved, so that a busy moment of a shared machine does not fall on one side only.
+  # Turns at going first, so that a busy stretch of a shared machine does not always fall on
+  # the same side.
+  if [ $((run % 2)) = 1 ]; then sfml_side; engine_side; else engine_side; sfml_side; fi
   if [ $sfml = 1 ]; then
-    measure sfml_gl_sprites "$bin/bench_peers_sfml" --path sprites
-    measure sfml_gl_vertices "$bin/bench_peers_sfml" --path vertices
+    best=$(tail -n1 "$out/sfml_gl_sprites"; tail -n1 "$out/sfml_gl_vertices")
+    best=$(echo "$best" | sort -n | tail -n1)
+    awk -v e="$(tail -n1 "$out/engine_gl")" -v s="$best" 'BEGIN { printf "%.3f\n", (s > 0 ? e / s : 0) }' >>"$out/ratio"
+    echo "run $run: engine_gl over the better SFML way $(tail -n1 "$out/ratio")"
   fi
-  measure engine_gl "$bin/bench_peers_engine" --renderer opengl
   measure engine_software "$bin/bench_peers_engine" --renderer software
-  # SDL alone with the same quads, still: the floor under the engine's figures.
-  measure sdl_raw_gl "$bin/bench_peers_engine" --renderer opengl --raw
-  measure sdl_raw_software "$bin/bench_peers_engine" --renderer software --raw
+  if [ $raw = 1 ]; then
+    measure sdl_raw_gl "$bin/bench_peers_engine" --renderer opengl --raw
+    measure sdl_raw_software "$bin/bench_peers_engine" --renderer software --raw
+  fi
   run=$((run + 1))
 done
 
@@ -84,10 +101,13 @@ if [ $sfml = 1 ]; then
 fi
 info engine_gl "$gl"
 info engine_software "$(median engine_software)"
-info sdl_raw_gl "$(median sdl_raw_gl)"
-info sdl_raw_software "$(median sdl_raw_software)"
+if [ $raw = 1 ]; then
+  info sdl_raw_gl "$(median sdl_raw_gl)"
+  info sdl_raw_software "$(median sdl_raw_software)"
+fi
 if [ $sfml = 1 ]; then
   verdict=$(awk -v e="$gl" -v s="$best" 'BEGIN { r = s > 0 ? e / s : 0; printf "%.3g ratio budget 1.0 %s", r, (r >= 1 ? "ok" : "over") }')
+  echo "bench peers.engine_over_sfml_gl_per_run_median $(median ratio) ratio budget - info"
   echo "bench peers.engine_over_sfml_gl $verdict"
   case $verdict in
     *over) [ $enforce = 1 ] && exit 1 ;;
