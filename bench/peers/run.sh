@@ -12,7 +12,7 @@
 #   --raw     also SDL alone with the same quads (sdl_raw_gl, sdl_raw_software)
 #   --enforce exit 1 when the engine is below SFML's count
 # The machine's load moves these figures a lot (llvmpipe draws on every core): the runs take
-# turns at which side goes first, and the ratio of each run is printed beside the medians.
+# turns at which side goes first, and each run's ratio is printed beside the medians.
 set -eu
 runs=3 short=0 raw=0 enforce=0 bin=build
 while [ $# -gt 0 ]; do
@@ -73,12 +73,6 @@ while [ "$run" -le "$runs" ]; do
   # Turns at going first, so that a busy stretch of a shared machine does not always fall on
   # the same side.
   if [ $((run % 2)) = 1 ]; then sfml_side; engine_side; else engine_side; sfml_side; fi
-  if [ $sfml = 1 ]; then
-    best=$(tail -n1 "$out/sfml_gl_sprites"; tail -n1 "$out/sfml_gl_vertices")
-    best=$(echo "$best" | sort -n | tail -n1)
-    awk -v e="$(tail -n1 "$out/engine_gl")" -v s="$best" 'BEGIN { printf "%.3f\n", (s > 0 ? e / s : 0) }' >>"$out/ratio"
-    echo "run $run: engine_gl over the better SFML way $(tail -n1 "$out/ratio")"
-  fi
   measure engine_software "$bin/bench_peers_engine" --renderer software
   if [ $raw = 1 ]; then
     measure sdl_raw_gl "$bin/bench_peers_engine" --renderer opengl --raw
@@ -95,7 +89,11 @@ if [ $sfml = 1 ]; then
   vertices=$(median sfml_gl_vertices)
   info sfml_gl_sprites "$sprites"
   info sfml_gl_vertices "$vertices"
-  if [ "$vertices" -gt "$sprites" ]; then best=$vertices way="one vertex array"; else best=$sprites way="a sf::Sprite each"; fi
+  if [ "$vertices" -gt "$sprites" ]; then
+    best=$vertices way="one vertex array" chosen=sfml_gl_vertices
+  else
+    best=$sprites way="a sf::Sprite each" chosen=sfml_gl_sprites
+  fi
   echo "SFML's better way here: $way"
   info sfml_gl "$best"
 fi
@@ -107,6 +105,10 @@ if [ $raw = 1 ]; then
 fi
 if [ $sfml = 1 ]; then
   verdict=$(awk -v e="$gl" -v s="$best" 'BEGIN { r = s > 0 ? e / s : 0; printf "%.3g ratio budget 1.0 %s", r, (r >= 1 ? "ok" : "over") }')
+  # Each run's ratio against the way chosen by the medians (not the better of the run's two,
+  # which would favour SFML by whichever of its two figures happened to be lucky).
+  paste "$out/engine_gl" "$out/$chosen" | awk '{ printf "%.3f\n", ($2 > 0 ? $1 / $2 : 0) }' >"$out/ratio"
+  echo "each run's ratio: $(tr '\n' ' ' <"$out/ratio")"
   echo "bench peers.engine_over_sfml_gl_per_run_median $(median ratio) ratio budget - info"
   echo "bench peers.engine_over_sfml_gl $verdict"
   case $verdict in
