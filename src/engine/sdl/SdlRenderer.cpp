@@ -62,34 +62,41 @@ bool wantsSoftware() {
     return forced && std::strcmp(forced, "software") == 0;
 }
 
-// The software renderer draws into ARGB8888; textures of the same format take SDL's fast
-// same-format blits, the others its generic per-pixel conversion.
-constexpr Uint32 kSoftwareFormat = SDL_PIXELFORMAT_ARGB8888;
+// The software renderer draws into ARGB8888. Textures in the same layout take SDL's fast
+// blits, the others its generic per-pixel conversion; textures without alpha (XRGB8888) take
+// its fast whole-picture-opacity blit when faded, where an alpha channel would need the generic
+// one.
+constexpr Uint32 kSoftwareFormat = SDL_PIXELFORMAT_ARGB8888, kOpaqueFormat = SDL_PIXELFORMAT_RGB888;
 
-SDL_Surface* inSoftwareFormat(SDL_Surface* s) {
-    if (!s || s->format->format == kSoftwareFormat) return s;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, kSoftwareFormat, 0);
+SDL_Surface* converted(SDL_Surface* s, Uint32 format) {
+    if (!s || s->format->format == format) return s;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, format, 0);
     SDL_FreeSurface(s);
-    return converted;
+    return c;
 }
 
-// Whether every pixel of `s` (in kSoftwareFormat) is opaque, and whether all are the same.
-SdlRenderer::TextureLook lookOf(const SDL_Surface* s) {
-    SdlRenderer::TextureLook look;
-    if (!s || s->w <= 0 || s->h <= 0 || s->format->format != kSoftwareFormat) return look;
-    const Uint32 first = *static_cast<const Uint32*>(s->pixels);
-    Uint32 all = 0xffffffff, differ = 0;
+// `s` as the software renderer draws it best (it frees `s`), and what it shows in `look`:
+// whether every pixel is opaque, and whether all are the same.
+SDL_Surface* forSoftware(SDL_Surface* s, SdlRenderer::TextureLook& look) {
+    look = {};
+    if (!s) return nullptr;
+    const bool hasAlpha = s->format->Amask || SDL_HasColorKey(s) || s->format->palette;
+    s = converted(s, hasAlpha ? kSoftwareFormat : kOpaqueFormat);
+    if (!s || s->w <= 0 || s->h <= 0) return s;
+    const Uint32 colour = hasAlpha ? 0xffffffff : 0x00ffffff;
+    const Uint32 first = *static_cast<const Uint32*>(s->pixels) & colour;
+    Uint32 all = 0xffffffff, differ = 0;  // the alpha of every pixel, and which colour bits differ
     for (int y = 0; y < s->h && ((all >> 24) == 0xff || differ == 0); ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x) {
-            all &= row[x];
-            differ |= row[x] ^ first;
+            all &= row[x] | ~colour;
+            differ |= (row[x] & colour) ^ first;
         }
     }
     look.opaque = (all >> 24) == 0xff;
     look.uniform = differ == 0;
     SDL_GetRGBA(first, s->format, &look.r, &look.g, &look.b, &look.a);
-    return look;
+    return look.opaque ? converted(s, kOpaqueFormat) : s;
 }
 
 // Closer than this, in target pixels, counts as the same place.
@@ -348,13 +355,12 @@ struct SdlDecodedPicture final : DecodedPicture {
 
 std::unique_ptr<DecodedPicture> SdlRenderer::decode(const TextureInfo& info) const {
     SDL_Surface* s = info.missing ? nullptr : IMG_Load(assetPath(info.path).c_str());
-    if (_software) s = inSoftwareFormat(s);
+    SdlRenderer::TextureLook look;
+    if (_software) s = forSoftware(s, look);
     if (!s) return nullptr;
     auto picture = std::make_unique<SdlDecodedPicture>(s);
-    if (_software) {
-        picture->look = lookOf(s);
-        picture->looked = true;
-    }
+    picture->look = look;
+    picture->looked = _software;
     return picture;
 }
 
@@ -388,9 +394,11 @@ SDL_Texture* SdlRenderer::makeTexture(const TextureCache& textures, TextureId id
         look = nullptr;
     }
     if (_software) {
-        if (!look) s = inSoftwareFormat(s);
         if (_looks.size() < _textures.size()) _looks.resize(_textures.size());
-        _looks[size_t(id)] = look ? *look : lookOf(s);
+        if (look)
+            _looks[size_t(id)] = *look;
+        else
+            s = forSoftware(s, _looks[size_t(id)]);
     }
     SDL_Texture* t = s ? SDL_CreateTextureFromSurface(_renderer, s) : nullptr;
     if (s) SDL_FreeSurface(s);
