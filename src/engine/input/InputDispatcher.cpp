@@ -13,7 +13,10 @@ struct Claim {
     size_t index;
 };
 
-std::unordered_map<int, Claim> g_claims;
+std::vector<std::pair<int, Claim>> g_claims;
+auto findClaim(int id) {
+    return std::find_if(g_claims.begin(), g_claims.end(), [&](const auto& c) { return c.first == id; });
+}
 std::vector<Node*> g_order;
 
 // Drawing order: children below zero, the node itself, then the other children. Paused
@@ -36,7 +39,7 @@ void frontToBack(Node& root) {
 
 void InputDispatcher::touch(Node& root, TouchKind kind, const Touch& t) {
     if (kind != TouchKind::Began) {
-        if (auto it = g_claims.find(t.id); it != g_claims.end()) {
+        if (auto it = findClaim(t.id); it != g_claims.end()) {
             Claim c = it->second;
             if (kind == TouchKind::Ended || kind == TouchKind::Cancelled) g_claims.erase(it);
             if (!c.node->isRunning()) return;
@@ -47,8 +50,10 @@ void InputDispatcher::touch(Node& root, TouchKind kind, const Touch& t) {
         }
     }
     frontToBack(root);
-    std::vector<Node*> order(g_order.rbegin(), g_order.rend());
-    std::vector<Touch> touches{t};
+    static std::vector<Node*> order;
+    order.assign(g_order.rbegin(), g_order.rend());
+    static std::vector<Touch> touches;
+    touches.assign(1, t);
     InputEvent event;
     for (Node* n : order) {
         if (n->isRemoved() || !n->isRunning() || !n->hasListeners()) continue;
@@ -57,7 +62,8 @@ void InputDispatcher::touch(Node& root, TouchKind kind, const Touch& t) {
             for (size_t i = 0; i < set.claim.size(); ++i) {
                 auto began = set.claim[i].began;  // copied: a handler may add listeners
                 if (began && began(t)) {
-                    g_claims[t.id] = {n, i};
+                    if (auto it = findClaim(t.id); it != g_claims.end()) it->second = {n, i};
+                    else g_claims.push_back({t.id, {n, i}});
                     return;
                 }
             }

@@ -85,20 +85,26 @@ void Stage::keyReleased(Key key) { _input.push_back({true, TouchKind::Began, {},
 
 void Stage::deliverInput() {
     if (_input.empty()) return;
-    std::vector<QueuedInput> events;
-    events.swap(_input);
+    _delivering.clear();
+    _delivering.swap(_input);
     // Touches and keys are ignored while a fade runs or the app is in the background.
     if (_leaving || !_running || !_loopRunning) return;
-    for (auto& e : events) {
+    for (auto& e : _delivering) {
         if (!_running || _leaving) break;
         if (e.isKey) {
             InputDispatcher::keyReleased(*_running, e.key);
             continue;
         }
         Touch t = e.touch;
-        if (e.kind == TouchKind::Began) _touchStarts[t.id] = t.location;
-        if (auto it = _touchStarts.find(t.id); it != _touchStarts.end()) t.start = it->second;
-        if (e.kind == TouchKind::Ended || e.kind == TouchKind::Cancelled) _touchStarts.erase(t.id);
+        auto it = std::find_if(_touchStarts.begin(), _touchStarts.end(), [&](const auto& s) { return s.first == t.id; });
+        if (e.kind == TouchKind::Began) {
+            if (it == _touchStarts.end()) it = _touchStarts.insert(it, {t.id, t.location});
+            else it->second = t.location;
+        }
+        if (it != _touchStarts.end()) t.start = it->second;
+        if (e.kind == TouchKind::Ended || e.kind == TouchKind::Cancelled) {
+            if (it != _touchStarts.end()) _touchStarts.erase(it);
+        }
         InputDispatcher::touch(*_running, e.kind, t);
     }
 }

@@ -109,7 +109,8 @@ private:
     std::mutex _postMutex;
     std::vector<std::function<void()>> _posted;
     std::vector<QueuedInput> _input;
-    std::unordered_map<int, Vec2> _touchStarts;
+    std::vector<QueuedInput> _delivering;  // the frame's events; both keep their room
+    std::vector<std::pair<int, Vec2>> _touchStarts;  // where each finger down now began
     std::vector<Node*> _stepList;  // the running nodes, in the order they step
     uint64_t _stepListVersion = ~uint64_t(0);  // Node::treeVersion() when _stepList was made
     const Node* _stepListLeaving = nullptr;
