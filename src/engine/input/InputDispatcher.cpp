@@ -50,9 +50,24 @@ void InputDispatcher::touch(Node& root, TouchKind kind, const Touch& t) {
         }
     }
     frontToBack(root);
-    static std::vector<Node*> order;
+    // The lists keep their room from one touch to the next. Only the stage dispatches, between
+    // frames; should a handler ever dispatch a touch itself, that one gets lists of its own.
+    static std::vector<Node*> reusedOrder;
+    static std::vector<Touch> reusedTouches;
+    static bool dispatching = false;
+    std::vector<Node*> nestedOrder;
+    std::vector<Touch> nestedTouches;
+    const bool nested = dispatching;
+    auto& order = nested ? nestedOrder : reusedOrder;
+    auto& touches = nested ? nestedTouches : reusedTouches;
+    struct Busy {
+        bool nested;
+        ~Busy() {
+            if (!nested) dispatching = false;
+        }
+    } busy{nested};
+    dispatching = true;
     order.assign(g_order.rbegin(), g_order.rend());
-    static std::vector<Touch> touches;
     touches.assign(1, t);
     InputEvent event;
     for (Node* n : order) {

@@ -12,7 +12,9 @@ void DrawList::openBatch(TextureId texture, Blend blend, uint32_t first, uint32_
 }
 
 void DrawList::grow() {
-    size_t quads = std::max<size_t>(256, _vertices.size() / 4 * 2);
+    // Room for a busy scene from the start (a screen of particles and a few hundred
+    // pictures), so that the draw list does not grow in the middle of play.
+    size_t quads = std::max<size_t>(4096, _vertices.size() / 4 * 2);
     _vertices.resize(quads * 4);
     _capacity = _vertices.size();
     size_t have = _indices.size() / 6;

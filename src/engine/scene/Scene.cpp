@@ -16,7 +16,9 @@ std::vector<const Scene*>& liveScenes() {
 }
 
 void collectTextures(const Node& n, std::vector<TextureId>& out) {
-    if (auto* p = dynamic_cast<const Picture*>(&n); p && p->hasImage()) out.push_back(p->texture());
+    if (n.drawKind() == Node::kDrawPicture) {
+        if (auto& p = static_cast<const Picture&>(n); p.hasImage()) out.push_back(p.texture());
+    }
     for (const Node* c : n.children()) collectTextures(*c, out);
 }
 
