@@ -1,5 +1,8 @@
 // The SDL renderer draws what the engine says: pictures at their place after every parent's
 // transform, mirrored, rotated and faded, additive blending, placeholders, the letterbox.
+#include <fstream>
+#include <string>
+
 #include "engine/scene/Picture.h"
 #include "sdl_support.h"
 
@@ -320,6 +323,33 @@ TEST_P(RendererTest, ScreenshotIsTheDesignAreaWithoutBarsAndTheFadeDarkensIt) {
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> faded(IMG_Load(shots.file("b.png").c_str()), SDL_FreeSurface);
     ASSERT_NE(faded, nullptr);
     EXPECT_TRUE(test::near(test::pixel(faded.get(), 1, 1), {127, 0, 0}, tolerance() + 1)) << test::pixel(faded.get(), 1, 1);
+}
+
+long residentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+TEST_P(RendererTest, ManyFramesOfManyBatchesKeepMemoryLevel) {
+    // Only a GL driver queues drawing to carry out later.
+    if (std::string(GetParam().name) != "gles2") GTEST_SKIP() << "draws each frame at once";
+    MAKE_OR_SKIP(f);
+    // Twenty screen-filling batches a frame, the blend mode changing between them.
+    for (int i = 0; i < 20; ++i) {
+        auto* p = f->scene->add(engine::Picture::create("grey.png"));
+        p->setPosition(400, 240);
+        p->setScale(200);
+        p->setOpacity(8);
+        p->setBlend(i % 2 ? engine::Blend::Normal : engine::Blend::Additive);
+    }
+    for (int i = 0; i < 60; ++i) f->frame();
+    const long before = residentKilobytes();
+    for (int i = 0; i < 240; ++i) f->frame();
+    // Left to pile up, four seconds of these frames held some 170 MB more.
+    EXPECT_LT(residentKilobytes() - before, 40 * 1024);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RendererTest, ::testing::ValuesIn(kBackends),

@@ -237,6 +237,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreenGles2(int width, int he
         log("no offscreen GLES2 renderer: %s", SDL_GetError());
         return nullptr;
     }
+    // Presenting offscreen swaps nothing, so the GL driver never has to carry out what was
+    // queued; Mesa then keeps every frame's commands until something reads the pixels, hundreds
+    // of megabytes in a minute. Each frame waits for its own drawing instead.
+    r->_finishFrame = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     return r;
 }
 
@@ -542,6 +546,7 @@ void SdlRenderer::render(const DrawList& list, const TextureCache& textures, flo
     _lastFade = fade;
     drawList(list, textures, fade, nullptr);
     SDL_RenderPresent(_renderer);
+    if (_finishFrame) _finishFrame();
 }
 
 SDL_Surface* SdlRenderer::readTarget() {

@@ -93,6 +93,7 @@ private:
     Size _design = {800, 480};
     bool _software = false;  // SDL's software renderer: quads go as copies where they can
     bool _drawingOnSurface = false;  // this frame goes into _surface, whose pixels are at hand
+    void (*_finishFrame)() = nullptr;  // glFinish, called after each frame offscreen
     std::vector<SDL_Texture*> _textures;
     std::vector<TextureLook> _looks;  // beside _textures, on the software renderer
     uint64_t _generation = 0;
