@@ -96,6 +96,9 @@ Rates measure(engine::SdlRenderer& renderer, double budgetSeconds) {
     SDL_Renderer* r = renderer.sdlRenderer();
     SDL_Texture* texture = renderer.texture(engine::TextureCache::shared(), list.batches().at(0).texture);
 
+    auto finishGl = renderer.driverName() == "opengles2"
+                        ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))
+                        : nullptr;
     auto run = [&](auto&& frame) {
         frame();
         sync(r);
@@ -131,6 +134,8 @@ Rates measure(engine::SdlRenderer& renderer, double budgetSeconds) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_RenderGeometry(r, texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
             SDL_RenderPresent(r);
+            // Offscreen, the engine's renderer waits for each frame's GL work; so does this.
+            if (finishGl) finishGl();
         }));
     }
     return best;
