@@ -8,7 +8,6 @@
 #include "engine/action/Action.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/Listener.h"
-#include "engine/stage/Stage.h"
 #include "engine/time/Timer.h"
 
 namespace engine {
@@ -256,17 +255,15 @@ constexpr size_t kShareReleasedPerFrame = 8;
 
 void releaseAtFrameEnd(std::unique_ptr<Node> node) { graveyard().push_back(std::move(node)); }
 
-void releaseRemovedNodes() {
+// Destroys up to `budget` nodes of the graveyard (all of them when `budget` is 0).
+void releaseFromGraveyard(size_t budget) {
     // A node in the graveyard is off the tree and stopped (removed, or a scene that has left
     // the stage): nothing sees it any more, so when it goes changes nothing. Each node hands
     // its children to the graveyard before it is destroyed, so a big tree goes a part a frame.
-    // Destroying a node may remove more nodes; they join the graveyard. With no scene running
-    // (the stage is going away) everything goes now. The vector keeps its room, so removing a
-    // node in a later frame takes no allocation.
+    // Destroying a node may remove more nodes; they join the graveyard. The vector keeps its
+    // room, so removing a node in a later frame takes no allocation.
     auto& g = graveyard();
-    const bool all = !Stage::exists() || !Stage::current().runningScene();
-    const size_t budget = std::max(kReleasesPerFrame, g.size() / kShareReleasedPerFrame);
-    for (size_t released = 0; !g.empty() && (all || released < budget); ++released) {
+    for (size_t released = 0; !g.empty() && (budget == 0 || released < budget); ++released) {
         std::unique_ptr<Node> node = std::move(g.back());
         g.pop_back();
         for (auto& child : node->_owned) {
@@ -278,5 +275,11 @@ void releaseRemovedNodes() {
         node.reset();
     }
 }
+
+void releaseRemovedNodes() {
+    releaseFromGraveyard(std::max(kReleasesPerFrame, graveyard().size() / kShareReleasedPerFrame));
+}
+
+void releaseAllRemovedNodes() { releaseFromGraveyard(0); }
 
 }  // namespace engine

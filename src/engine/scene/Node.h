@@ -18,9 +18,12 @@ struct ListenerSet;
 struct Timer;
 
 class Node;
-// Nodes removed during a frame are kept alive until the stage calls releaseRemovedNodes().
+// Nodes removed during a frame are kept alive until the stage calls releaseRemovedNodes() at
+// the frame's end, which destroys a bounded share of them a frame; releaseAllRemovedNodes()
+// destroys the rest at once, when the stage goes.
 void releaseAtFrameEnd(std::unique_ptr<Node> node);
 void releaseRemovedNodes();
+void releaseAllRemovedNodes();
 
 class Node {
 public:
@@ -146,8 +149,8 @@ protected:
     uint8_t _drawKind = kDrawVirtual;
 
 private:
-    // The graveyard takes a removed tree apart, a bounded number of nodes a frame.
-    friend void releaseRemovedNodes();
+    // The graveyard takes a removed tree apart, a bounded number of nodes a frame (Node.cpp).
+    friend void releaseFromGraveyard(size_t budget);
     void stepActionList(float dt);
     void finishActionStep();
     void stepTimerList(float dt);

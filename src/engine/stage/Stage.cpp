@@ -22,7 +22,7 @@ Stage::Stage() { g_stage = this; }
 Stage::~Stage() {
     _leaving.reset();
     _running.reset();
-    releaseRemovedNodes();
+    releaseAllRemovedNodes();
     InputDispatcher::reset();
     if (g_stage == this) g_stage = nullptr;
 }
@@ -131,15 +131,13 @@ void Stage::frame(double dt) {
     }
     ++_frames;
     auto fdt = float(dt);
-    // The running nodes of the last frame, unless the tree changed since.
-    if (_stepListVersion != Node::treeVersion() || _stepListLeaving != _leaving.get() ||
-        _stepListRunning != _running.get()) {
+    // The running nodes of the last frame, unless the tree changed since (a scene that starts
+    // or leaves enters or leaves the stage, which changes the version too).
+    if (_stepListVersion != Node::treeVersion()) {
         _stepList.clear();
         if (_leaving) _leaving->collectRunning(_stepList);
         if (_running) _running->collectRunning(_stepList);
         _stepListVersion = Node::treeVersion();
-        _stepListLeaving = _leaving.get();
-        _stepListRunning = _running.get();
     }
     for (Node* n : _stepList)
         if (n->isRunning()) n->stepActions(fdt);

@@ -113,8 +113,6 @@ private:
     std::vector<std::pair<int, Vec2>> _touchStarts;  // where each finger down now began
     std::vector<Node*> _stepList;  // the running nodes, in the order they step
     uint64_t _stepListVersion = ~uint64_t(0);  // Node::treeVersion() when _stepList was made
-    const Node* _stepListLeaving = nullptr;
-    const Node* _stepListRunning = nullptr;
     DrawList _drawList;
 };
 
