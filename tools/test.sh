@@ -4,7 +4,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 tools/install-deps.sh --test
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}   # JOBS caps the build and test parallelism on a shared machine
 export JAVA_HOME=/usr/lib/jvm/java-17-openjdk-amd64
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
