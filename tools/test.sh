@@ -6,8 +6,8 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh --test
 jobs=${JOBS:-$(nproc)}   # JOBS caps the build and test parallelism on a shared machine
 export JAVA_HOME=/usr/lib/jvm/java-17-openjdk-amd64
-cmake --preset default >/dev/null
-cmake --build --preset default -j "$jobs"
+cmake --preset test >/dev/null
+cmake --build --preset test -j "$jobs"
 ctest --preset default -j "$jobs"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
