@@ -12,9 +12,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out" "$work/shots"
 
-# One headless run of the script on standard input; its trace goes to $work/NAME.trace.
+# One headless run of the script on standard input; its trace goes to $work/NAME.trace. A second
+# argument is the window's size (800x480 when not given).
 play() {
-  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --headless --seed 7 --assets assets \
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --headless --seed 7 --assets assets --size "${2:-800x480}" \
     --settings "$work/$1.settings" --script - --trace "$work/$1.trace" --shots "$work/shots" 2>"$work/$1.err"
 }
 # Checks that a run reached a scene, so that a moved button cannot give a wrong picture quietly.
@@ -47,6 +48,16 @@ quit
 SCRIPT
 reached front MenuScene
 reached front SelectScene
+
+# The menu as a large window or full screen shows it, drawn from the twice-size pictures.
+play large 1600x960 <<'SCRIPT'
+wait 0.9
+tap 400 48
+wait 5.9
+shot menu-1600x960
+quit
+SCRIPT
+reached large MenuScene
 
 # Go at home: the loading scene, then the dressing room.
 play room <<'SCRIPT'

@@ -2,7 +2,10 @@
 // map, on SDL's software renderer with the real assets: the map is built (its layer's init),
 // replaced without a fade and drawn once. Cold: the texture cache is empty, as at the first
 // visit. Preloaded: the loading scene ran for its 2 s first and prepared the map's pictures.
-// Prints the median of several runs, and how many pictures the frame still had to decode.
+// Prints the median of several runs, and how many pictures the frame still had to decode. Each
+// switch is measured at 800 x 480 and again at 1600 x 960, where the pictures come from the
+// twice-size set (the figures "switch.twice.*"); there a cold switch reads four times the
+// pixels, which its figure shows without a budget of its own.
 //
 //   bench_switch [--runs N] [--enforce]
 #include <algorithm>
@@ -88,6 +91,29 @@ void report(const std::string& name, double value, const char* unit, double budg
     std::printf("bench %s %.3g %s budget %g %s\n", name.c_str(), value, unit, budget, ok ? "ok" : "over");
 }
 
+// Both switches of map `m`, the median of `runs` each, under names beginning with `prefix`.
+void measureMap(const MapCase& m, engine::SdlRenderer& renderer, const std::string& prefix, int runs) {
+    for (bool preloaded : {false, true}) {
+        std::vector<double> times;
+        size_t decoded = 0;
+        for (int r = 0; r < runs; ++r) {
+            Switch s = measure(m, renderer, preloaded);
+            times.push_back(s.ms);
+            decoded = s.decoded;
+        }
+        std::sort(times.begin(), times.end());
+        const std::string name = prefix + m.name + (preloaded ? ".preloaded" : ".cold");
+        const double median = times[times.size() / 2];
+        const bool twiceCold = !preloaded && prefix != "switch.";
+        if (twiceCold)
+            std::printf("bench %s %.3g ms budget - info\n", name.c_str(), median);
+        else
+            report(name, median, "ms", preloaded ? kPreloadedBudgetMs : kColdBudgetMs);
+        std::printf("bench %s_decoded %zu pictures budget - info\n", name.c_str(), decoded);
+        std::fflush(stdout);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,26 +129,17 @@ int main(int argc, char** argv) {
     }
     engine::setAssetRoot(TOVALUNE_ASSETS);
     engine::setLogSink([](const std::string&) {});
-    auto renderer = engine::SdlRenderer::createSoftware(800, 480);
-    if (!renderer) {
-        std::fprintf(stderr, "no software renderer\n");
-        return 1;
-    }
-    for (const MapCase& m : kMaps) {
-        for (bool preloaded : {false, true}) {
-            std::vector<double> times;
-            size_t decoded = 0;
-            for (int r = 0; r < runs; ++r) {
-                Switch s = measure(m, *renderer, preloaded);
-                times.push_back(s.ms);
-                decoded = s.decoded;
-            }
-            std::sort(times.begin(), times.end());
-            const std::string name = std::string("switch.") + m.name + (preloaded ? ".preloaded" : ".cold");
-            report(name, times[times.size() / 2], "ms", preloaded ? kPreloadedBudgetMs : kColdBudgetMs);
-            std::printf("bench %s_decoded %zu pictures budget - info\n", name.c_str(), decoded);
-            std::fflush(stdout);
+    struct Target {
+        const char* prefix;
+        int width, height;
+    };
+    for (const Target& target : {Target{"switch.", 800, 480}, Target{"switch.twice.", 1600, 960}}) {
+        auto renderer = engine::SdlRenderer::createSoftware(target.width, target.height);
+        if (!renderer) {
+            std::fprintf(stderr, "no software renderer\n");
+            return 1;
         }
+        for (const MapCase& m : kMaps) measureMap(m, *renderer, target.prefix, runs);
     }
     engine::TextureCache::shared().clear();
     return enforce && g_over ? 1 : 0;

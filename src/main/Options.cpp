@@ -6,7 +6,7 @@
 
 namespace {
 
-enum class Field { Assets, Settings, Headless, Seed, Script, Trace, Shots, Help, Version };
+enum class Field { Assets, Settings, Headless, Seed, Script, Trace, Shots, Size, Help, Version };
 
 struct OptionRule {
     std::string_view name;
@@ -17,7 +17,8 @@ struct OptionRule {
 constexpr OptionRule kOptions[] = {
     {"--assets", true, Field::Assets},     {"--settings", true, Field::Settings}, {"--headless", false, Field::Headless},
     {"--seed", true, Field::Seed},         {"--script", true, Field::Script},     {"--trace", true, Field::Trace},
-    {"--shots", true, Field::Shots},       {"--help", false, Field::Help},        {"--version", false, Field::Version},
+    {"--shots", true, Field::Shots},       {"--size", true, Field::Size},         {"--help", false, Field::Help},
+    {"--version", false, Field::Version},
 };
 
 bool parseSeed(const std::string& text, uint64_t& seed) {
@@ -27,6 +28,23 @@ bool parseSeed(const std::string& text, uint64_t& seed) {
     unsigned long long v = std::strtoull(text.c_str(), &end, 10);
     if (errno != 0 || *end != '\0') return false;
     seed = v;
+    return true;
+}
+
+// "WIDTHxHEIGHT", each side 1 to kMaxSide pixels.
+bool parseSize(const std::string& text, int& width, int& height) {
+    constexpr long kMaxSide = 8192;
+    const size_t x = text.find('x');
+    if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
+    long sides[2] = {0, 0};
+    const std::string parts[2] = {text.substr(0, x), text.substr(x + 1)};
+    for (int i = 0; i < 2; ++i) {
+        if (parts[i].find_first_not_of("0123456789") != std::string::npos || parts[i].size() > 5) return false;
+        sides[i] = std::strtol(parts[i].c_str(), nullptr, 10);
+        if (sides[i] < 1 || sides[i] > kMaxSide) return false;
+    }
+    width = int(sides[0]);
+    height = int(sides[1]);
     return true;
 }
 
@@ -64,6 +82,12 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             case Field::Script: out.script = value; break;
             case Field::Trace: out.trace = value; break;
             case Field::Shots: out.shots = value; break;
+            case Field::Size:
+                if (!parseSize(value, out.width, out.height)) {
+                    error = "--size needs WIDTHxHEIGHT in pixels, 1 to 8192 each, not \"" + value + "\"";
+                    return false;
+                }
+                break;
             case Field::Help: out.help = true; break;
             case Field::Version: out.version = true; break;
         }
@@ -86,7 +110,11 @@ Options:
   --script FILE|-   input script; '-' reads standard input one line at a time, acting on each
                     line as it arrives (a script file is checked whole before anything runs)
   --trace FILE|-    write the trace, one line per observable event
-  --shots DIR       folder for the PNGs that `shot` writes (800 x 480)
+  --shots DIR       folder for the PNGs that `shot` writes: the game's area as the window
+                    shows it, without bars (800 x 480 at the default size)
+  --size WxH        the window's size in pixels at the start, headless the size of what is
+                    drawn (default 800x480); from 1.5 pixels per design point on, as at
+                    1600x960, the pictures come from the twice-size set
   --help            this text
   --version         the version
 

@@ -12,6 +12,9 @@ struct Options {
     std::string script;  // empty: none; "-": standard input
     std::string trace;   // empty: none; "-": standard output
     std::string shots;   // empty: the working folder
+    // The window's size in pixels at the start; headless, the size of the offscreen target.
+    int width = 800;
+    int height = 480;
     bool help = false;
     bool version = false;
 };

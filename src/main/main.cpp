@@ -117,8 +117,8 @@ int main(int argc, char** argv) {
     app.onSurfaceAttributes(attributes);
     const engine::Size design = engine::kDesignSize;
     std::unique_ptr<engine::SdlRenderer> renderer =
-        options.headless ? engine::SdlRenderer::createOffscreen(int(design.width), int(design.height))
-                         : engine::SdlRenderer::createWindow("", int(design.width), int(design.height), attributes);
+        options.headless ? engine::SdlRenderer::createOffscreen(options.width, options.height)
+                         : engine::SdlRenderer::createWindow("", options.width, options.height, attributes);
     if (!renderer) {
         std::fprintf(stderr, "tovalune: no renderer could be created\n");
         return 1;

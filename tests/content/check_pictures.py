@@ -8,6 +8,10 @@ depends on: sheets cut into fixed sub-rectangles, frames shown at a fixed
 region, and the full-screen backdrops.  Those are checked exactly (or as a
 minimum where the code only shows a region of the picture).
 
+The twice-size set under assets/2x/ must hold every picture under assets/
+(those the list names and the few the host's own screens use), each exactly
+twice its size each side, and nothing else.
+
     check_pictures.py [ASSETS_DIR]
 
 Prints every missing or wrongly sized picture and exits 1 if there is any.
@@ -21,6 +25,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 
 FULL_SCREEN = (800, 480)
+# The folder of the twice-size set under the asset root.
+TWICE = "2x"
 
 # path -> ("exact" | "min", width, height)
 FIXED = {
@@ -91,10 +97,38 @@ def check(assets_dir, paths):
     return problems
 
 
+def pictures_on_disk(folder):
+    """Every .png under folder, as paths relative to it."""
+    out = set()
+    for d, _, files in os.walk(folder):
+        for f in files:
+            if f.endswith(".png"):
+                out.add(os.path.relpath(os.path.join(d, f), folder).replace(os.sep, "/"))
+    return out
+
+
+def check_twice(assets_dir):
+    """Problems of the twice-size set: a picture without its twice-size file, one of the wrong
+    size, or a twice-size file of no picture."""
+    twice_dir = os.path.join(assets_dir, TWICE)
+    singles = {p for p in pictures_on_disk(assets_dir) if not p.startswith(TWICE + "/")}
+    doubles = pictures_on_disk(twice_dir)
+    problems = ["no twice-size file: %s" % p for p in sorted(singles - doubles)]
+    problems += ["twice-size file of no picture: %s/%s" % (TWICE, p) for p in sorted(doubles - singles)]
+    for p in sorted(singles & doubles):
+        one, two = png_size(os.path.join(assets_dir, p)), png_size(os.path.join(twice_dir, p))
+        if one is None or two is None:
+            problems.append("not a PNG: %s" % (p if one is None else TWICE + "/" + p))
+        elif two != (2 * one[0], 2 * one[1]):
+            problems.append("wrong twice size: %s/%s is %dx%d, must be %dx%d"
+                            % ((TWICE, p) + two + (2 * one[0], 2 * one[1])))
+    return problems
+
+
 def main(argv):
     assets = argv[1] if len(argv) > 1 else os.path.join(ROOT, "assets")
     paths = picture_paths(os.path.join(HERE, "asset-list.txt"))
-    problems = check(assets, paths)
+    problems = check(assets, paths) + check_twice(assets)
     for line in problems:
         print(line)
     print("%d pictures checked, %d problems" % (len(paths), len(problems)))

@@ -74,6 +74,25 @@ class CheckPictures(unittest.TestCase):
         problems = self.run_check({"home/play.png": (100, 100)}, ["home/play.png", "home/logo.png"])
         self.assertEqual(problems, ["missing: home/logo.png"])
 
+    def test_twice_size_set(self):
+        good = {"home/logo.png": (33, 11), "2x/home/logo.png": (66, 22), "gate/card.png": (5, 4),
+                "2x/gate/card.png": (10, 8)}
+        self.run_check(good, [])
+        self.assertEqual(check_pictures.check_twice(self.dir), [])
+        faults = {"home/play.png": (10, 10),                               # no twice-size file
+                  "home/a.png": (10, 10), "2x/home/a.png": (20, 21),       # one pixel too tall
+                  "home/b.png": (10, 10), "2x/home/b.png": (10, 10),       # not scaled at all
+                  "2x/home/gone.png": (4, 4),                              # of no picture
+                  "home/c.png": (3, 3), "2x/home/c.png": "junk"}
+        self.run_check(faults, [])
+        self.assertEqual(check_pictures.check_twice(self.dir), [
+            "no twice-size file: home/play.png",
+            "twice-size file of no picture: 2x/home/gone.png",
+            "wrong twice size: 2x/home/a.png is 20x21, must be 20x20",
+            "wrong twice size: 2x/home/b.png is 10x10, must be 20x20",
+            "not a PNG: 2x/home/c.png",
+        ])
+
     def test_list_holds_every_picture_once(self):
         paths = check_pictures.picture_paths(os.path.join(check_pictures.HERE, "asset-list.txt"))
         self.assertEqual(len(paths), 270)

@@ -166,6 +166,10 @@ TEST_F(BinaryTest, BadOptionsAndBadScriptLinesExitWithCodeTwoAndOneLine) {
         {{"--headless", "--seed"}, "tovalune: --seed needs a value (see --help)\n"},
         {{"--headless", "--seed", "-3"}, "tovalune: --seed needs a whole number of 0 or more, not \"-3\"\n"},
         {{"--script", dir.file("bad.txt")}, "tovalune: --script needs --headless\n"},
+        {{"--headless", "--size", "1600"}, "tovalune: --size needs WIDTHxHEIGHT in pixels, 1 to 8192 each, not \"1600\"\n"},
+        {{"--headless", "--size", "0x480"}, "tovalune: --size needs WIDTHxHEIGHT in pixels, 1 to 8192 each, not \"0x480\"\n"},
+        {{"--headless", "--size", "800x-4"}, "tovalune: --size needs WIDTHxHEIGHT in pixels, 1 to 8192 each, not \"800x-4\"\n"},
+        {{"--headless", "--size", "9000x480"}, "tovalune: --size needs WIDTHxHEIGHT in pixels, 1 to 8192 each, not \"9000x480\"\n"},
         {{"--headless", "--script", dir.file("none.txt")}, "tovalune: cannot read script \"" + dir.file("none.txt") + "\"\n"},
         // A script file is checked whole first: line 1 would write a shot, but nothing runs.
         {{"--headless", "--script", dir.file("bad.txt"), "--trace", dir.file("t.txt"), "--shots", dir.file("shots")},

@@ -352,28 +352,34 @@ struct SdlDecodedPicture final : DecodedPicture {
         if (surface) SDL_FreeSurface(surface);
     }
     SDL_Surface* surface;
+    PictureSet set = PictureSet::Single;  // the set it was read from
     bool looked = false;  // converted for the software renderer, and `look` filled in
     SdlRenderer::TextureLook look;
 };
 }  // namespace
 
 std::unique_ptr<DecodedPicture> SdlRenderer::decode(const TextureInfo& info) const {
-    SDL_Surface* s = info.missing ? nullptr : IMG_Load(assetPath(info.path).c_str());
+    const PictureSet set = _set;
+    SDL_Surface* s = info.missing ? nullptr : IMG_Load(assetPath(pictureFile(info, set)).c_str());
     SdlRenderer::TextureLook look;
     if (_software) s = forSoftware(s, look);
     if (!s) return nullptr;
     auto picture = std::make_unique<SdlDecodedPicture>(s);
     picture->look = look;
+    picture->set = set;
     picture->looked = _software;
     return picture;
 }
 
 void SdlRenderer::adopt(const TextureCache& textures, TextureId id, std::unique_ptr<DecodedPicture> picture) {
     if (id < 0 || size_t(id) >= textures.count() || !picture) return;
+    choosePictureSet();
     syncTextures(textures);
     if (_textures.size() <= size_t(id)) _textures.resize(size_t(id) + 1, nullptr);
     if (_textures[size_t(id)]) return;
     auto& decoded = static_cast<SdlDecodedPicture&>(*picture);
+    // Read before the set changed: the texture comes from the new set where it is drawn.
+    if (decoded.set != _set) return;
     SDL_Surface* s = std::exchange(decoded.surface, nullptr);
     makeTexture(textures, id, s, decoded.looked ? &decoded.look : nullptr);
 }
@@ -384,7 +390,7 @@ SDL_Texture* SdlRenderer::texture(const TextureCache& textures, TextureId id) {
     if (_textures.size() <= size_t(id)) _textures.resize(size_t(id) + 1, nullptr);
     if (_textures[size_t(id)]) return _textures[size_t(id)];
     const TextureInfo& info = textures.info(id);
-    SDL_Surface* s = info.missing ? nullptr : IMG_Load(assetPath(info.path).c_str());
+    SDL_Surface* s = info.missing ? nullptr : IMG_Load(assetPath(pictureFile(info, _set)).c_str());
     if (!s && !info.missing)
         warnOnce("picture-load:" + info.path, "cannot decode picture \"%s\": %s", info.path.c_str(), IMG_GetError());
     return makeTexture(textures, id, s);
@@ -415,11 +421,12 @@ SDL_Texture* SdlRenderer::makeTexture(const TextureCache& textures, TextureId id
     return t;
 }
 
-bool SdlRenderer::drawList(const DrawList& list, const TextureCache& textures, float fade, const Affine* remap) {
+bool SdlRenderer::drawList(const DrawList& list, const TextureCache& textures, float fade, const Affine* remap,
+                           const Affine& shotDesign) {
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
     // The design area in target pixels: nothing is drawn into the bars.
-    Affine toTarget = remap ? Affine{1, 0, 0, -1, 0, _design.height} : designToTarget();
+    Affine toTarget = remap ? shotDesign : designToTarget();
     Rect area = toTarget.bounds({0, 0, _design.width, _design.height});
     SDL_Rect clip{int(std::lround(area.x)), int(std::lround(area.y)), int(std::lround(area.width)),
                   int(std::lround(area.height))};
@@ -539,7 +546,17 @@ bool SdlRenderer::drawQuads(SDL_Texture* t, TextureId id, Blend blend, const Ver
     return ok;
 }
 
+void SdlRenderer::choosePictureSet() {
+    const float pixelsPerPoint = designToTarget().a;
+    const PictureSet chosen = pictureSetFor(pixelsPerPoint);
+    if (chosen == _set) return;
+    _set = chosen;
+    dropTextures();
+    log("pictures: %s, at %.2f pixels per design point", describe(chosen), double(pixelsPerPoint));
+}
+
 void SdlRenderer::render(const DrawList& list, const TextureCache& textures, float fade) {
+    choosePictureSet();
     syncTextures(textures);
     _lastList = &list;
     _lastTextures = &textures;
@@ -562,10 +579,13 @@ SDL_Surface* SdlRenderer::readTarget() {
 }
 
 bool SdlRenderer::screenshot(const std::string& path) {
-    int w = int(std::lround(_design.width)), h = int(std::lround(_design.height));
-    // The last frame again, mapped from the target's pixels to the design area's own (taken
-    // before switching targets: SDL reports the target texture's size as the output size then).
-    Affine remap = Affine{1, 0, 0, -1, 0, _design.height} * designToTarget().inverse();
+    // The last frame again, moved from the target to a picture of the design area alone, at the
+    // target's pixels per point (taken before switching targets: SDL reports the target
+    // texture's size as the output size then).
+    const Rect area = designToTarget().bounds({0, 0, _design.width, _design.height});
+    const int w = int(std::lround(area.width)), h = int(std::lround(area.height));
+    const Affine remap{1, 0, 0, 1, -area.x, -area.y};
+    const Affine shotDesign = remap * designToTarget();
     SDL_Texture* target = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!target || SDL_SetRenderTarget(_renderer, target) != 0) {
         log("cannot take a screenshot: %s", SDL_GetError());
@@ -574,7 +594,7 @@ bool SdlRenderer::screenshot(const std::string& path) {
     }
     static const DrawList kEmpty;
     drawList(_lastList ? *_lastList : kEmpty, _lastTextures ? *_lastTextures : TextureCache::shared(), _lastFade,
-             &remap);
+             &remap, shotDesign);
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
     bool ok = pixels && SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGB24, pixels->pixels, pixels->pitch) == 0;
     SDL_SetRenderTarget(_renderer, nullptr);

@@ -1,11 +1,14 @@
 #pragma once
 // The renderer on SDL2: a window, or an offscreen target for headless runs. The design area is
 // scaled uniformly to fit the target, centred, with black bars (show-all). Textures come from
-// the texture cache's entries on first use; a missing picture draws as a magenta-and-white checker.
+// the texture cache's entries on first use, from the picture set that suits the target's pixels
+// per design point; a missing picture draws as a magenta-and-white checker.
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/render/PictureSet.h"
 #include "engine/render/Renderer.h"
 #include "engine/stage/Application.h"
 
@@ -35,6 +38,7 @@ public:
 
     Affine designToTarget() const override;
     void render(const DrawList& list, const TextureCache& textures, float fade) override;
+    // The design area as the target shows it, without the bars: 800 x 480 at one pixel per point.
     bool screenshot(const std::string& path) override;
     bool keepsTextures() const override { return true; }
     bool hasTexture(const TextureCache& textures, TextureId id) const override;
@@ -50,6 +54,9 @@ public:
     Vec2 windowToDesign(Vec2 windowPoint) const;
     // A finger position (0..1 of the window) to design points.
     Vec2 normalizedToDesign(Vec2 fraction) const;
+    // The set the textures come from; a change of size that crosses kTwiceSetFrom changes it at
+    // the next frame, which draws every picture from the new set.
+    PictureSet pictureSet() const { return _set; }
     // The SDL render driver in use: "opengles2", "opengl", "software" ...
     std::string driverName() const;
     void setTitle(const std::string& title);
@@ -70,7 +77,10 @@ public:
 
 private:
     SdlRenderer() = default;
-    bool drawList(const DrawList& list, const TextureCache& textures, float fade, const Affine* remap);
+    // With `remap`, the list goes into a screenshot's target: its vertices moved by `remap`, and
+    // the design area where `shotDesign` puts it.
+    bool drawList(const DrawList& list, const TextureCache& textures, float fade, const Affine* remap = nullptr,
+                  const Affine& shotDesign = {});
     // The software renderer's way with a batch: every quad that is a rectangle in one colour
     // becomes a copy (turned or mirrored when it is) or a fill, which SDL does far faster than
     // its triangles; the other quads go as geometry, in runs, in their order. Quads outside
@@ -78,6 +88,9 @@ private:
     bool drawQuads(SDL_Texture* texture, TextureId id, Blend blend, const Vertex* quads, size_t count,
                    const int* indices, const SDL_Rect& area);
     void dropTextures();
+    // Takes the set that suits the target's size now; on a change drops every texture (they come
+    // again from the new set as they are drawn) and says so once in the log.
+    void choosePictureSet();
     // Drops the textures of entries that are gone: all of them for a new cache generation,
     // the released ones after a release.
     void syncTextures(const TextureCache& textures);
@@ -94,6 +107,8 @@ private:
     bool _software = false;  // SDL's software renderer: quads go as copies where they can
     bool _drawingOnSurface = false;  // this frame goes into _surface, whose pixels are at hand
     void (*_finishFrame)() = nullptr;  // glFinish, called after each frame offscreen
+    // Read by decode() on the preloader's worker; changed only on the main thread.
+    std::atomic<PictureSet> _set{PictureSet::Single};
     std::vector<SDL_Texture*> _textures;
     std::vector<TextureLook> _looks;  // beside _textures, on the software renderer
     uint64_t _generation = 0;

@@ -5,7 +5,9 @@ Each drawing module gen_<name>.py beside this file defines pictures(),
 returning a list of (asset_path, svg_text), asset_path being the game's
 own path relative to assets/ (e.g. "home/background.png").  This driver
 imports them all, writes the SVG sources to build/content/svg/ and renders
-them with rsvg-convert, in parallel, to assets/<asset_path>.
+them with rsvg-convert, in parallel, to assets/<asset_path> at one pixel per
+design point, and again from the same SVG at two pixels per design point to
+assets/2x/<asset_path>, the set the game shows on large windows.
 
     make_pictures.py [--only SUBSTRING] [--jobs N] [--list]
 
@@ -23,6 +25,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
+# The twice-size set: the same paths under this folder, each picture exactly twice each side.
+TWICE = os.path.join(ASSETS, "2x")
 SVG_DIR = os.path.join(ROOT, "build", "content", "svg")
 
 
@@ -62,22 +66,28 @@ def collect(only=None):
     return out
 
 
-def render(asset_path, svg):
-    src = os.path.join(SVG_DIR, asset_path[:-4] + ".svg")
-    dst = os.path.join(ASSETS, asset_path)
-    os.makedirs(os.path.dirname(src), exist_ok=True)
+def rasterise(src, dst, zoom):
+    """Renders the SVG file src to the PNG dst at zoom pixels per design point; an error text or None."""
     os.makedirs(os.path.dirname(dst), exist_ok=True)
-    with open(src, "w", encoding="utf-8") as f:
-        f.write(svg)
     tmp = dst + ".tmp"
-    r = subprocess.run(["rsvg-convert", "--format", "png", "--output", tmp, src],
+    r = subprocess.run(["rsvg-convert", "--format", "png", "--zoom", str(zoom), "--output", tmp, src],
                        capture_output=True, text=True)
     if r.returncode != 0:
         if os.path.exists(tmp):
             os.remove(tmp)
-        return asset_path, r.stderr.strip() or "rsvg-convert failed"
+        return r.stderr.strip() or "rsvg-convert failed"
     os.replace(tmp, dst)
-    return asset_path, None
+    return None
+
+
+def render(asset_path, svg):
+    src = os.path.join(SVG_DIR, asset_path[:-4] + ".svg")
+    os.makedirs(os.path.dirname(src), exist_ok=True)
+    with open(src, "w", encoding="utf-8") as f:
+        f.write(svg)
+    err = rasterise(src, os.path.join(ASSETS, asset_path), 1)
+    err = err or rasterise(src, os.path.join(TWICE, asset_path), 2)
+    return asset_path, err
 
 
 def main(argv=None):
@@ -101,7 +111,8 @@ def main(argv=None):
             if err:
                 failed.append(asset_path)
                 print("FAILED %s: %s" % (asset_path, err), file=sys.stderr)
-    print("rendered %d pictures into %s" % (len(items) - len(failed), os.path.relpath(ASSETS, ROOT)))
+    print("rendered %d pictures into %s and %s" % (len(items) - len(failed), os.path.relpath(ASSETS, ROOT),
+                                                 os.path.relpath(TWICE, ROOT)))
     return 1 if failed else 0
 
 
