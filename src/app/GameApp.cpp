@@ -56,20 +56,29 @@ void GameApp::alertViewPressed(int dialogId, int button) {
     if (button == 2) stage().end();
 }
 
+// A scene on its way out keeps moving under the fade but says nothing: its voices and music
+// would land on the new scene's.
+bool GameApp::soundIsHeld() { return stage().isLeavingSceneAtWork(); }
+
 void GameApp::runAudioEffect(const char* file) {
+    if (soundIsHeld()) return;
     stage().audio().stopAllEffects();
     if (!isMusicOn()) return;
     stage().audio().playEffect(file);
 }
 
 void GameApp::runBackgroundMusic(const char* file, bool loop) {
-    if (!isMusicOn()) return;
+    if (soundIsHeld() || !isMusicOn()) return;
     stage().audio().playMusic(file, loop);
 }
 
-void GameApp::stopBackgroundMusic() { stage().audio().stopMusic(); }
+void GameApp::stopBackgroundMusic() {
+    if (!soundIsHeld()) stage().audio().stopMusic();
+}
 
-void GameApp::stopAllEffect() { stage().audio().stopAllEffects(); }
+void GameApp::stopAllEffect() {
+    if (!soundIsHeld()) stage().audio().stopAllEffects();
+}
 
 bool GameApp::isMusicOn() { return stage().settings().getBool(keys::kMusic, true); }
 

@@ -24,6 +24,8 @@ public:
     static void stopAllEffect();
     static bool isMusicOn();
     static void setMusic(bool on);
+    // The scene being left is at work: its sound operations do nothing.
+    static bool soundIsHeld();
 
     // The stored map number: 0 home, 1 food market, 2 fruit shop, 3 toy shop, 4 cosmetics shop.
     static int getScene();

@@ -122,7 +122,9 @@ Script lines ('#' starts a comment; coordinates in design points, 800 x 480, ori
   wait S                    advance S seconds of virtual time, frame by frame
   tap X Y                   touch begins and ends at (X, Y) in one frame each
   drag X1 Y1 X2 Y2 S        touch begins at 1, moves in a straight line for S seconds, ends at 2
-  down X Y | move X Y | up X Y   one touch event each, in the next frame
+  down X Y [F] | move X Y [F] | up X Y [F]
+                            one touch event each, in the next frame; F the finger, 0 to 9
+                            (default 0), so that several fingers can be down at once
   key back                  the back key is released
   background | foreground   the app leaves or returns to the screen
   shot NAME                 write DIR/NAME.png of what the screen shows now

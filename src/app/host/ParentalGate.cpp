@@ -33,6 +33,8 @@ ParentalGate* ParentalGate::open(Passed passed) {
     if (!scene) return nullptr;
     std::unique_ptr<ParentalGate> gate(new ParentalGate(std::move(passed)));
     if (!gate->init()) return nullptr;
+    // Whatever a finger holds goes back before the scene is frozen.
+    Stage::current().cancelTouches();
     std::vector<Node*> children = scene->children();
     for (Node* child : children) {
         if (!child->isRunning()) continue;

@@ -70,16 +70,16 @@ void HeadlessRunner::execute(const ScriptCommand& c) {
             break;
         }
         case ScriptCommand::Down:
-            _heldTouch = _nextTouchId++;
-            _stage.touchBegan(_heldTouch, p1);
+            _fingerTouch[size_t(c.finger)] = _nextTouchId++;
+            _stage.touchBegan(_fingerTouch[size_t(c.finger)], p1);
             oneFrame();
             break;
         case ScriptCommand::Move:
-            _stage.touchMoved(_heldTouch, p1);
+            _stage.touchMoved(_fingerTouch[size_t(c.finger)], p1);
             oneFrame();
             break;
         case ScriptCommand::Up:
-            _stage.touchEnded(_heldTouch, p1);
+            _stage.touchEnded(_fingerTouch[size_t(c.finger)], p1);
             oneFrame();
             break;
         case ScriptCommand::KeyBack:

@@ -1,5 +1,6 @@
 #pragma once
 // Drives a stage from an input script on a virtual clock of exactly 1/60 s a frame.
+#include <array>
 #include <istream>
 #include <string>
 
@@ -34,7 +35,7 @@ private:
     std::function<void()> _afterLine;
     bool _quit = false;
     int _nextTouchId = 1;
-    int _heldTouch = 0;
+    std::array<int, 10> _fingerTouch{};  // the touch id each script finger holds down now
 };
 
 }  // namespace engine

@@ -20,6 +20,27 @@ bool numbers(std::istringstream& in, std::vector<float>& out, size_t count) {
     return !(in >> extra);
 }
 
+// X Y and an optional finger number, a whole number from 0 to kMaxFinger.
+constexpr int kMaxFinger = 9;
+bool pointAndFinger(std::istringstream& in, std::vector<float>& out, int& finger) {
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    if (words.size() < 2 || words.size() > 3) return false;
+    for (size_t i = 0; i < 2; ++i) {
+        char* end = nullptr;
+        float v = std::strtof(words[i].c_str(), &end);
+        if (end == words[i].c_str() || *end != '\0' || !std::isfinite(v)) return false;
+        out.push_back(v);
+    }
+    finger = 0;
+    if (words.size() == 3) {
+        const std::string& f = words[2];
+        if (f.size() != 1 || f[0] < '0' || f[0] > char('0' + kMaxFinger)) return false;
+        finger = f[0] - '0';
+    }
+    return true;
+}
+
 }  // namespace
 
 bool parseScriptLine(const std::string& raw, ScriptCommand& out, std::string& error) {
@@ -45,9 +66,19 @@ bool parseScriptLine(const std::string& raw, ScriptCommand& out, std::string& er
         return true;
     }
     if (word == "tap") return need(2, ScriptCommand::Tap, "tap X Y");
-    if (word == "down") return need(2, ScriptCommand::Down, "down X Y");
-    if (word == "move") return need(2, ScriptCommand::Move, "move X Y");
-    if (word == "up") return need(2, ScriptCommand::Up, "up X Y");
+    auto touch = [&](ScriptCommand::Kind kind, const char* usage) {
+        if (!pointAndFinger(in, v, out.finger)) {
+            error = std::string("expected: ") + usage + " [FINGER 0-9]";
+            return false;
+        }
+        out.kind = kind;
+        out.x1 = v[0];
+        out.y1 = v[1];
+        return true;
+    };
+    if (word == "down") return touch(ScriptCommand::Down, "down X Y");
+    if (word == "move") return touch(ScriptCommand::Move, "move X Y");
+    if (word == "up") return touch(ScriptCommand::Up, "up X Y");
     if (word == "drag") {
         if (!need(5, ScriptCommand::Drag, "drag X1 Y1 X2 Y2 SECONDS")) return false;
         out.x2 = v[2]; out.y2 = v[3]; out.seconds = v[4];

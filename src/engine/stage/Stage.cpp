@@ -54,6 +54,9 @@ void Stage::replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds) {
         _leaving->onExit();
         releaseAtFrameEnd(std::move(_leaving));
     }
+    _leavingAtWork = true;
+    cancelTouches();
+    _leavingAtWork = false;
     InputDispatcher::reset();
     TextureCache::shared().beginScene(_time);
     _leaving = std::move(_running);
@@ -83,6 +86,23 @@ void Stage::touchMoved(int id, Vec2 p) { _input.push_back({false, TouchKind::Mov
 void Stage::touchEnded(int id, Vec2 p) { _input.push_back({false, TouchKind::Ended, {id, p, p}, Key::Other}); }
 void Stage::keyReleased(Key key) { _input.push_back({true, TouchKind::Began, {}, key}); }
 
+void Stage::stopLoop() {
+    cancelTouches();
+    _loopRunning = false;
+}
+
+void Stage::cancelTouches() {
+    // Taken out first: a cancel handler may take input again (a button that opens a dialog).
+    std::vector<std::pair<int, Vec2>> fingers;
+    fingers.swap(_touchStarts);
+    for (const auto& [id, start] : fingers) {
+        if (!_running) break;
+        InputDispatcher::touch(*_running, TouchKind::Cancelled, {id, start, start});
+    }
+    _touchStarts.swap(fingers);
+    _touchStarts.clear();
+}
+
 void Stage::deliverInput() {
     if (_input.empty()) return;
     _delivering.clear();
@@ -101,10 +121,11 @@ void Stage::deliverInput() {
             if (it == _touchStarts.end()) it = _touchStarts.insert(it, {t.id, t.location});
             else it->second = t.location;
         }
-        if (it != _touchStarts.end()) t.start = it->second;
-        if (e.kind == TouchKind::Ended || e.kind == TouchKind::Cancelled) {
-            if (it != _touchStarts.end()) _touchStarts.erase(it);
-        }
+        // A finger whose touch was cancelled, or began while input was ignored, is not heard
+        // again until it touches anew.
+        if (it == _touchStarts.end()) continue;
+        t.start = it->second;
+        if (e.kind == TouchKind::Ended || e.kind == TouchKind::Cancelled) _touchStarts.erase(it);
         InputDispatcher::touch(*_running, e.kind, t);
     }
 }
@@ -136,13 +157,19 @@ void Stage::frame(double dt) {
     if (_stepListVersion != Node::treeVersion()) {
         _stepList.clear();
         if (_leaving) _leaving->collectRunning(_stepList);
+        _leavingSteps = _stepList.size();
         if (_running) _running->collectRunning(_stepList);
         _stepListVersion = Node::treeVersion();
     }
-    for (Node* n : _stepList)
-        if (n->isRunning()) n->stepActions(fdt);
-    for (Node* n : _stepList)
-        if (n->isRunning()) n->stepTimers(fdt);
+    for (size_t i = 0; i < _stepList.size(); ++i) {
+        _leavingAtWork = i < _leavingSteps;
+        if (_stepList[i]->isRunning()) _stepList[i]->stepActions(fdt);
+    }
+    for (size_t i = 0; i < _stepList.size(); ++i) {
+        _leavingAtWork = i < _leavingSteps;
+        if (_stepList[i]->isRunning()) _stepList[i]->stepTimers(fdt);
+    }
+    _leavingAtWork = false;
     if (_leaving) {
         _fadeElapsed += fdt;
         if (_fadeElapsed + 1e-4f >= _fadeLength) {

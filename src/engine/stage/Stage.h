@@ -54,11 +54,15 @@ public:
     void replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds);
     Scene* runningScene() const { return _running.get(); }
     bool isFading() const { return bool(_leaving); }
+    // True while the scene being left runs code of its own (its actions and timers under the
+    // fade, the cancels it gets as it goes): such a scene must start no sound.
+    bool isLeavingSceneAtWork() const { return _leavingAtWork; }
 
     // Lifecycle.
     void end();
     bool hasEnded() const { return _ended; }
-    void stopLoop() { _loopRunning = false; }
+    // Going to the background takes input from the scene: every touch in progress is cancelled.
+    void stopLoop();
     void startLoop() { _loopRunning = true; }
     bool isLoopRunning() const { return _loopRunning; }
     // Safe from any thread: runs on the main thread at the start of the next frame.
@@ -69,6 +73,10 @@ public:
     void touchMoved(int id, Vec2 design);
     void touchEnded(int id, Vec2 design);
     void keyReleased(Key key);
+    // Input is taken from the running scene (a dialog or gate over it, the background, the scene
+    // replaced): every touch in progress gets a cancel now, while the scene's listeners still
+    // run, and whatever that finger does later is ignored.
+    void cancelTouches();
 
     // One frame of `dt` seconds (skipped while the loop is stopped, except for posted work).
     void frame(double dt);
@@ -113,6 +121,8 @@ private:
     std::vector<std::pair<int, Vec2>> _touchStarts;  // where each finger down now began
     std::vector<Node*> _stepList;  // the running nodes, in the order they step
     uint64_t _stepListVersion = ~uint64_t(0);  // Node::treeVersion() when _stepList was made
+    size_t _leavingSteps = 0;  // the first nodes of _stepList are the leaving scene's
+    bool _leavingAtWork = false;
     DrawList _drawList;
 };
 

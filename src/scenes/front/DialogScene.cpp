@@ -76,6 +76,8 @@ void my_Show_Dialog_Exit() {
     auto dialog = DialogScene::create();
     Scene* scene = Stage::current().runningScene();
     if (!dialog || !scene) return;
+    // Whatever a finger holds goes back before the scene is suspended.
+    Stage::current().cancelTouches();
     if (!scene->children().empty()) scene->children().back()->onExit();
     scene->add(std::move(dialog));
 }

@@ -206,6 +206,7 @@ void MapPlay0::createUIDo() {
     _trousers = rig.trousers;
     _shoes = rig.shoes;
     _bag = rig.bag;
+    storeShownOutfit();
 
     for (const Fixture& f : kFixtures) {
         auto* p = add(Picture::create(f.file), f.z);
@@ -252,6 +253,15 @@ void MapPlay0::createUIDo() {
     hand->runAction(sequence(delay(kHintStopSeconds), call([hand, shoe] { hand->setPosition(shoe); }),
                              delay(kHintStopSeconds), call([hand, bag] { hand->setPosition(bag); }),
                              delay(kHintStopSeconds), call([hand] { hand->removeFromParent(); })));
+}
+
+// The room always opens on the plain outfit; stored as it opens, what Mommy wears when she
+// leaves is what the shops show, whatever an earlier visit chose.
+void MapPlay0::storeShownOutfit() {
+    GameApp::setInt(keys::kState, 0, false);
+    for (const char* key : {keys::kShirt, keys::kDress, keys::kTrousers, keys::kShoes, keys::kBag})
+        GameApp::setInt(key, 1, false);
+    GameApp::flush();
 }
 
 MapPlay0::Row& MapPlay0::garmentRow(Garment g) {

@@ -56,6 +56,7 @@ private:
     // Sends a copy of the tapped item, as Mommy wears it, onto her in 1 s.
     void startFlight(const RowRule& rule, int k);
     void land(const RowRule& rule, int k);
+    void storeShownOutfit();
 
     engine::Picture* _dress = nullptr;
     engine::Picture* _trousers = nullptr;

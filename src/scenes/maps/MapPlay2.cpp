@@ -47,7 +47,7 @@ constexpr ShopTable kFruitShop{
     .groups = kGroups,
     .swapFrom = 27,
     .swapTo = 28,
-    .end = {"amthanh/endmap.mp3", 0, true, {400, 220}, 0.8f, {700, 237}, false, 0},
+    .end = {"amthanh/endmap.mp3", 0, true, {400, 220}, 0.8f, {700, 237}, false, 0, 0.6f},
     .shifted = false,
 };
 static_assert(isConsistent(kFruitShop));

@@ -48,7 +48,7 @@ constexpr ShopTable kToyShop{
     .groups = {},
     .swapFrom = 0,
     .swapTo = 0,
-    .end = {"amthanh/endmap.mp3", 1, true, {400, 220}, 0.5f, {-100, 237}, false, 0},
+    .end = {"amthanh/endmap.mp3", 1, true, {400, 220}, 0.5f, {-400, 237}, false, 0, 0.6f},
     .shifted = false,
 };
 static_assert(isConsistent(kToyShop));

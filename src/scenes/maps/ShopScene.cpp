@@ -24,6 +24,9 @@ constexpr const char* kRefused = "amthanh/level3/Nopleasechooseagain.mp3";
 constexpr const char* kSuccess = "amthanh/success.mp3";
 constexpr const char* kEndSound = "amthanh/endmap.mp3";
 
+// Above the bubble, the hint hand, the burst, the red cross and the buttons.
+constexpr int kHeldItemZ = 60;
+
 // The next-shop arrow blinks between its two frames.
 constexpr Rect kArrowFrame{0, 0, 97, 80};
 constexpr float kArrowFrameTime = 0.26f;
@@ -50,6 +53,7 @@ bool ShopScene::init() {
     touches.began = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesBegan(t, e); };
     touches.moved = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesMoved(t, e); };
     touches.ended = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesEnded(t, e); };
+    touches.cancelled = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesCancelled(t, e); };
     listeners().touch.push_back(std::move(touches));
     listeners().keyReleased.push_back([this](Key k, InputEvent& e) { onKeyReleased(k, e); });
 
@@ -173,11 +177,14 @@ void ShopScene::onKeyReleased(Key key, InputEvent&) {
 void ShopScene::runWin() {
     const shop::ShopEnd& end = _table.end;
     GameApp::runAudioEffect(end.sound);
+    _endedAt = Stage::current().time();
     if (end.showsNextShop && _nextArrow) _nextArrow->setVisible(true);
     _momyNode->setZOrder(end.momyZ);
+    // She walks out of the picture and is gone: nothing of her stays behind the shelves.
+    Node* momy = _momyNode;
     if (end.walks)
         _momyNode->runAction(sequence(together(moveTo(1.5f, end.walkTo), scaleTo(1.5f, end.walkScale)),
-                                      moveTo(3.5f, end.walkOff)));
+                                      moveTo(3.5f, end.walkOff), call([momy] { momy->setVisible(false); })));
     // A shop that is already fading out (the home button was pressed) keeps animating under the
     // fade; it must not send the child to the street instead.
     if (end.streetAfter > 0)
@@ -267,13 +274,16 @@ void ShopScene::hidenThink() {
 
 void ShopScene::onTouchesBegan(const std::vector<Touch>& touches, InputEvent&) {
     if (_turn == _table.turns) {
-        GameApp::runAudioEffect(kEndSound);
+        // The end sound of a touch would cut Mommy's last words: it waits until they are over.
+        if (Stage::current().time() >= _endedAt + _table.end.soundSeconds) GameApp::runAudioEffect(kEndSound);
         return;
     }
     if (!_isReady) return;
     if (_turn == 0 && childByTag(shop::kHintHandTag)) removeChildByTag(shop::kHintHandTag);
-    Vec2 at = touches.front().location;
+    const Touch& touch = touches.front();
+    Vec2 at = touch.location;
     log("LOG %f,  %f", double(at.x), double(at.y));
+    // One finger holds one item: while it does, no other finger takes anything.
     if (_isDragging) return;
     int index = -1;
     for (int i = 0; i < _itemCount; ++i) {
@@ -286,10 +296,13 @@ void ShopScene::onTouchesBegan(const std::vector<Touch>& touches, InputEvent&) {
     if (index < 0) return;
     hidenThink();
     _isDragging = true;
+    _dragFinger = touch.id;
+    ++_picks;
     _items[size_t(index)]->setVisible(false);
     _pickedNumber = index + 1;
+    // The held item is drawn over everything the shop shows, Mommy and her stroller included.
     if (!_dragItem) {
-        _dragItem = _momyNode->add(Picture::create(travellingPicture(_pickedNumber)), 21);
+        _dragItem = add(Picture::create(travellingPicture(_pickedNumber)), kHeldItemZ);
     } else {
         _dragItem->setVisible(true);
         _dragItem->setPicture(travellingPicture(_pickedNumber));
@@ -297,8 +310,22 @@ void ShopScene::onTouchesBegan(const std::vector<Touch>& touches, InputEvent&) {
     _dragItem->setPosition(at);
 }
 
+bool ShopScene::holds(const Touch& touch) const { return _isDragging && touch.id == _dragFinger; }
+
 void ShopScene::onTouchesMoved(const std::vector<Touch>& touches, InputEvent&) {
-    if (_isReady && _isDragging && _dragItem) _dragItem->setPosition(touches.front().location);
+    if (_isReady && holds(touches.front()) && _dragItem) _dragItem->setPosition(touches.front().location);
+}
+
+// A finger that held an item and was taken away (a dialog, the gate, the background, a new
+// scene) puts the item back on its shelf place, as if it had been dropped beside the stroller.
+void ShopScene::onTouchesCancelled(const std::vector<Touch>& touches, InputEvent&) {
+    if (!holds(touches.front())) return;
+    if (_dragItem) _dragItem->setVisible(false);
+    _items[size_t(_pickedNumber - 1)]->setVisible(true);
+    _isDragging = false;
+    _dragFinger = -1;
+    _isReady = false;
+    showthink(0);
 }
 
 bool ShopScene::accepts(int picked, int wished) const {
@@ -313,6 +340,8 @@ bool ShopScene::accepts(int picked, int wished) const {
 
 void ShopScene::onTouchesEnded(const std::vector<Touch>& touches, InputEvent&) {
     if (!_isReady) return;
+    // Another finger than the one holding the item lets go of nothing.
+    if (_isDragging && !holds(touches.front())) return;
     Vec2 at = touches.front().location;
     if (_dragItem) _dragItem->setVisible(false);
     log("LOG %f,  %f", double(at.x), double(at.y));
@@ -326,6 +355,7 @@ void ShopScene::onTouchesEnded(const std::vector<Touch>& touches, InputEvent&) {
         showthink(0);
     }
     _isDragging = false;
+    _dragFinger = -1;
 }
 
 void ShopScene::giveItem() {
@@ -367,10 +397,16 @@ void ShopScene::refuseItem() {
     cross->setPosition(shop::kCrossPlace);
     cross->setScale(0);
     Picture* crossNode = add(std::move(cross), 36);
-    crossNode->runAction(sequence(scaleTo(0.5f, 0.6f), delay(0.5f), call([this, crossNode] {
-                                      _items[size_t(_pickedNumber - 1)]->setVisible(true);
-                                      _isReady = false;
-                                      showthink(0);
+    // The refused item goes back to its own place whatever happened meanwhile; when the first
+    // turn began and a new pick was made under the cross, that pick's turn goes on untouched.
+    const int refused = _pickedNumber;
+    const int picks = _picks;
+    crossNode->runAction(sequence(scaleTo(0.5f, 0.6f), delay(0.5f), call([this, crossNode, refused, picks] {
+                                      _items[size_t(refused - 1)]->setVisible(true);
+                                      if (picks == _picks) {
+                                          _isReady = false;
+                                          showthink(0);
+                                      }
                                       crossNode->removeFromParent();
                                   })));
 }

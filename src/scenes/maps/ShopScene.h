@@ -32,6 +32,7 @@ public:
     void onTouchesBegan(const std::vector<engine::Touch>& touches, engine::InputEvent& event);
     void onTouchesMoved(const std::vector<engine::Touch>& touches, engine::InputEvent& event);
     void onTouchesEnded(const std::vector<engine::Touch>& touches, engine::InputEvent& event);
+    void onTouchesCancelled(const std::vector<engine::Touch>& touches, engine::InputEvent& event);
     void onKeyReleased(engine::Key key, engine::InputEvent& event);
     void chopMat(float);
     void miengNoi(bool);
@@ -87,8 +88,12 @@ protected:
     engine::Picture* _thinkBubble = nullptr;
     engine::Picture* _thinkItem = nullptr;
     engine::ImageButton* _nextArrow = nullptr;
+    int _dragFinger = -1;  // the touch that holds _dragItem while _isDragging
+    int _picks = 0;        // picks so far: a refusal's end can tell whether a new pick came since
+    double _endedAt = 0;   // when runWin ran
 
 private:
+    bool holds(const engine::Touch& touch) const;
     void startOpeningSounds();
     int drawWish() const;
     bool accepts(int picked, int wished) const;

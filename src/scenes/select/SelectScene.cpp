@@ -208,24 +208,35 @@ void SelectScene::createButton() {
     touch.began = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesBegan(t, e); };
     touch.moved = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesMoved(t, e); };
     touch.ended = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesEnded(t, e); };
+    touch.cancelled = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesCancelled(t, e); };
     listeners().touch.push_back(std::move(touch));
 }
 
 void SelectScene::onTouchesBegan(const std::vector<Touch>& touches, InputEvent&) {
     if (!_inputEnabled || touches.empty()) return;
-    if (!_isMoving) _touchStart = _touchCurrent = touches.front().location;
+    // A swipe is one finger's, begun while the car stands; a touch begun during a ride pages
+    // nothing when it ends, whenever that is.
+    if (_isMoving || _swipeFinger >= 0) return;
+    _swipeFinger = touches.front().id;
+    _touchStart = _touchCurrent = touches.front().location;
 }
 
 void SelectScene::onTouchesMoved(const std::vector<Touch>& touches, InputEvent&) {
-    if (!_inputEnabled || touches.empty()) return;
+    if (!_inputEnabled || touches.empty() || touches.front().id != _swipeFinger) return;
     if (!_isMoving) _touchCurrent = touches.front().location;
 }
 
-void SelectScene::onTouchesEnded(const std::vector<Touch>&, InputEvent&) {
+void SelectScene::onTouchesEnded(const std::vector<Touch>& touches, InputEvent&) {
+    if (touches.empty() || touches.front().id != _swipeFinger) return;
+    _swipeFinger = -1;
     if (!_inputEnabled || _isMoving) return;
     // A finger that went left pages forward; anything else, a plain tap included, pages back.
     if (_touchCurrent.x < _touchStart.x) nextTo();
     else presTo();
+}
+
+void SelectScene::onTouchesCancelled(const std::vector<Touch>& touches, InputEvent&) {
+    if (!touches.empty() && touches.front().id == _swipeFinger) _swipeFinger = -1;
 }
 
 void SelectScene::onKeyReleased(Key key, InputEvent&) {

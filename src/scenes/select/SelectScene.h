@@ -22,6 +22,7 @@ public:
     void onTouchesBegan(const std::vector<engine::Touch>& touches, engine::InputEvent& event);
     void onTouchesMoved(const std::vector<engine::Touch>& touches, engine::InputEvent& event);
     void onTouchesEnded(const std::vector<engine::Touch>& touches, engine::InputEvent& event);
+    void onTouchesCancelled(const std::vector<engine::Touch>& touches, engine::InputEvent& event);
     void onKeyReleased(engine::Key key, engine::InputEvent& event);
 
     void createUI();
@@ -57,6 +58,7 @@ private:
     engine::Picture* _street = nullptr;
     int _currentMap = 0;
     engine::Vec2 _touchStart{};
+    int _swipeFinger = -1;  // the touch a swipe is read from, -1 when none
     engine::Vec2 _touchCurrent{};
     bool _isMoving = false;
     DialogScene* _exitDialog = nullptr;

@@ -127,7 +127,7 @@ TEST_F(FoodMarketTest, WholeGameOfSevenTurns) {
     EXPECT_TRUE(near(shop()->momyNode()->position(), {300, 220}, 2));
     EXPECT_NEAR(shop()->momyNode()->scaleX(), 0.5, 0.01);
     seconds(3.6);
-    EXPECT_EQ(shop()->momyNode()->position(), Vec2(-100, 237));
+    EXPECT_EQ(shop()->momyNode()->position(), Vec2(-400, 237));
     EXPECT_EQ(givenItems().size(), 7u);  // she took them all with her
 
     // The ended shop: every touch plays the end sound and picks nothing.
@@ -259,8 +259,9 @@ TEST_F(FoodMarketTest, PickDragAndFlags) {
     EXPECT_FALSE(shop()->thinkBubble()->isVisible());
     ASSERT_NE(shop()->dragItem(), nullptr);
     EXPECT_EQ(shop()->dragItem()->shownFile(), "mapplay1/1_15.png");
-    EXPECT_EQ(shop()->dragItem()->parent(), shop()->momyNode());
-    EXPECT_EQ(shop()->dragItem()->zOrder(), 21);
+    // Held, it is drawn over everything: Mommy, the stroller, the bubble and the buttons.
+    EXPECT_EQ(shop()->dragItem()->parent(), shop());
+    EXPECT_GT(shop()->dragItem()->zOrder(), 50);
     EXPECT_EQ(shop()->dragItem()->position(), p);
 
     // A second finger on another item while the first drags picks nothing.

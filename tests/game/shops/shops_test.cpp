@@ -64,16 +64,25 @@ TEST_P(EveryShop, FullGame) {
         seconds(5.1);
         EXPECT_EQ(shop()->momyNode()->position(), *s.walkOff);
         EXPECT_EQ(givenItems().size(), s.wishes.size());
+        // She has left the picture, and nothing of her stays drawn.
+        EXPECT_FALSE(shop()->momyNode()->isVisible());
+        for (engine::Node* part : shop()->momyNode()->children()) {
+            engine::Rect box = part->worldBoundingBox();
+            EXPECT_TRUE(box.maxX() <= 0 || box.x >= 800) << part->shownFile() << " " << box.x << " " << box.maxX();
+        }
         seconds(5);
         EXPECT_EQ(runningScene(), s.name);  // the shop stays until a button is pressed
     } else {
-        // Touches after the last turn play the end sound until the street opens by itself.
+        // Touches after the last turn keep quiet while Mommy's last words play, then play the
+        // end sound, until the street opens by itself.
         const int stored = GameApp::getScene();
         for (double at : {1.0, 3.0, 5.3}) {
             seconds(at - (stage.time() - ended));
             trace.clear();
             tap(pickPoint(7).x, pickPoint(7).y);
-            EXPECT_EQ(traced("effect play"), std::vector<std::string>{"effect play amthanh/endmap.mp3"}) << at;
+            std::vector<std::string> heard;
+            if (at > 4) heard.push_back("effect play amthanh/endmap.mp3");
+            EXPECT_EQ(traced("effect play"), heard) << at;
             EXPECT_FALSE(shop()->isDragging());
         }
         ASSERT_TRUE(waitUntil([&] { return wasTraced("scene SelectScene"); }, 1));
@@ -114,12 +123,12 @@ INSTANTIATE_TEST_SUITE_P(
     Shops, EveryShop,
     ::testing::Values(
         Shop{"MapPlay1", SceneId::MapPlay1, {0, 1, 0, 1, 0, 0, 0}, {10, 2, 5, 14, 8, 6, 9},
-             "amthanh/level2/Welldone!Letsmovetothefruitshop!.mp3", 0, Vec2{-100, 237}, {4, 5, 6, 7}, {500, 330},
+             "amthanh/level2/Welldone!Letsmovetothefruitshop!.mp3", 0, Vec2{-400, 237}, {4, 5, 6, 7}, {500, 330},
              {500, 128}},
         Shop{"MapPlay2", SceneId::MapPlay2, {2, 10, 2, 1, 1, 1}, {3, 18, 23, 22, 31, 28}, "amthanh/endmap.mp3", 0,
              Vec2{700, 237}, {4, 5, 6}, {500, 330}, {500, 128}},
         Shop{"MapPlay3", SceneId::MapPlay3, {2, 1, 0, 1, 0, 4}, {4, 7, 3, 10, 11, 17}, "amthanh/endmap.mp3", 1,
-             Vec2{-100, 237}, {4, 5, 6}, {500, 330}, {500, 128}},
+             Vec2{-400, 237}, {4, 5, 6}, {500, 330}, {500, 128}},
         Shop{"MapPlay4", SceneId::MapPlay4, {3, 1, 2, 0, 3, 1, 2}, {6, 2, 10, 15, 22, 18, 13},
              "amthanh/level4/VerygoodWelldoneGobacktochoosescreentoplayagain.mp3", 1, std::nullopt, {5, 6},
              {560, 330}, {560, 128}}),
