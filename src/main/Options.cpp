@@ -6,7 +6,7 @@
 
 namespace {
 
-enum class Field { Assets, Settings, Headless, Seed, Script, Trace, Shots, Size, Help, Version };
+enum class Field { Assets, Settings, Headless, Seed, Script, Trace, Shots, Size, Verbose, Help, Version };
 
 struct OptionRule {
     std::string_view name;
@@ -17,7 +17,8 @@ struct OptionRule {
 constexpr OptionRule kOptions[] = {
     {"--assets", true, Field::Assets},     {"--settings", true, Field::Settings}, {"--headless", false, Field::Headless},
     {"--seed", true, Field::Seed},         {"--script", true, Field::Script},     {"--trace", true, Field::Trace},
-    {"--shots", true, Field::Shots},       {"--size", true, Field::Size},         {"--help", false, Field::Help},
+    {"--shots", true, Field::Shots},       {"--size", true, Field::Size},         {"--verbose", false, Field::Verbose},
+    {"--help", false, Field::Help},
     {"--version", false, Field::Version},
 };
 
@@ -88,6 +89,7 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
                     return false;
                 }
                 break;
+            case Field::Verbose: out.verbose = true; break;
             case Field::Help: out.help = true; break;
             case Field::Version: out.version = true; break;
         }
@@ -115,6 +117,9 @@ Options:
   --size WxH        the window's size in pixels at the start, headless the size of what is
                     drawn (default 800x480); from 1.5 pixels per design point on, as at
                     1600x960, the pictures come from the twice-size set
+  --shots DIR       folder for the PNGs that `shot` writes (800 x 480)
+  --verbose         also print the debug log (host requests, the scenes' LOG lines) on
+                    standard error; warnings always show (TOVALUNE_LOG=debug does the same)
   --help            this text
   --version         the version
 

@@ -2,11 +2,13 @@
 // a script on a virtual clock.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "app/GameApp.h"
@@ -21,6 +23,7 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/WindowHabits.h"
 #include "engine/stage/Stage.h"
+#include "main/AssetFolderCheck.h"
 #include "main/Options.h"
 
 namespace {
@@ -97,8 +100,12 @@ int main(int argc, char** argv) {
         if (ec) return fail("cannot make shots folder \"" + options.shots + "\": " + ec.message());
     }
 
+    const char* logLevel = std::getenv("TOVALUNE_LOG");
+    engine::setDebugShown(options.verbose || (logLevel && std::string_view(logLevel) == "debug"));
+
     engine::Stage stage;
     engine::setAssetRoot(options.assets.empty() ? engine::defaultAssetRoot() : options.assets);
+    if (std::string wrong = checkAssetFolder(); !wrong.empty()) return fail(wrong);
     stage.random().seed(options.hasSeed ? options.seed
                                         : uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
     if (trace) {
@@ -109,8 +116,11 @@ int main(int argc, char** argv) {
             std::fflush(trace);
         });
     }
-    stage.settings().open(options.settings.empty() ? engine::defaultSettingsFile("tovalune", "tovalune")
-                                                   : options.settings);
+    std::string settingsFile = options.settings.empty() ? engine::defaultSettingsFile("tovalune", "tovalune")
+                                                        : options.settings;
+    // Without a preference folder the game still plays; what it would remember is forgotten at exit.
+    if (settingsFile.empty()) engine::warn("%s; the settings are kept in memory only", engine::prefFolderProblem().c_str());
+    else stage.settings().open(settingsFile);
 
     GameApp app;
     engine::SurfaceAttributes attributes;

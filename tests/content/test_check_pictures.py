@@ -95,8 +95,9 @@ class CheckPictures(unittest.TestCase):
 
     def test_list_holds_every_picture_once(self):
         paths = check_pictures.picture_paths(os.path.join(check_pictures.HERE, "asset-list.txt"))
-        self.assertEqual(len(paths), 270)
-        self.assertEqual(len(set(paths)), 270)
+        # The art brief's 270, and the desktop's notice for parents.
+        self.assertEqual(len(paths), 271)
+        self.assertEqual(len(set(paths)), 271)
         for p in check_pictures.FIXED:
             self.assertIn(p, paths)
 

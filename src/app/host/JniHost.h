@@ -9,6 +9,7 @@ class JniHost final : public Host {
 public:
     explicit JniHost(JavaVM* vm) : _vm(vm) {}
     void callStatic(const char* classPath, const char* method) override;
+    bool showsAds() const override { return true; }
 
 private:
     JavaVM* _vm;

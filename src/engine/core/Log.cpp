@@ -11,6 +11,7 @@ namespace {
 LineSink g_logSink;
 LineSink g_traceSink;
 std::atomic<double> g_traceTime{0};
+std::atomic<bool> g_debugShown{false};
 std::set<std::string> g_warned;
 std::mutex g_mutex;  // log lines may come from the host's thread
 // One line at a time reaches the sinks, whichever thread writes it; recursive because a log
@@ -23,10 +24,12 @@ std::string vformat(const char* format, va_list args) {
     return buf;
 }
 
-void writeLine(const std::string& line) {
+enum class Level { Debug, Warning };
+
+void writeLine(const std::string& line, Level level) {
     std::lock_guard lock(g_outputMutex);
     if (g_logSink) g_logSink(line);
-    else std::fprintf(stderr, "[tovalune] %s\n", line.c_str());
+    else if (level == Level::Warning || g_debugShown) std::fprintf(stderr, "[tovalune] %s\n", line.c_str());
     Trace::emit("log " + line);
 }
 }  // namespace
@@ -36,8 +39,19 @@ void log(const char* format, ...) {
     va_start(args, format);
     std::string line = vformat(format, args);
     va_end(args);
-    writeLine(line);
+    writeLine(line, Level::Debug);
 }
+
+void warn(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string line = vformat(format, args);
+    va_end(args);
+    writeLine("warning: " + line, Level::Warning);
+}
+
+void setDebugShown(bool shown) { g_debugShown = shown; }
+bool debugShown() { return g_debugShown; }
 
 void setLogSink(LineSink sink) {
     std::lock_guard lock(g_outputMutex);
@@ -53,7 +67,7 @@ void warnOnce(const std::string& key, const char* format, ...) {
     va_start(args, format);
     std::string line = vformat(format, args);
     va_end(args);
-    writeLine("warning: " + line);
+    writeLine("warning: " + line, Level::Warning);
 }
 
 void resetWarnings() {

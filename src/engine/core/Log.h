@@ -7,9 +7,15 @@ namespace engine {
 
 using LineSink = std::function<void(const std::string&)>;
 
-// Debug log. The default sink writes to standard error; every line also goes to the trace as `log TEXT`.
+// Debug log. Every line goes to the trace as `log TEXT`. Without a sink of its own, debug lines
+// reach standard error only while shown (a player's console stays quiet); warnings always do.
+// A sink set here gets every line.
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void setLogSink(LineSink sink);
+void setDebugShown(bool shown);
+bool debugShown();
+// A warning: "warning: TEXT", always shown.
+void warn(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Logs a warning only the first time `key` is seen (missing files are reported once).
 void warnOnce(const std::string& key, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void resetWarnings();

@@ -90,7 +90,7 @@ void HeadlessRunner::execute(const ScriptCommand& c) {
         case ScriptCommand::Foreground: _app.onForeground(); break;
         case ScriptCommand::Shot:
             if (!_stage.renderer() || !_stage.renderer()->screenshot(_shots + "/" + c.text + ".png"))
-                log("screenshot %s was not written", c.text.c_str());
+                warn("screenshot %s was not written", c.text.c_str());
             break;
         case ScriptCommand::Tree:
             if (Scene* s = _stage.runningScene()) dumpTree(*s, [](const std::string& l) { Trace::emit(l); });

@@ -8,7 +8,7 @@ namespace engine {
 
 bool openUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
-    log("warning: could not open %s: %s", url.c_str(), SDL_GetError());
+    warn("could not open %s: %s", url.c_str(), SDL_GetError());
     return false;
 }
 

@@ -38,11 +38,11 @@ SdlAudioPlayer::SdlAudioPlayer() : _impl(std::make_unique<Impl>()) {
     _impl->open = openDevice();
     if (!_impl->open) {
         // No sound card here: the dummy driver keeps the mixer (and the game's timing) going.
-        log("no audio device (%s); sound goes to the dummy driver", Mix_GetError());
+        warn("no audio device (%s); sound goes to the dummy driver", Mix_GetError());
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         _impl->open = openDevice();
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-        if (!_impl->open) log("the dummy audio driver failed too (%s); the game is silent", Mix_GetError());
+        if (!_impl->open) warn("the dummy audio driver failed too (%s); the game is silent", Mix_GetError());
     }
     if (_impl->open) {
         Mix_AllocateChannels(kFirstChannels);
@@ -80,7 +80,8 @@ void SdlAudioPlayer::playMusic(const std::string& path, bool loop) {
         warnOnce("sound:" + path, "missing or unreadable sound \"%s\": %s", path.c_str(), Mix_GetError());
         return;
     }
-    if (Mix_PlayMusic(_impl->music, loop ? -1 : 1) != 0) log("cannot play \"%s\": %s", path.c_str(), Mix_GetError());
+    if (Mix_PlayMusic(_impl->music, loop ? -1 : 1) != 0)
+        warnOnce("sound:" + path, "cannot play \"%s\": %s", path.c_str(), Mix_GetError());
 }
 
 void SdlAudioPlayer::stopMusic() {

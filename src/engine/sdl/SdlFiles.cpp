@@ -7,6 +7,8 @@
 namespace engine {
 namespace {
 
+std::string g_prefProblem;  // why the preference folder could not be made
+
 bool isFolder(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -32,9 +34,12 @@ std::string defaultAssetRoot() {
 
 std::string defaultSettingsFile(const char* organisation, const char* app) {
     char* pref = SDL_GetPrefPath(organisation, app);
-    std::string file = pref ? std::string(pref) + "settings.txt" : "settings.txt";
+    std::string file = pref ? std::string(pref) + "settings.txt" : "";
+    if (!pref) g_prefProblem = std::string("cannot make the preference folder: ") + SDL_GetError();
     SDL_free(pref);
     return file;
 }
+
+std::string prefFolderProblem() { return g_prefProblem; }
 
 }  // namespace engine

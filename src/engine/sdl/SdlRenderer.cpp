@@ -45,7 +45,7 @@ bool initVideo(const char* forcedDriver) {
     int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
     if (forcedDriver) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (failed) {
-        log("SDL video could not start: %s", SDL_GetError());
+        warn("SDL video could not start: %s", SDL_GetError());
         return false;
     }
     return true;
@@ -210,13 +210,13 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
     r->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!r->_window) {
-        log("cannot open the window: %s", SDL_GetError());
+        warn("cannot open the window: %s", SDL_GetError());
         return nullptr;
     }
     r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_ACCELERATED);
     if (!r->_renderer) r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_SOFTWARE);
     if (!r->_renderer) {
-        log("cannot create a renderer for the window: %s", SDL_GetError());
+        warn("cannot create a renderer for the window: %s", SDL_GetError());
         return nullptr;
     }
     r->_software = r->driverName() == "software";
@@ -251,7 +251,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createSoftware(int width, int height) 
     if (r->_surface) r->_renderer = SDL_CreateSoftwareRenderer(r->_surface);
     r->_software = true;
     if (!r->_renderer) {
-        log("cannot create the software renderer: %s", SDL_GetError());
+        warn("cannot create the software renderer: %s", SDL_GetError());
         return nullptr;
     }
     return r;
@@ -588,7 +588,7 @@ bool SdlRenderer::screenshot(const std::string& path) {
     const Affine shotDesign = remap * designToTarget();
     SDL_Texture* target = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!target || SDL_SetRenderTarget(_renderer, target) != 0) {
-        log("cannot take a screenshot: %s", SDL_GetError());
+        warn("cannot take a screenshot: %s", SDL_GetError());
         if (target) SDL_DestroyTexture(target);
         return false;
     }
@@ -600,7 +600,7 @@ bool SdlRenderer::screenshot(const std::string& path) {
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_DestroyTexture(target);
     if (ok && IMG_SavePNG(pixels, path.c_str()) != 0) {
-        log("cannot write screenshot \"%s\": %s", path.c_str(), IMG_GetError());
+        warn("cannot write screenshot \"%s\": %s", path.c_str(), IMG_GetError());
         ok = false;
     }
     if (pixels) SDL_FreeSurface(pixels);

@@ -36,7 +36,7 @@ bool toggleFullscreen(SDL_Window* window) {
     if (!window) return false;
     Uint32 mode = isFullscreen(window) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (SDL_SetWindowFullscreen(window, mode) != 0) {
-        log("cannot switch fullscreen: %s", SDL_GetError());
+        warn("cannot switch fullscreen: %s", SDL_GetError());
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "scenes/front/PolicyScene.h"
 
 #include "app/Scenes.h"
+#include "app/host/Host.h"
 #include "app/host/HostCalls.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Picture.h"
@@ -18,18 +19,18 @@ bool PolicyScene::init() {
     if (!Layer::init()) return false;
     my_Hide_AdMod();
 
-    auto* background = add(Picture::create("polycidialog/Background.png"));
+    auto* background = add(Picture::create(kBackground));
     background->setAnchor({0, 0});
     background->setPosition(0, 0);
 
-    add(Picture::create("polycidialog/parents.png"))->setPosition(400, 240);
+    // The desktop shows no ads, so its notice says so; the ad-showing host's notice names them.
+    add(Picture::create(host().showsAds() ? kNoticeWithAds : kNoticeWithoutAds))->setPosition(400, 240);
 
     // The link line of the notice; the area reaches past the left edge of the screen.
     auto* link = add(TouchArea::create({380, 45}, [this](TouchArea* a, TouchPhase p) { openWeb(a, p); }));
     link->setPosition(156, 198);
 
-    auto ok = ImageButton::create("polycidialog/bt_OK.png", "polycidialog/bt_OK.png",
-                                  [this](ImageButton* b) { clickYes(b); });
+    auto ok = ImageButton::create(kOkButton, kOkButton, [this](ImageButton* b) { clickYes(b); });
     float okHeight = ok->contentSize().height;
     auto* menu = add(Menu::create(), 10);
     menu->addButton(std::move(ok));

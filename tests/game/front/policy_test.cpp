@@ -1,4 +1,5 @@
 #include "../GameFixture.h"
+#include "app/host/Host.h"
 #include "engine/scene/ImageButton.h"
 #include "engine/scene/TouchArea.h"
 
@@ -21,8 +22,10 @@ TEST_F(PolicySceneTest, LaunchShowsTheNoticeWithTheBannerHidden) {
     EXPECT_LT(at("scene PolicyScene"), std::ptrdiff_t(lines.size()));
     EXPECT_EQ(traced("host hideAdMod").size(), 1u);
 
-    auto notice = nodesShowing("polycidialog/parents.png");
+    // Here the host is the desktop's, which shows no ads: its notice says so.
+    auto notice = nodesShowing("polycidialog/parents_desktop.png");
     ASSERT_EQ(notice.size(), 1u);
+    EXPECT_TRUE(nodesShowing("polycidialog/parents.png").empty());
     engine::Rect n = notice[0]->worldBoundingBox();
     EXPECT_FLOAT_EQ(n.x + n.width / 2, 400);
     EXPECT_FLOAT_EQ(n.y + n.height / 2, 240);
@@ -38,6 +41,24 @@ TEST_F(PolicySceneTest, LaunchShowsTheNoticeWithTheBannerHidden) {
     EXPECT_FLOAT_EQ(box.y, 15);
     EXPECT_FLOAT_EQ(box.x + box.width / 2, 400);
     EXPECT_EQ(ok->parent()->zOrder(), 10);
+}
+
+// Where the host shows ads, the notice tells parents of them.
+struct AdShowingHost final : Host {
+    void callStatic(const char*, const char*) override {}
+    bool showsAds() const override { return true; }
+};
+
+TEST_F(PolicySceneTest, AHostThatShowsAdsGetsTheNoticeThatNamesThem) {
+    setHost(std::make_unique<AdShowingHost>());
+    launch();
+    auto notice = nodesShowing("polycidialog/parents.png");
+    setHost(nullptr);
+    ASSERT_EQ(notice.size(), 1u);
+    EXPECT_TRUE(nodesShowing("polycidialog/parents_desktop.png").empty());
+    engine::Rect n = notice[0]->worldBoundingBox();
+    EXPECT_FLOAT_EQ(n.x + n.width / 2, 400);
+    EXPECT_FLOAT_EQ(n.y + n.height / 2, 240);
 }
 
 TEST_F(PolicySceneTest, OnlyATouchReleasedOnTheLinkOpensThePage) {

@@ -35,7 +35,22 @@ def to_notice(x, y):
     return x - NOTICE_LEFT, NOTICE_TOP - y
 
 
-def policy_notice():
+# The notice's words: where ads come from the host (Android), and the desktop's, which has none.
+# The last line runs on after the link.
+NOTICE_WORDS = {
+    "ads": (["Tovalune itself collects no personal information:",
+             "nothing your child does in the game leaves this device.",
+             "The app shows ads from its host, and our"],
+            "tells how its ad service uses data."),
+    "desktop": (["Tovalune collects no personal information:",
+                 "nothing your child does in the game leaves this computer.",
+                 "The game shows no ads and sells nothing. Our"],
+                "says all of it."),
+}
+
+
+def policy_notice(words="ads"):
+    lines, after_link = NOTICE_WORDS[words]
     s = S.Svg(NOTICE_W, NOTICE_H)
     w, h = NOTICE_W, NOTICE_H
     s.add(S.path(S.rounded_rect_d(6, 10, w - 12, h - 14, 28), "#e9b98a", stroke=False, opacity="0.45"))
@@ -45,11 +60,6 @@ def policy_notice():
     s.add(S.path(S.rounded_rect_d(180, -2 + 14, 280, 46, 23), s.vertical("#ffb36b", "#ff8f5a"),
                  stroke="#c96535", width=2.5))
     s.add(S.text(320, 46, "For parents", 28, fill="#ffffff", stroke="#c96535", stroke_width=3))
-    lines = [
-        "Tovalune itself collects no personal information:",
-        "nothing your child does in the game leaves this device.",
-        "The app shows ads from its host, and our",
-    ]
     y = 92
     for ln in lines:
         s.add(S.text(w / 2.0, y, ln, 19, fill=INK, weight="600"))
@@ -66,7 +76,7 @@ def policy_notice():
     s.add(S.text(tx, mid + 8, "Privacy Policy", 23, fill="#2f78bf"))
     s.add('<path d="M%.1f %.1f H%.1f" stroke="#2f78bf" stroke-width="2" stroke-linecap="round"/>'
           % (tx - 76, mid + 12, tx + 76))
-    s.add(S.text(bx1 + 14, mid + 7, "tells how its ad service uses data.", 19, fill=INK,
+    s.add(S.text(bx1 + 14, mid + 7, after_link, 19, fill=INK,
                  weight="600", anchor="start"))
     # below: how to go on, between two hearts
     s.add(S.text(w / 2.0, by1 + 54, "Tap OK to play!", 24, fill="#4f9a3a"))
@@ -214,7 +224,8 @@ def dialog_button(label, color):
 def pictures():
     return [
         ("polycidialog/Background.png", policy_background()),
-        ("polycidialog/parents.png", policy_notice()),
+        ("polycidialog/parents.png", policy_notice("ads")),
+        ("polycidialog/parents_desktop.png", policy_notice("desktop")),
         ("polycidialog/bt_OK.png", ok_button()),
         ("Intro/introdev/bglogo.png", dev_logo()),
         ("test.png", particle()),

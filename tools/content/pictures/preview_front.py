@@ -10,7 +10,7 @@ from compose import Node, render, preview_path
 def policy():
     root = Node()
     root.add(Node("polycidialog/Background.png", anchor=(0, 0)), z=0)
-    root.add(Node("polycidialog/parents.png", pos=(400, 240)), z=0)
+    root.add(Node("polycidialog/parents_desktop.png", pos=(400, 240)), z=0)
     from compose import load
     h = load("polycidialog/bt_OK.png").get_height()
     root.add(Node("polycidialog/bt_OK.png", pos=(400, h / 2.0 + 15)), z=10)
