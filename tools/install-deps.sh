@@ -11,7 +11,7 @@ TEST="
   openjdk-17-jdk-headless
   xvfb xdotool
   valgrind
-  python3
+  python3 python3-cairo
   desktop-file-utils appstream dpkg-dev file
   clang-14 libclang-rt-14-dev
 "

@@ -13,12 +13,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_pictures  # noqa: E402
 
 
-def write_png(path, w, h):
+def write_png(path, w, h, alpha=lambda x, y: 0):
+    """A w x h RGBA PNG, white, of the given alpha at each pixel (clear by default)."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-    raw = b"".join(b"\x00" + b"\x00\x00\x00\x00" * w for _ in range(h))
+    raw = b"".join(b"\x00" + b"".join(bytes((255, 255, 255, alpha(x, y))) for x in range(w)) for y in range(h))
     with open(path, "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
                 + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
@@ -92,6 +93,32 @@ class CheckPictures(unittest.TestCase):
             "wrong twice size: 2x/home/b.png is 10x10, must be 20x20",
             "not a PNG: 2x/home/c.png",
         ])
+
+    def test_border(self):
+        def drawn(at_x=None, at_y=None, a=255):
+            """An 8 x 6 picture drawn in its middle, and with alpha a on column at_x or row at_y
+            (away from the corners, which belong to two edges)."""
+            return lambda x, y: (a if (x == at_x and 1 <= y < 5) or (y == at_y and 1 <= x < 7)
+                                 else (255 if 2 <= x < 6 and 2 <= y < 4 else 0))
+        cases = [
+            ("mapplay3/item_4.png", drawn(), []),
+            ("mapplay3/item_4.png", drawn(at_x=7), ["cut at the right edge: mapplay3/item_4.png"]),
+            ("mapplay3/item_4.png", drawn(at_y=0, a=10), []),   # a soft edge's last whisper
+            ("mapplay3/item_4.png", drawn(at_y=0, a=11), ["cut at the top edge: mapplay3/item_4.png"]),
+            ("mapplay1/1_5.png", drawn(at_x=0, at_y=5), ["cut at the bottom and left edge: mapplay1/1_5.png"]),
+            ("mapplay3/backgroundplay.png", drawn(at_x=0, at_y=5), []),   # a backdrop
+            ("selectmap/manhome.png", drawn(at_y=5), []),                  # stands on the pavement
+            ("selectmap/manhome.png", drawn(at_y=0), ["cut at the top edge: selectmap/manhome.png"]),
+        ]
+        for path, alpha, expected in cases:
+            with self.subTest(path=path, expected=expected):
+                write_png(os.path.join(self.dir, path), 8, 6, alpha)
+                self.assertEqual(check_pictures.check_borders(self.dir, [path]), expected)
+
+    def test_every_edge_rule_names_its_edges_and_why(self):
+        for pattern, edges, why in check_pictures.TO_THE_EDGE:
+            self.assertTrue(edges == "all" or set(edges.split()) <= {"top", "bottom", "left", "right"}, pattern)
+            self.assertTrue(why, pattern)
 
     def test_list_holds_every_picture_once(self):
         paths = check_pictures.picture_paths(os.path.join(check_pictures.HERE, "asset-list.txt"))

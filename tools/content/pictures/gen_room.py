@@ -171,7 +171,8 @@ RAIL_BOX = centred(180, 354, 380, 110)
 
 
 def draw_rail(svg):
-    x0, x1 = 4, 372
+    # Both ends finish in a round cap inside the picture, past the last hooks (x 50 and 350).
+    x0, x1 = 4, 359
     for x in (x0, x1):
         svg.add(ell(svg, x, rail_y(x), 8, 8, "#c7ccd8", 2))
     svg.add(limb([(x0, rail_y(x0)), (x1, rail_y(x1))], "#c7ccd8", 7))

@@ -458,10 +458,11 @@ def car_body():
     s.add(S.path(S.rounded_rect_d(150, Y(92), 16, 6, 3), "#ffffff", stroke=S.outline_of(col), width=1.5))
     s.add(S.path(S.ellipse_d(322, Y(78), 9, 8), "#fff4a0", stroke="#c0a020", width=2))
     s.add(S.path(S.rounded_rect_d(8, Y(86), 10, 16, 4), "#ffb13b", stroke="#b86a10", width=2))
-    s.add(S.path(S.rounded_rect_d(300, Y(46), 40, 12, 6), "#d9dbe6", stroke="#8a8ca0", width=2))
-    s.add(S.path(S.rounded_rect_d(0, Y(46), 34, 12, 6), "#d9dbe6", stroke="#8a8ca0", width=2))
+    # the bumpers end rounded, a little inside the picture's ends
+    s.add(S.path(S.rounded_rect_d(300, Y(46), 37, 12, 6), "#d9dbe6", stroke="#8a8ca0", width=2))
+    s.add(S.path(S.rounded_rect_d(3, Y(46), 31, 12, 6), "#d9dbe6", stroke="#8a8ca0", width=2))
     # exhaust pipe under the rear bumper
-    s.add(S.path(S.rounded_rect_d(0, Y(66), 14, 8, 3), "#a0a2b4", stroke="#6a6c80", width=1.5))
+    s.add(S.path(S.rounded_rect_d(3, Y(66), 12, 8, 3), "#a0a2b4", stroke="#6a6c80", width=1.5))
     s.add(S.highlight(70, Y(86), 40, 6, angle=-4, opacity=0.4))
     s.add(S.highlight(190, Y(138), 14, 3, angle=0, opacity=0.0))
     s.add(S.shape(s, B.heart_d(250, Y(74), 10), "#ffffff", width=2))

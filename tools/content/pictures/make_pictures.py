@@ -18,6 +18,7 @@ import argparse
 import concurrent.futures
 import importlib.util
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -28,6 +29,26 @@ ASSETS = os.path.join(ROOT, "assets")
 # The twice-size set: the same paths under this folder, each picture exactly twice each side.
 TWICE = os.path.join(ASSETS, "2x")
 SVG_DIR = os.path.join(ROOT, "build", "content", "svg")
+
+
+# Pictures drawn free in their canvas, kept inside it by fit.fit(): the goods of the shops and
+# the wardrobe, and the street's and the room's loose pieces. Those that stand on the scene's
+# ground keep their base at the bottom edge. Mommy's parts are not among them: they meet each
+# other at fixed points, so they are drawn inside their canvases by hand.
+FREE = re.compile(r"^(mapplay1/1_\d+|mapplay[234]/item_\d+|mapplay3/otodichuyen|mapplay0/(ao|quan|vay|giay|tui)/\w+"
+                  r"|selectmap/1_0\d|utity/tip)\.png$")
+STANDING = re.compile(r"^selectmap/(caycoi\d*|chauhoa|hoa\d|man\w+)\.png$")
+# Hanging from their top edge: the cosmetics shop's lamps, and Mommy's bags, dresses, plain
+# skirt and hair, which hang from her shoulders, waist and head (their tops meet her there, so
+# the tops stay where they are).
+HANGING = re.compile(r"^(mapplay4/den\d|character/((tui|vay)_\d+|vaydon|toc))\.png$")
+
+
+def kept_inside(asset_path, svg):
+    if not (FREE.match(asset_path) or STANDING.match(asset_path) or HANGING.match(asset_path)):
+        return svg
+    import fit
+    return fit.fit(svg, stands=bool(STANDING.match(asset_path)), hangs=bool(HANGING.match(asset_path)))
 
 
 def load_modules():
@@ -81,6 +102,7 @@ def rasterise(src, dst, zoom):
 
 
 def render(asset_path, svg):
+    svg = kept_inside(asset_path, svg)
     src = os.path.join(SVG_DIR, asset_path[:-4] + ".svg")
     os.makedirs(os.path.dirname(src), exist_ok=True)
     with open(src, "w", encoding="utf-8") as f:
