@@ -14,22 +14,25 @@
 
 namespace {
 
-// The menu, then the street to the food market and in, a screenshot and a tree of each.
-constexpr const char* kScript = R"(wait 1
-tap 400 48
-wait 6
-shot menu
-tree
-tap 568 130
-wait 7
-tap 730 240
-wait 6
-tap 310 174
-wait 6
-shot shop
-tree
-quit
-)";
+// What is played at both sizes: a screenshot and a tree of one scene. The menu is drawn on
+// GLES2, which smooths every picture it scales as a phone does: the software renderer draws
+// mirrored pictures (the menu's whole backdrop) from the nearest texel, blocky enough to pass
+// for sharp. The shop, far longer to reach, is drawn on the software renderer, where its
+// pictures are upright and smoothed; GLES2 would take minutes of llvmpipe at 1600 x 960.
+struct SceneCase {
+    const char* name;
+    const char* scene;
+    const char* script;
+    const char* renderer;
+};
+
+const SceneCase kScenes[] = {
+    {"menu", "MenuScene", "wait 1\ntap 400 48\nwait 6\nshot menu\ntree\nquit\n", "opengles2"},
+    // The street to the food market and in.
+    {"shop", "MapPlay1",
+     "wait 1\ntap 400 48\nwait 6\ntap 568 130\nwait 7\ntap 730 240\nwait 6\ntap 310 174\nwait 6\nshot shop\ntree\nquit\n",
+     "software"},
+};
 
 struct GameRun {
     std::string trace;
@@ -37,14 +40,15 @@ struct GameRun {
     std::string shots;
 };
 
-GameRun play(const test::TempFolder& dir, const std::string& size) {
-    std::ofstream(dir.file("script.txt")) << kScript;
+GameRun play(const test::TempFolder& dir, const SceneCase& c, const std::string& size) {
+    const std::string script = dir.file(std::string(c.name) + ".txt");
+    std::ofstream(script) << c.script;
     GameRun run;
     run.shots = dir.file("shots-" + size);
     test::Process p({TOVALUNE_BINARY, "--headless", "--seed", "3", "--assets", TOVALUNE_ASSETS, "--settings",
-                     dir.file("settings-" + size + ".txt"), "--script", dir.file("script.txt"), "--trace", "-",
+                     dir.file(std::string(c.name) + "-" + size + ".txt"), "--script", script, "--trace", "-",
                      "--shots", run.shots, "--size", size},
-                    test::binaryEnvironment());
+                    {std::string("SDL_RENDER_DRIVER=") + c.renderer});
     p.closeInput();
     EXPECT_EQ(p.wait(600), 0) << p.err;
     run.trace = p.out;
@@ -103,26 +107,22 @@ double edgeEnergy(const std::vector<float>& v, int w, int h) {
 }
 
 TEST(CrispScreensTest, At1600x960TheTreeIsTheSameAndTheMenuAndShopAreSharperThan800x480ScaledUp) {
-    // On GLES2, which smooths every picture it scales as a phone does. The software renderer
-    // (what sanitized runs use) draws mirrored pictures, the menu's whole backdrop, from the
-    // nearest texel: blocky enough to pass for sharp. The picture set itself is checked on it
-    // by the picture set tests.
-    if (test::kSanitized) GTEST_SKIP() << "drawn on GLES2, which sanitized runs do not use";
+    if (test::kSanitized) GTEST_SKIP() << "the pictures' sharpness says nothing of memory; GLES2 is not used sanitized";
     test::TempFolder dir("crisp");
-    const GameRun small = play(dir, "800x480"), large = play(dir, "1600x960");
-    ASSERT_NE(small.trace.find(" scene MapPlay1"), std::string::npos) << small.trace;
-    ASSERT_EQ(small.treeLines.size(), large.treeLines.size());
-    ASSERT_GT(small.treeLines.size(), 40u);
-    for (size_t i = 0; i < small.treeLines.size(); ++i) EXPECT_EQ(small.treeLines[i], large.treeLines[i]);
-    // The set is told once, only where the twice-size one is chosen.
-    EXPECT_EQ(small.trace.find("log pictures:"), std::string::npos);
-    const size_t told = large.trace.find("log pictures: the twice-size set, at 2.00 pixels per design point");
-    ASSERT_NE(told, std::string::npos);
-    EXPECT_EQ(large.trace.find("log pictures:", told + 1), std::string::npos);
+    for (const SceneCase& c : kScenes) {
+        SCOPED_TRACE(c.name);
+        const GameRun small = play(dir, c, "800x480"), large = play(dir, c, "1600x960");
+        ASSERT_NE(small.trace.find(std::string(" scene ") + c.scene), std::string::npos) << small.trace;
+        ASSERT_EQ(small.treeLines.size(), large.treeLines.size());
+        ASSERT_GT(small.treeLines.size(), 30u);
+        for (size_t i = 0; i < small.treeLines.size(); ++i) EXPECT_EQ(small.treeLines[i], large.treeLines[i]);
+        // The set is told once, only where the twice-size one is chosen.
+        EXPECT_EQ(small.trace.find("log pictures:"), std::string::npos);
+        const size_t told = large.trace.find("log pictures: the twice-size set, at 2.00 pixels per design point");
+        ASSERT_NE(told, std::string::npos);
+        EXPECT_EQ(large.trace.find("log pictures:", told + 1), std::string::npos);
 
-    for (const char* shot : {"menu", "shop"}) {
-        SCOPED_TRACE(shot);
-        Surface a = load(small.shots + "/" + shot + ".png"), b = load(large.shots + "/" + shot + ".png");
+        Surface a = load(small.shots + "/" + c.name + ".png"), b = load(large.shots + "/" + c.name + ".png");
         ASSERT_TRUE(a && b);
         ASSERT_EQ(a->w, 800);
         ASSERT_EQ(a->h, 480);
@@ -133,8 +133,7 @@ TEST(CrispScreensTest, At1600x960TheTreeIsTheSameAndTheMenuAndShopAreSharperThan
         // Drawn from the twice-size set, outlines stay about as many pixels wide as at
         // 800 x 480, where scaled up they spread over twice as many.
         EXPECT_GT(sharp, 1.5 * scaledUp) << "1600 x 960: " << sharp << ", 800 x 480 scaled up: " << scaledUp;
-        RecordProperty(std::string(shot) + "_sharpness_ratio", std::to_string(sharp / scaledUp));
-        std::printf("%s: edge energy %.1f at 1600 x 960, %.1f scaled up from 800 x 480 (%.2f times)\n", shot, sharp,
+        std::printf("%s: edge energy %.1f at 1600 x 960, %.1f scaled up from 800 x 480 (%.2f times)\n", c.name, sharp,
                     scaledUp, sharp / scaledUp);
     }
 }
