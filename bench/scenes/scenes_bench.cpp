@@ -1,12 +1,13 @@
 // Every scene of the game on its real assets, headless, for some seconds of game time (20 by
 // default) or until it hands over. Per frame it times the engine's update (actions, timers,
-// input), the draw-list build and the renderer (SDL's software renderer, or the null one), and
+// input), the draw-list build and the renderer (SDL's software renderer, the engine's own GL
+// path or SDL's GLES2 renderer offscreen, or the null one; the draw calls of each frame too), and
 // counts the heap allocations of the frame; it prints p50 and p99 per scene. Each scene is then
 // played again with a few taps and drags (TouchScript.cpp), and the allocations of the frames
 // with a touch and of the frames after them are counted apart.
 //
-//   bench_scenes [--seconds S] [--runs N] [--renderer software|null] [--only NAME] [--check] [--shots DIR]
-//   bench_scenes --session SCRIPT [--renderer software|null] [--check]
+//   bench_scenes [--seconds S] [--runs N] [--renderer software|gl|gles2|null] [--only NAME] [--check] [--shots DIR]
+//   bench_scenes --session SCRIPT [--renderer software|gl|gles2|null] [--check]
 //   bench_scenes --callgrind [--session SCRIPT] ...   (under valgrind --tool=callgrind; see run.sh)
 //
 // --session plays the whole game from launch with a headless script and compares the worst
@@ -88,6 +89,7 @@ using engine::Vec2;
 constexpr double kFrame = engine::HeadlessRunner::kFrame;
 constexpr double kUpdateBuildBudgetMs = 0.5;
 constexpr double kRenderBudgetMs = 8;
+constexpr double kShopDrawCallBudget = 8;
 // The first second of a scene is its settling time (first draws decode pictures, buffers
 // grow); the frames after it are the steady ones.
 constexpr int kSettleFrames = 60;
@@ -119,6 +121,7 @@ public:
         if (_afterRender) _afterRender();
     }
     bool screenshot(const std::string& path) override { return _inner.screenshot(path); }
+    size_t drawCalls() const override { return _inner.drawCalls(); }
     bool keepsTextures() const override { return _inner.keepsTextures(); }
     bool hasTexture(const engine::TextureCache& t, engine::TextureId id) const override { return _inner.hasTexture(t, id); }
     std::unique_ptr<engine::DecodedPicture> decode(const engine::TextureInfo& info) const override {
@@ -172,16 +175,19 @@ struct SceneCase {
     const char* name;
     SceneId id;
     bool dialog;  // the exit question laid over the scene
+    bool shop = false;
 };
 constexpr SceneCase kScenes[] = {
     {"policy", SceneId::Policy, false},     {"logo", SceneId::DevIntro, false},   {"menu", SceneId::Menu, false},
     {"street", SceneId::Select, false},     {"dialog", SceneId::Select, true},    {"loading", SceneId::Loading, false},
-    {"room", SceneId::MapPlay0, false},     {"food", SceneId::MapPlay1, false},   {"fruit", SceneId::MapPlay2, false},
-    {"toys", SceneId::MapPlay3, false},     {"cosmetics", SceneId::MapPlay4, false},
+    {"room", SceneId::MapPlay0, false},     {"food", SceneId::MapPlay1, false, true},
+    {"fruit", SceneId::MapPlay2, false, true}, {"toys", SceneId::MapPlay3, false, true},
+    {"cosmetics", SceneId::MapPlay4, false, true},
 };
 
 struct FrameFigures {
     std::vector<double> update, build, updateBuild, render;
+    std::vector<double> drawCalls;  // of the steady frames
     long steadyAllocatingFrames = 0;
     long steadyAllocations = 0;
     int frames = 0;
@@ -258,6 +264,7 @@ FrameFigures runScene(const SceneCase& c, engine::Renderer& inner, double second
         f.updateBuild.push_back(game.timing.updateMs() + game.timing.buildMs());
         f.render.push_back(game.timing.renderMs());
         if (!steady) continue;
+        f.drawCalls.push_back(double(game.timing.drawCalls()));
         if (input) {
             ++f.touchFrames;
             if (allocations > 0) ++f.touchAllocatingFrames;
@@ -304,6 +311,15 @@ int runScenes(engine::Renderer& inner, double seconds, int runs, const std::stri
         info(n + ".render_p50", median(render50), "ms");
         report(n + ".render_p99", median(render99), "ms", kRenderBudgetMs);
         info(n + ".first_frame", median(first), "ms");
+        if (!last.drawCalls.empty()) {
+            // A steady frame of a shop is its frame, its shelves and Mommy: a handful of atlas pages.
+            const double calls = percentile(last.drawCalls, 0.5);
+            if (c.shop)
+                report(n + ".draw_calls", calls, "calls/frame", kShopDrawCallBudget);
+            else
+                info(n + ".draw_calls", calls, "calls/frame");
+            info(n + ".draw_calls_max", *std::max_element(last.drawCalls.begin(), last.drawCalls.end()), "calls/frame");
+        }
         const bool ok = last.steadyAllocatingFrames == 0;
         // Game events (a voice, a new hint, a blink) allocate the actions they start today;
         // what --check refuses is an allocation in most frames: a hot path that allocates.
@@ -409,7 +425,7 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--shots") && i + 1 < argc) g_shots = argv[++i];
         else {
             std::fprintf(stderr,
-                         "usage: bench_scenes [--seconds S] [--runs N] [--renderer software|null] [--only NAME]\n"
+                         "usage: bench_scenes [--seconds S] [--runs N] [--renderer software|gl|gles2|null] [--only NAME]\n"
                          "                    [--session SCRIPT] [--check] [--callgrind] [--shots DIR]\n");
             return 2;
         }
@@ -423,15 +439,17 @@ int main(int argc, char** argv) {
     engine::setLogSink([](const std::string&) {});
     if (g_callgrind) rendererName = "null";
     engine::NullRenderer null;
-    std::unique_ptr<engine::SdlRenderer> software;
+    std::unique_ptr<engine::SdlRenderer> real;
     engine::Renderer* renderer = &null;
-    if (rendererName == "software") {
-        software = engine::SdlRenderer::createSoftware(800, 480);
-        if (!software) {
-            std::fprintf(stderr, "no software renderer\n");
+    if (rendererName == "software" || rendererName == "gl" || rendererName == "gles2") {
+        real = rendererName == "software" ? engine::SdlRenderer::createSoftware(800, 480)
+               : rendererName == "gl"     ? engine::SdlRenderer::createOffscreenGl(800, 480)
+                                          : engine::SdlRenderer::createOffscreenGles2(800, 480);
+        if (!real) {
+            std::fprintf(stderr, "no %s renderer\n", rendererName.c_str());
             return 1;
         }
-        renderer = software.get();
+        renderer = real.get();
     } else if (rendererName != "null") {
         std::fprintf(stderr, "unknown renderer %s\n", rendererName.c_str());
         return 2;

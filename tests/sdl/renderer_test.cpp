@@ -26,12 +26,13 @@ void PrintTo(const Backend& b, std::ostream* out) { *out << b.name; }
 const Backend kBackends[] = {
     {"software", &SdlRenderer::createSoftware, 1},
     {"gles2", &SdlRenderer::createOffscreenGles2, 3},
+    {"gl", &SdlRenderer::createOffscreenGl, 3},
 };
 
 class RendererTest : public ::testing::TestWithParam<Backend> {
 protected:
     std::unique_ptr<test::RenderFixture> make(int width = 800, int height = 480) {
-        if (test::kSanitized && std::string(GetParam().name) == "gles2") return nullptr;
+        if (test::kSanitized && std::string(GetParam().name) != "software") return nullptr;
         auto f = std::make_unique<test::RenderFixture>(GetParam().create(width, height));
         if (!f->renderer) return nullptr;
         // 8 x 4: the left half red, the right half blue.
@@ -335,7 +336,7 @@ long residentKilobytes() {
 
 TEST_P(RendererTest, ManyFramesOfManyBatchesKeepMemoryLevel) {
     // Only a GL driver queues drawing to carry out later.
-    if (std::string(GetParam().name) != "gles2") GTEST_SKIP() << "draws each frame at once";
+    if (std::string(GetParam().name) == "software") GTEST_SKIP() << "draws each frame at once";
     MAKE_OR_SKIP(f);
     // Twenty screen-filling batches a frame, the blend mode changing between them.
     for (int i = 0; i < 20; ++i) {

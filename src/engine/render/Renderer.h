@@ -26,6 +26,8 @@ public:
     virtual void render(const DrawList& list, const TextureCache& textures, float fade) = 0;
     // Writes what the screen shows now, as an 800 x 480 PNG of the design area.
     virtual bool screenshot(const std::string&) { return false; }
+    // Draw calls the last frame took, for the benchmarks (0 where nothing is drawn).
+    virtual size_t drawCalls() const { return 0; }
 
     // Preparing textures ahead of their first draw; a renderer without textures of its own
     // (the null one) has nothing to prepare.

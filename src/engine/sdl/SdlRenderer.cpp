@@ -13,6 +13,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/sdl/GlesRenderer.h"
 
 namespace engine {
 namespace {
@@ -60,6 +61,12 @@ void initImages() {
 bool wantsSoftware() {
     const char* forced = std::getenv("SDL_RENDER_DRIVER");
     return forced && std::strcmp(forced, "software") == 0;
+}
+
+// TOVALUNE_RENDERER=sdl leaves the engine's own GL path out (to compare, or to get round a driver).
+bool wantsEngineGl() {
+    const char* forced = std::getenv("TOVALUNE_RENDERER");
+    return !wantsSoftware() && !(forced && std::strcmp(forced, "sdl") == 0);
 }
 
 // The software renderer draws into ARGB8888. Textures in the same layout take SDL's fast
@@ -207,12 +214,16 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
     initImages();
     std::unique_ptr<SdlRenderer> r(new SdlRenderer);
     r->_ownsVideo = true;
+    const bool gl = wantsEngineGl();
+    if (gl) requestGlesContext();
     r->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
+                                      (gl ? SDL_WINDOW_OPENGL : 0));
     if (!r->_window) {
         warn("cannot open the window: %s", SDL_GetError());
         return nullptr;
     }
+    if (gl && r->startGl()) return r;
     r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_ACCELERATED);
     if (!r->_renderer) r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_SOFTWARE);
     if (!r->_renderer) {
@@ -220,6 +231,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
         return nullptr;
     }
     r->_software = r->driverName() == "software";
+    log("drawing with SDL's %s renderer", r->driverName().c_str());
     return r;
 }
 
@@ -244,6 +256,19 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreenGles2(int width, int he
     return r;
 }
 
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreenGl(int width, int height) {
+    if (!initVideo("offscreen")) return nullptr;
+    initImages();
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer);
+    r->_ownsVideo = true;
+    requestGlesContext();
+    r->_window = SDL_CreateWindow("offscreen", 0, 0, width, height, SDL_WINDOW_OPENGL);
+    if (!r->_window || !r->startGl()) return nullptr;
+    // As on SDL's GLES2 renderer offscreen: each frame waits for its drawing.
+    r->_finishFrame = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    return r;
+}
+
 std::unique_ptr<SdlRenderer> SdlRenderer::createSoftware(int width, int height) {
     initImages();
     std::unique_ptr<SdlRenderer> r(new SdlRenderer);
@@ -258,13 +283,19 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createSoftware(int width, int height) 
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
+    if (wantsEngineGl())
+        if (auto gl = createOffscreenGl(width, height)) return gl;
     if (!wantsSoftware())
         if (auto gl = createOffscreenGles2(width, height)) return gl;
     return createSoftware(width, height);
 }
 
+SdlRenderer::SdlRenderer() = default;
+
 SdlRenderer::~SdlRenderer() {
     dropTextures();
+    _gl.reset();
+    destroyGlContext(_glContext);
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
     if (_window) SDL_DestroyWindow(_window);
@@ -276,9 +307,11 @@ void SdlRenderer::dropTextures() {
         if (t) SDL_DestroyTexture(t);
     _textures.clear();
     _looks.clear();
+    if (_gl) _gl->dropTextures();
 }
 
 std::string SdlRenderer::driverName() const {
+    if (_gl) return "gl";
     SDL_RendererInfo info{};
     if (!_renderer || SDL_GetRendererInfo(_renderer, &info) != 0) return "";
     return info.name;
@@ -298,6 +331,7 @@ void SdlRenderer::outputSize(int& width, int& height) const {
         height = _surface->h;
         return;
     }
+    if (_gl) return SDL_GL_GetDrawableSize(_window, &width, &height);
     if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) width = height = 0;
 }
 
@@ -342,6 +376,7 @@ void SdlRenderer::syncTextures(const TextureCache& textures) {
 }
 
 bool SdlRenderer::hasTexture(const TextureCache& textures, TextureId id) const {
+    if (_gl) return _gl->hasTexture(textures, id);
     return textures.generation() == _generation && size_t(id) < _textures.size() && _textures[size_t(id)];
 }
 
@@ -374,12 +409,13 @@ std::unique_ptr<DecodedPicture> SdlRenderer::decode(const TextureInfo& info) con
 void SdlRenderer::adopt(const TextureCache& textures, TextureId id, std::unique_ptr<DecodedPicture> picture) {
     if (id < 0 || size_t(id) >= textures.count() || !picture) return;
     choosePictureSet();
-    syncTextures(textures);
-    if (_textures.size() <= size_t(id)) _textures.resize(size_t(id) + 1, nullptr);
-    if (_textures[size_t(id)]) return;
     auto& decoded = static_cast<SdlDecodedPicture&>(*picture);
     // Read before the set changed: the texture comes from the new set where it is drawn.
     if (decoded.set != _set) return;
+    if (_gl) return _gl->adopt(textures, id, std::exchange(decoded.surface, nullptr));
+    syncTextures(textures);
+    if (_textures.size() <= size_t(id)) _textures.resize(size_t(id) + 1, nullptr);
+    if (_textures[size_t(id)]) return;
     SDL_Surface* s = std::exchange(decoded.surface, nullptr);
     makeTexture(textures, id, s, decoded.looked ? &decoded.look : nullptr);
 }
@@ -389,11 +425,15 @@ SDL_Texture* SdlRenderer::texture(const TextureCache& textures, TextureId id) {
     syncTextures(textures);
     if (_textures.size() <= size_t(id)) _textures.resize(size_t(id) + 1, nullptr);
     if (_textures[size_t(id)]) return _textures[size_t(id)];
+    return makeTexture(textures, id, pictureSurface(textures, id));
+}
+
+SDL_Surface* SdlRenderer::pictureSurface(const TextureCache& textures, TextureId id) const {
     const TextureInfo& info = textures.info(id);
     SDL_Surface* s = info.missing ? nullptr : IMG_Load(assetPath(pictureFile(info, _set)).c_str());
     if (!s && !info.missing)
         warnOnce("picture-load:" + info.path, "cannot decode picture \"%s\": %s", info.path.c_str(), IMG_GetError());
-    return makeTexture(textures, id, s);
+    return s ? s : checker(info.width, info.height);
 }
 
 SDL_Texture* SdlRenderer::makeTexture(const TextureCache& textures, TextureId id, SDL_Surface* s,
@@ -557,6 +597,7 @@ void SdlRenderer::choosePictureSet() {
 
 void SdlRenderer::render(const DrawList& list, const TextureCache& textures, float fade) {
     choosePictureSet();
+    if (_gl) return renderGl(list, textures, fade);
     syncTextures(textures);
     _lastList = &list;
     _lastTextures = &textures;
@@ -567,6 +608,7 @@ void SdlRenderer::render(const DrawList& list, const TextureCache& textures, flo
 }
 
 SDL_Surface* SdlRenderer::readTarget() {
+    if (_gl) return readTargetGl();
     int w = 0, h = 0;
     outputSize(w, h);
     if (_lastList) drawList(*_lastList, *_lastTextures, _lastFade, nullptr);
@@ -579,6 +621,7 @@ SDL_Surface* SdlRenderer::readTarget() {
 }
 
 bool SdlRenderer::screenshot(const std::string& path) {
+    if (_gl) return screenshotGl(path);
     // The last frame again, moved from the target to a picture of the design area alone, at the
     // target's pixels per point (taken before switching targets: SDL reports the target
     // texture's size as the output size then).

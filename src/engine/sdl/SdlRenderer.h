@@ -10,6 +10,7 @@
 
 #include "engine/render/PictureSet.h"
 #include "engine/render/Renderer.h"
+#include "engine/sdl/GlContext.h"
 #include "engine/stage/Application.h"
 
 struct SDL_Window;
@@ -20,18 +21,25 @@ struct SDL_Rect;
 
 namespace engine {
 
+class GlesRenderer;
+
 class SdlRenderer final : public Renderer {
 public:
     // A resizable window, hidden until show(); null (and a log line) when SDL cannot make one.
+    // It draws through the engine's own GL path where a GL context can be had, else through an
+    // SDL renderer (TOVALUNE_RENDERER=sdl asks for that); the log says which, once.
     static std::unique_ptr<SdlRenderer> createWindow(const std::string& title, int width, int height,
                                                      const SurfaceAttributes& attributes = {});
-    // Offscreen: SDL's offscreen video driver with the GLES2 renderer, else the software one.
-    // With SDL_RENDER_DRIVER=software it goes straight to the software renderer.
+    // Offscreen: SDL's offscreen video driver with the engine's GL path, else SDL's GLES2
+    // renderer, else the software one. With SDL_RENDER_DRIVER=software it goes straight to the
+    // software renderer; with TOVALUNE_RENDERER=sdl it leaves out the engine's GL path.
     static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height);
     // The software renderer on a memory surface: needs no display and no video driver.
     static std::unique_ptr<SdlRenderer> createSoftware(int width, int height);
-    // Offscreen on the GLES2 renderer only; null when it is not available.
+    // Offscreen on SDL's GLES2 renderer only; null when it is not available.
     static std::unique_ptr<SdlRenderer> createOffscreenGles2(int width, int height);
+    // Offscreen on the engine's own GL path only (a surfaceless or pbuffer context from Mesa).
+    static std::unique_ptr<SdlRenderer> createOffscreenGl(int width, int height);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -57,13 +65,17 @@ public:
     // The set the textures come from; a change of size that crosses kTwiceSetFrom changes it at
     // the next frame, which draws every picture from the new set.
     PictureSet pictureSet() const { return _set; }
-    // The SDL render driver in use: "opengles2", "opengl", "software" ...
+    // The SDL render driver in use: "opengles2", "opengl", "software" ..., or "gl" for the
+    // engine's own GL path.
     std::string driverName() const;
+    // Draw calls the last frame took (on an SDL renderer: the draw list's batches).
+    size_t drawCalls() const override;
     void setTitle(const std::string& title);
     void show();
     SDL_Window* window() const { return _window; }
+    // SDL's renderer; null on the engine's own GL path.
     SDL_Renderer* sdlRenderer() const { return _renderer; }
-    // The texture of a cache entry, loaded on first use.
+    // The texture of a cache entry, loaded on first use (SDL renderers only).
     SDL_Texture* texture(const TextureCache& textures, TextureId id);
     // Reads back what the last render() drew on the target, whole (for tests): ARGB8888.
     SDL_Surface* readTarget();
@@ -76,7 +88,16 @@ public:
     };
 
 private:
-    SdlRenderer() = default;
+    SdlRenderer();
+    // Puts the engine's GL path on the window; false when no context or program can be made.
+    bool startGl();
+    // The pixels of a cache entry as read from its file, or the placeholder's.
+    SDL_Surface* pictureSurface(const TextureCache& textures, TextureId id) const;
+    void renderGl(const DrawList& list, const TextureCache& textures, float fade);
+    // The last frame (kept below) drawn through the GL path into the window's back buffer.
+    void drawGl();
+    SDL_Surface* readTargetGl();
+    bool screenshotGl(const std::string& path);
     // With `remap`, the list goes into a screenshot's target: its vertices moved by `remap`, and
     // the design area where `shotDesign` puts it.
     bool drawList(const DrawList& list, const TextureCache& textures, float fade, const Affine* remap = nullptr,
@@ -101,6 +122,8 @@ private:
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
+    GlContext _glContext;
+    std::unique_ptr<GlesRenderer> _gl;  // the engine's own GL path, when it draws
     SDL_Surface* _surface = nullptr;  // the software renderer's target, when there is no window
     bool _ownsVideo = false;          // started SDL's video subsystem, so stops it
     Size _design = {800, 480};

@@ -1,0 +1,361 @@
+#include "engine/sdl/GlesRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// The most quads one 16-bit index buffer reaches: four vertices each, 65,536 in all.
+constexpr size_t kQuadsPerDraw = 16384;
+enum Attribute : GLuint { kPosition, kColor, kUv };
+
+// GLSL ES 1.00; desktop GL 2.1 compiles the same bodies as GLSL 1.20, which has no precision.
+constexpr const char* kVertexShader = R"(
+attribute vec2 aPosition;
+attribute vec4 aColor;
+attribute vec2 aUv;
+uniform vec4 uToClip;
+varying vec4 vColor;
+varying vec2 vUv;
+void main() {
+    gl_Position = vec4(aPosition * uToClip.xy + uToClip.zw, 0.0, 1.0);
+    vColor = aColor;
+    vUv = aUv;
+}
+)";
+constexpr const char* kFragmentShader = R"(
+uniform sampler2D uTexture;
+varying vec4 vColor;
+varying vec2 vUv;
+void main() {
+    gl_FragColor = texture2D(uTexture, vUv) * vColor;
+}
+)";
+// Texture coordinates into a large atlas need more than mediump's eleven bits.
+constexpr const char* kEsVertexPrefix = "#version 100\n";
+constexpr const char* kEsFragmentPrefix =
+    "#version 100\n#ifdef GL_FRAGMENT_PRECISION_HIGH\nprecision highp float;\n#else\nprecision mediump float;\n#endif\n";
+constexpr const char* kDesktopPrefix = "#version 120\n";
+
+GLuint compile(const GlFunctions& gl, GLenum kind, const char* prefix, const char* body) {
+    GLuint s = gl.CreateShader(kind);
+    const char* parts[] = {prefix, body};
+    gl.ShaderSource(s, 2, parts, nullptr);
+    gl.CompileShader(s);
+    GLint ok = 0;
+    gl.GetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char why[512] = "";
+        gl.GetShaderInfoLog(s, sizeof why, nullptr, why);
+        log("GL shader does not compile: %s", why);
+        gl.DeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+// Blending without premultiplied alpha, as SDL's renderers blend, so that both draw alike.
+void setBlend(const GlFunctions& gl, Blend b) {
+    if (b == Blend::Additive)
+        gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else
+        gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+GLuint newTexture(const GlFunctions& gl, int w, int h, const void* rgba) {
+    GLuint t = 0;
+    gl.GenTextures(1, &t);
+    gl.BindTexture(GL_TEXTURE_2D, t);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return t;
+}
+
+}  // namespace
+
+std::unique_ptr<GlesRenderer> GlesRenderer::create(bool desktopGl) {
+    std::unique_ptr<GlesRenderer> r(new GlesRenderer);
+    if (const char* missing = r->_gl.load()) {
+        log("GL drawing is not available: no %s", missing);
+        return nullptr;
+    }
+    if (!r->build(desktopGl)) return nullptr;
+    return r;
+}
+
+bool GlesRenderer::build(bool desktopGl) {
+    GLuint vs = compile(_gl, GL_VERTEX_SHADER, desktopGl ? kDesktopPrefix : kEsVertexPrefix, kVertexShader);
+    GLuint fs = compile(_gl, GL_FRAGMENT_SHADER, desktopGl ? kDesktopPrefix : kEsFragmentPrefix, kFragmentShader);
+    if (!vs || !fs) return false;
+    _program = _gl.CreateProgram();
+    _gl.AttachShader(_program, vs);
+    _gl.AttachShader(_program, fs);
+    _gl.BindAttribLocation(_program, kPosition, "aPosition");
+    _gl.BindAttribLocation(_program, kColor, "aColor");
+    _gl.BindAttribLocation(_program, kUv, "aUv");
+    _gl.LinkProgram(_program);
+    _gl.DeleteShader(vs);
+    _gl.DeleteShader(fs);
+    GLint linked = 0;
+    _gl.GetProgramiv(_program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char why[512] = "";
+        _gl.GetProgramInfoLog(_program, sizeof why, nullptr, why);
+        log("GL program does not link: %s", why);
+        return false;
+    }
+    _gl.UseProgram(_program);
+    _toClip = _gl.GetUniformLocation(_program, "uToClip");
+    _gl.Uniform1i(_gl.GetUniformLocation(_program, "uTexture"), 0);
+
+    // Every quad's two triangles, the same pattern for every run: a run's vertices are pointed
+    // at before it is drawn, so its indices always start at 0.
+    std::vector<GLushort> indices(kQuadsPerDraw * 6);
+    for (size_t q = 0; q < kQuadsPerDraw; ++q) {
+        const auto base = GLushort(q * 4);
+        GLushort* i = indices.data() + q * 6;
+        i[0] = base, i[1] = GLushort(base + 1), i[2] = GLushort(base + 2);
+        i[3] = GLushort(base + 2), i[4] = GLushort(base + 1), i[5] = GLushort(base + 3);
+    }
+    _gl.GenBuffers(1, &_indexBuffer);
+    _gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    _gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)), indices.data(),
+                   GL_STATIC_DRAW);
+    _gl.GenBuffers(1, &_vertexBuffer);
+    _gl.BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    for (GLuint a : {kPosition, kColor, kUv}) _gl.EnableVertexAttribArray(a);
+    // The fade is a quad of this one white texel, tinted black.
+    const uint8_t white[4] = {255, 255, 255, 255};
+    _white = newTexture(_gl, 1, 1, white);
+    _gl.Enable(GL_BLEND);
+    if (GLenum e = _gl.GetError(); e != GL_NO_ERROR) {
+        log("GL drawing could not be set up: error 0x%x", unsigned(e));
+        return false;
+    }
+    return true;
+}
+
+GlesRenderer::~GlesRenderer() {
+    dropTextures();
+    if (_white) _gl.DeleteTextures(1, &_white);
+    if (_vertexBuffer) _gl.DeleteBuffers(1, &_vertexBuffer);
+    if (_indexBuffer) _gl.DeleteBuffers(1, &_indexBuffer);
+    if (_program) _gl.DeleteProgram(_program);
+}
+
+std::string GlesRenderer::description() const {
+    auto text = [&](GLenum what) {
+        const GLubyte* s = _gl.GetString(what);
+        return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
+    };
+    return text(GL_VERSION) + " on " + text(GL_RENDERER);
+}
+
+void GlesRenderer::dropTextures() {
+    for (Texture& t : _textures)
+        if (t.name) _gl.DeleteTextures(1, &t.name);
+    _textures.clear();
+}
+
+void GlesRenderer::syncTextures(const TextureCache& textures) {
+    if (textures.generation() != _generation) {
+        dropTextures();
+        _generation = textures.generation();
+        _releases = textures.releases();
+    }
+    if (textures.releases() == _releases) return;
+    _releases = textures.releases();
+    for (size_t i = 0; i < _textures.size() && i < textures.count(); ++i)
+        if (_textures[i].made && textures.isReleased(TextureId(i))) {
+            if (_textures[i].name) _gl.DeleteTextures(1, &_textures[i].name);
+            _textures[i] = {};
+        }
+}
+
+bool GlesRenderer::hasTexture(const TextureCache& textures, TextureId id) const {
+    return textures.generation() == _generation && size_t(id) < _textures.size() && _textures[size_t(id)].made;
+}
+
+void GlesRenderer::adopt(const TextureCache& textures, TextureId id, SDL_Surface* surface) {
+    syncTextures(textures);
+    if (id < 0 || size_t(id) >= textures.count() || hasTexture(textures, id)) {
+        SDL_FreeSurface(surface);
+        return;
+    }
+    makeTexture(id, surface);
+}
+
+void GlesRenderer::makeTexture(TextureId id, SDL_Surface* surface) {
+    if (_textures.size() <= size_t(id)) _textures.resize(size_t(id) + 1);
+    Texture& t = _textures[size_t(id)];
+    t = {};
+    t.made = true;  // a picture that cannot be made is not tried again every frame
+    // R, G, B, A in memory, as GL_RGBA takes them.
+    SDL_Surface* rgba = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
+    if (surface) SDL_FreeSurface(surface);
+    if (!rgba) return;
+    if (rgba->pitch == rgba->w * 4) {
+        t.name = newTexture(_gl, rgba->w, rgba->h, rgba->pixels);
+    } else {
+        std::vector<uint8_t> packed(size_t(rgba->w) * size_t(rgba->h) * 4);
+        for (int y = 0; y < rgba->h; ++y)
+            std::memcpy(packed.data() + size_t(y) * size_t(rgba->w) * 4,
+                        static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(rgba->w) * 4);
+        t.name = newTexture(_gl, rgba->w, rgba->h, packed.data());
+    }
+    SDL_FreeSurface(rgba);
+}
+
+const GlesRenderer::Texture* GlesRenderer::texture(const TextureCache& textures, TextureId id,
+                                                   const PictureSource& source) {
+    if (id < 0 || size_t(id) >= textures.count()) return nullptr;
+    if (!hasTexture(textures, id)) makeTexture(id, source(id));
+    const Texture& t = _textures[size_t(id)];
+    return t.name ? &t : nullptr;
+}
+
+void GlesRenderer::addRun(GLuint texture, Blend blend, size_t firstQuad, size_t quads) {
+    if (!_runs.empty() && _runs.back().texture == texture && _runs.back().blend == blend) {
+        _runs.back().quads += quads;
+        return;
+    }
+    _runs.push_back({texture, blend, firstQuad, quads});
+}
+
+void GlesRenderer::stream(const DrawList& list, const TextureCache& textures, const Frame& frame,
+                          const PictureSource& source) {
+    _runs.clear();
+    _stream.resize(list.vertexCount() + 4);
+    size_t quads = 0;
+    for (const Batch& b : list.batches()) {
+        const Texture* t = texture(textures, b.texture, source);
+        if (!t) continue;
+        const size_t n = b.indexCount / 6;
+        const Vertex* from = list.vertices() + b.firstIndex / 6 * 4;
+        Vertex* to = _stream.data() + quads * 4;
+        if (t->u0 == 0 && t->v0 == 0 && t->du == 1 && t->dv == 1) {
+            std::memcpy(to, from, n * 4 * sizeof(Vertex));
+        } else {
+            for (size_t i = 0; i < n * 4; ++i) {
+                to[i] = from[i];
+                to[i].u = t->u0 + from[i].u * t->du;
+                to[i].v = t->v0 + from[i].v * t->dv;
+            }
+        }
+        addRun(t->name, b.blend, quads, n);
+        quads += n;
+    }
+    if (frame.fade > 0) {
+        const Rect& a = frame.area;
+        const uint32_t black = DrawList::packed({0, 0, 0, uint8_t(std::lround(std::clamp(frame.fade, 0.0f, 1.0f) * 255))});
+        // Corners in the framebuffer's pixels; the remap only applies to the list's.
+        const Affine back = frame.remap.inverse();
+        Vertex* v = _stream.data() + quads * 4;
+        DrawList::setVertex(v[0], back.apply({a.x, a.maxY()}), black, 0.5f, 0.5f);
+        DrawList::setVertex(v[1], back.apply({a.maxX(), a.maxY()}), black, 0.5f, 0.5f);
+        DrawList::setVertex(v[2], back.apply({a.x, a.y}), black, 0.5f, 0.5f);
+        DrawList::setVertex(v[3], back.apply({a.maxX(), a.y}), black, 0.5f, 0.5f);
+        addRun(_white, Blend::Normal, quads, 1);
+        ++quads;
+    }
+    _stream.resize(quads * 4);
+}
+
+void GlesRenderer::draw(const DrawList& list, const TextureCache& textures, const Frame& frame,
+                        const PictureSource& source) {
+    syncTextures(textures);
+    stream(list, textures, frame, source);
+    _drawCalls = 0;
+
+    _gl.Viewport(0, 0, frame.width, frame.height);
+    _gl.Disable(GL_SCISSOR_TEST);
+    _gl.ClearColor(0, 0, 0, 1);
+    _gl.Clear(GL_COLOR_BUFFER_BIT);
+    // Only bars need the scissor; without them it would just cost a test a pixel.
+    const Rect& a = frame.area;
+    const int left = int(std::lround(a.x)), top = int(std::lround(a.y));
+    const int w = int(std::lround(a.width)), h = int(std::lround(a.height));
+    if (left > 0 || top > 0 || w < frame.width || h < frame.height) {
+        _gl.Enable(GL_SCISSOR_TEST);
+        _gl.Scissor(left, frame.height - top - h, w, h);  // GL counts rows from the bottom
+    }
+    if (_stream.empty()) return;
+
+    _gl.UseProgram(_program);
+    // Pixels (y down) to clip space, after the remap (which only scales and moves).
+    const Affine& m = frame.remap;
+    const float sx = 2.0f / float(frame.width), sy = -2.0f / float(frame.height);
+    _gl.Uniform4f(_toClip, m.a * sx, m.d * sy, m.tx * sx - 1, m.ty * sy + 1);
+    _gl.BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    _gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    _gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(_stream.size() * sizeof(Vertex)), _stream.data(), GL_STREAM_DRAW);
+    _gl.ActiveTexture(GL_TEXTURE0);
+
+    GLuint bound = 0;
+    bool blendSet = false;
+    Blend blend = Blend::Normal;
+    for (const Run& r : _runs) {
+        if (r.texture != bound) _gl.BindTexture(GL_TEXTURE_2D, bound = r.texture);
+        if (!blendSet || r.blend != blend) {
+            setBlend(_gl, blend = r.blend);
+            blendSet = true;
+        }
+        for (size_t done = 0; done < r.quads; done += kQuadsPerDraw) {
+            const size_t n = std::min(kQuadsPerDraw, r.quads - done);
+            const auto* base = reinterpret_cast<const char*>((r.firstQuad + done) * 4 * sizeof(Vertex));
+            _gl.VertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, x));
+            _gl.VertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), base + offsetof(Vertex, r));
+            _gl.VertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, u));
+            _gl.DrawElements(GL_TRIANGLES, GLsizei(n * 6), GL_UNSIGNED_SHORT, nullptr);
+            ++_drawCalls;
+        }
+    }
+}
+
+std::vector<uint8_t> GlesRenderer::readPixels(int width, int height) {
+    std::vector<uint8_t> rows(size_t(width) * size_t(height) * 4);
+    _gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
+    _gl.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // GL gives the bottom row first.
+    const size_t pitch = size_t(width) * 4;
+    std::vector<uint8_t> line(pitch);
+    for (int y = 0; y < height / 2; ++y) {
+        uint8_t* a = rows.data() + size_t(y) * pitch;
+        uint8_t* b = rows.data() + size_t(height - 1 - y) * pitch;
+        std::memcpy(line.data(), a, pitch);
+        std::memcpy(a, b, pitch);
+        std::memcpy(b, line.data(), pitch);
+    }
+    return rows;
+}
+
+std::vector<uint8_t> GlesRenderer::drawToImage(const DrawList& list, const TextureCache& textures, const Frame& frame,
+                                               const PictureSource& source) {
+    GLuint image = newTexture(_gl, frame.width, frame.height, nullptr);
+    GLuint fb = 0;
+    _gl.GenFramebuffers(1, &fb);
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, fb);
+    _gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image, 0);
+    std::vector<uint8_t> pixels;
+    if (_gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        draw(list, textures, frame, source);
+        pixels = readPixels(frame.width, frame.height);
+    } else {
+        log("cannot draw into an image: the framebuffer is not complete");
+    }
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    _gl.DeleteFramebuffers(1, &fb);
+    _gl.DeleteTextures(1, &image);
+    return pixels;
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+// The engine's own drawing path on OpenGL ES 2.0 (the same calls on WebGL 1 and desktop GL 2.1):
+// the frame's vertices streamed into one buffer as the draw list holds them, four a quad, drawn
+// with a fixed 16-bit index buffer, one draw call per run of texture and blend mode. The window
+// and its GL context belong to SdlRenderer, which hands frames to this.
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/TextureCache.h"
+#include "engine/sdl/GlFunctions.h"
+
+namespace engine {
+
+class GlesRenderer {
+public:
+    // The pixels of a cache entry (a placeholder when its file is missing), for this to own.
+    using PictureSource = std::function<SDL_Surface*(TextureId)>;
+    // On the current context; null, with the reason in the log, when it cannot draw there.
+    static std::unique_ptr<GlesRenderer> create(bool desktopGl);
+    ~GlesRenderer();
+    GlesRenderer(const GlesRenderer&) = delete;
+    GlesRenderer& operator=(const GlesRenderer&) = delete;
+
+    struct Frame {
+        int width = 0, height = 0;  // of the framebuffer drawn into
+        Rect area;                  // the design area on it, in its pixels (y down); black outside
+        float fade = 0;             // black over the design area, 0..1
+        Affine remap;               // the list's vertex positions to the framebuffer's pixels
+    };
+    // Clears and draws the list into the bound framebuffer.
+    void draw(const DrawList& list, const TextureCache& textures, const Frame& frame, const PictureSource& source);
+    // The last frame drawn again into a new `width` x `height` image, its design area mapped
+    // onto the whole image by `remap`; RGBA, top row first. Empty when it cannot be done.
+    std::vector<uint8_t> drawToImage(const DrawList& list, const TextureCache& textures, const Frame& frame,
+                                     const PictureSource& source);
+    // What the bound framebuffer shows, RGBA, top row first.
+    std::vector<uint8_t> readPixels(int width, int height);
+    // Waits until the GL work given so far is done.
+    void finish() { _gl.Finish(); }
+
+    bool hasTexture(const TextureCache& textures, TextureId id) const;
+    // Makes the texture of `id` from `surface`, which it frees.
+    void adopt(const TextureCache& textures, TextureId id, SDL_Surface* surface);
+    // Lets every texture go (a new picture set); they are made again as they are drawn.
+    void dropTextures();
+    // Draw calls the last frame took.
+    size_t drawCalls() const { return _drawCalls; }
+    // "OpenGL ES 2.0 on <renderer>", for the log.
+    std::string description() const;
+
+private:
+    GlesRenderer() = default;
+    struct Texture {
+        GLuint name = 0;
+        // Where the picture lies in its texture, as fractions: u' = u0 + u * du.
+        float u0 = 0, v0 = 0, du = 1, dv = 1;
+        bool made = false;
+    };
+    // A run of quads in the stream sharing texture and blend mode: one draw call (or one per
+    // 16,384 quads, the most a 16-bit index reaches).
+    struct Run {
+        GLuint texture;
+        Blend blend;
+        size_t firstQuad, quads;
+    };
+    bool build(bool desktopGl);
+    void syncTextures(const TextureCache& textures);
+    const Texture* texture(const TextureCache& textures, TextureId id, const PictureSource& source);
+    void makeTexture(TextureId id, SDL_Surface* surface);
+    // The list's quads (and the fade's) into the stream, grouped into runs.
+    void stream(const DrawList& list, const TextureCache& textures, const Frame& frame, const PictureSource& source);
+    void addRun(GLuint texture, Blend blend, size_t firstQuad, size_t quads);
+
+    GlFunctions _gl;
+    GLuint _program = 0, _vertexBuffer = 0, _indexBuffer = 0, _white = 0;
+    GLint _toClip = -1;
+    std::vector<Texture> _textures;
+    uint64_t _generation = ~uint64_t(0), _releases = 0;
+    std::vector<Vertex> _stream;
+    std::vector<Run> _runs;
+    size_t _drawCalls = 0;
+};
+
+}  // namespace engine
