@@ -1,8 +1,8 @@
 // The engine's side of the peers benchmark: N pictures in a scene, each turning forever and
-// walking a forever sequence of moves, drawn by the SDL renderer in a real window, on SDL's
-// OpenGL renderer or on its software one. Prints the largest N that keeps 60 frames a second.
+// walking a forever sequence of moves, drawn in a real window by the engine's own GL path, SDL's
+// OpenGL renderer or its software one. Prints the largest N that keeps 60 frames a second.
 //
-//   bench_peers_engine --renderer opengl|software [--raw] [--start N] [--steps K] [--step-seconds S]
+//   bench_peers_engine --renderer gl|opengl|software [--raw] [--start N] [--steps K] [--step-seconds S]
 //
 // It needs a display (run it through bench/peers/run.sh, which starts Xvfb).
 #include <SDL.h>
@@ -110,10 +110,10 @@ int main(int argc, char** argv) {
         if (!std::strcmp(args[i], "--raw")) return raw = true;
         if (std::strcmp(args[i], "--renderer") || i + 1 >= count) return false;
         driver = args[++i];
-        return driver == "opengl" || driver == "software";
+        return driver == "gl" || driver == "opengl" || driver == "software";
     });
-    if (!parsed || driver.empty()) {
-        peers::usage("bench_peers_engine", " --renderer opengl|software [--raw]");
+    if (!parsed || driver.empty() || (raw && driver == "gl")) {
+        peers::usage("bench_peers_engine", " --renderer gl|opengl|software [--raw] (--raw on SDL's renderers)");
         return 2;
     }
     std::string folder =
@@ -125,7 +125,11 @@ int main(int argc, char** argv) {
     }
     engine::setAssetRoot(folder);
 
-    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+    // "gl" is the engine's own GL path; the others are SDL's renderers.
+    if (driver != "gl") {
+        setenv("TOVALUNE_RENDERER", "sdl", 1);
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+    }
     auto renderer = engine::SdlRenderer::createWindow("peers", peers::kWindowWidth, peers::kWindowHeight);
     if (!renderer || renderer->driverName() != driver) {
         std::fprintf(stderr, "no %s renderer in a window (got \"%s\"): %s\n", driver.c_str(),
@@ -138,18 +142,21 @@ int main(int argc, char** argv) {
     renderer->show();
     GlFinish finish = nullptr;
     std::string gl = "none (SDL's own software rasteriser)";
-    if (driver == "opengl") {
+    if (driver != "software") {
         finish = reinterpret_cast<GlFinish>(SDL_GL_GetProcAddress("glFinish"));
         auto getString = reinterpret_cast<GlGetString>(SDL_GL_GetProcAddress("glGetString"));
         if (getString)
             gl = std::string(reinterpret_cast<const char*>(getString(kGlRenderer))) + ", OpenGL " +
                  reinterpret_cast<const char*>(getString(kGlVersion));
     }
-    std::string name = std::string(raw ? "peers.sdl_raw_" : "peers.engine_") + (driver == "opengl" ? "gl" : "software");
+    std::string name = raw ? std::string("peers.sdl_raw_") + (driver == "opengl" ? "gl" : "software")
+                           : std::string("peers.engine_") +
+                                 (driver == "gl" ? "gl" : driver == "opengl" ? "sdl_gl" : "software");
     std::printf("%s: SDL %s video, %s render driver, GL: %s; %s\n", name.c_str(), SDL_GetCurrentVideoDriver(),
                 driver.c_str(), gl.c_str(),
-                raw ? "the same quads, still, in one raw SDL_RenderGeometry call"
-                    : "engine pictures in a scene (one SDL_RenderGeometry per batch)");
+                raw                ? "the same quads, still, in one raw SDL_RenderGeometry call"
+                : driver == "gl" ? "engine pictures in a scene (the engine's GL path, one draw call per batch)"
+                                   : "engine pictures in a scene (one SDL_RenderGeometry per batch)");
     std::fflush(stdout);
 
     int sprites = peers::spritesAt60(options, [&](int n) { return medianMs(*renderer, finish, n, options.stepSeconds, raw, options.verbose);

@@ -66,13 +66,14 @@ sfml_side() {
   measure sfml_gl_vertices "$bin/bench_peers_sfml" --path vertices
 }
 engine_side() {
-  measure engine_gl "$bin/bench_peers_engine" --renderer opengl
+  measure engine_gl "$bin/bench_peers_engine" --renderer gl
 }
 run=1
 while [ "$run" -le "$runs" ]; do
   # Turns at going first, so that a busy stretch of a shared machine does not always fall on
   # the same side.
   if [ $((run % 2)) = 1 ]; then sfml_side; engine_side; else engine_side; sfml_side; fi
+  measure engine_sdl_gl "$bin/bench_peers_engine" --renderer opengl
   measure engine_software "$bin/bench_peers_engine" --renderer software
   if [ $raw = 1 ]; then
     measure sdl_raw_gl "$bin/bench_peers_engine" --renderer opengl --raw
@@ -98,6 +99,7 @@ if [ $sfml = 1 ]; then
   info sfml_gl "$best"
 fi
 info engine_gl "$gl"
+info engine_sdl_gl "$(median engine_sdl_gl)"
 info engine_software "$(median engine_software)"
 if [ $raw = 1 ]; then
   info sdl_raw_gl "$(median sdl_raw_gl)"
