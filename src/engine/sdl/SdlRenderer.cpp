@@ -214,11 +214,17 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
     initImages();
     std::unique_ptr<SdlRenderer> r(new SdlRenderer);
     r->_ownsVideo = true;
-    const bool gl = wantsEngineGl();
+    bool gl = wantsEngineGl();
     if (gl) requestGlesContext();
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     r->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
-                                      (gl ? SDL_WINDOW_OPENGL : 0));
+                                  flags | (gl ? SDL_WINDOW_OPENGL : 0));
+    if (!r->_window && gl) {
+        // A video driver without GL (SDL's dummy one) makes no GL window at all.
+        log("no GL window: %s", SDL_GetError());
+        gl = false;
+        r->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    }
     if (!r->_window) {
         warn("cannot open the window: %s", SDL_GetError());
         return nullptr;
