@@ -12,3 +12,5 @@ ctest --preset default -j "$jobs"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
+# The web version in headless Chromium, against the normal build's desktop binary.
+JOBS=$jobs tests/web/run.sh build/tovalune

@@ -51,6 +51,22 @@ TEST_F(SettingsFile, RoundTripWithDefaults) {
     EXPECT_TRUE(logged.empty());
 }
 
+// A browser page saves the file to its storage after each flush: told only once the file holds
+// what was set, and not when it could not be written.
+TEST_F(SettingsFile, FlushedCallbackFollowsEachWrittenFile) {
+    Settings s(file.string());
+    std::vector<std::string> seen;
+    s.setOnFlushed([&] { seen.push_back(read()); });
+    s.setInt("NUMSCEBE", 3);
+    EXPECT_TRUE(s.flush());
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_NE(seen[0].find("int NUMSCEBE 3"), std::string::npos) << seen[0];
+    s.open((fs::temp_directory_path() / "no-such-folder-tovalune" / "settings.txt").string());
+    s.setInt("NUMSCEBE", 4);
+    EXPECT_FALSE(s.flush());
+    EXPECT_EQ(seen.size(), 1u);
+}
+
 TEST_F(SettingsFile, DamagedFilesMeanDefaultsAndOneWarning) {
     Settings good(file.string());
     good.setInt("NUMSCEBE", 3);

@@ -49,4 +49,30 @@ TEST(SdlPreloadTest, PreparedPicturesAreDrawnAndReleasedOnesComeBack) {
     EXPECT_EQ(test::pixel(f.target().get(), f.at({400, 240}).x, f.at({400, 240}).y), (test::Rgb{255, 0, 0}));
 }
 
+// Where no thread can start (a browser page) the pictures are decoded within the steps, at
+// least one a step however small the budget, and drawn as the worker's would be.
+TEST(SdlPreloadTest, DecodedInStepsWithoutAWorker) {
+    test::RenderFixture f(engine::SdlRenderer::createSoftware(800, 480));
+    ASSERT_TRUE(f.renderer);
+    for (int i = 0; i < 3; ++i)
+        test::writePng(f.assets.file("steps/" + std::to_string(i) + ".png"), 20, 20, [](int, int) { return test::Rgb{0, 255, 0}; });
+    engine::Preloader::setDecodeInSteps(true);
+    {
+        engine::Preloader preloader({"steps"}, f.renderer.get());
+        for (size_t step = 1; step <= 3; ++step) {
+            preloader.step(0);
+            EXPECT_EQ(preloader.ready(), step) << "a step without budget still makes one texture";
+        }
+        EXPECT_TRUE(preloader.done());
+    }
+    engine::Preloader::setDecodeInSteps(false);
+    TextureCache& cache = TextureCache::shared();
+    EXPECT_TRUE(f.renderer->hasTexture(cache, cache.load("steps/2.png")));
+    auto scene = engine::Scene::create();
+    scene->add(Picture::create("steps/2.png"))->setPosition(400, 240);
+    f.stage.replaceScene(std::move(scene), 0);
+    f.frame();
+    EXPECT_EQ(test::pixel(f.target().get(), f.at({400, 240}).x, f.at({400, 240}).y), (test::Rgb{0, 255, 0}));
+}
+
 }  // namespace

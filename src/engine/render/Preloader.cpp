@@ -9,7 +9,10 @@
 namespace engine {
 namespace {
 bool isPicture(const std::string& path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0; }
+bool g_decodeInSteps = false;
 }  // namespace
+
+void Preloader::setDecodeInSteps(bool inSteps) { g_decodeInSteps = inSteps; }
 
 Preloader::Preloader(const std::vector<std::string>& sources, Renderer* renderer) : _renderer(renderer) {
     if (!renderer || !renderer->keepsTextures()) return;
@@ -18,7 +21,7 @@ Preloader::Preloader(const std::vector<std::string>& sources, Renderer* renderer
         else
             for (std::string& p : picturesIn(s)) _paths.push_back(std::move(p));
     }
-    if (!_paths.empty()) _worker = std::thread([this] { work(); });
+    if (!_paths.empty() && !g_decodeInSteps) _worker = std::thread([this] { work(); });
 }
 
 Preloader::~Preloader() {
@@ -52,7 +55,7 @@ void Preloader::step(double budgetSeconds) {
     const auto start = Clock::now();
     auto spent = [&] { return std::chrono::duration<double>(Clock::now() - start).count() >= budgetSeconds; };
     TextureCache& cache = TextureCache::shared();
-    for (size_t n = 0; n < kEntriesPerStep && _entered < _paths.size() && !spent(); ++n) {
+    for (size_t n = 0; n < kEntriesPerStep && _entered < _paths.size() && (n == 0 || !spent()); ++n) {
         const TextureId id = cache.load(_paths[_entered++]);
         cache.keepForNextScene(id);
         const TextureInfo& info = cache.info(id);
@@ -68,6 +71,7 @@ void Preloader::step(double budgetSeconds) {
         std::lock_guard lock(_mutex);
         _allEntered = _entered == _paths.size();
     }
+    if (g_decodeInSteps) return decodeHere(spent);
     _wake.notify_one();
     while (!done() && !spent()) {
         std::pair<TextureId, std::unique_ptr<DecodedPicture>> next;
@@ -80,6 +84,20 @@ void Preloader::step(double budgetSeconds) {
         // A picture that would not decode gets its placeholder where it is first drawn.
         if (next.second) _renderer->adopt(cache, next.first, std::move(next.second));
         ++_ready;
+    }
+}
+
+template <class Spent>
+void Preloader::decodeHere(const Spent& spent) {
+    // At least one a step, so that loading goes on however short the budget.
+    TextureCache& cache = TextureCache::shared();
+    while (!_toDecode.empty()) {
+        auto [id, info] = std::move(_toDecode.front());
+        _toDecode.pop_front();
+        // A picture that would not decode gets its placeholder where it is first drawn.
+        if (auto picture = _renderer->decode(info)) _renderer->adopt(cache, id, std::move(picture));
+        ++_ready;
+        if (spent()) break;
     }
 }
 

@@ -38,9 +38,16 @@ public:
 
     // The pictures of a folder under the asset root and all its subfolders, sorted.
     static std::vector<std::string> picturesIn(const std::string& folder);
+    // Where threads cannot be started (a browser page built without them) the pictures are
+    // decoded in step() instead, within its budget. Set before the first Preloader is made.
+    static void setDecodeInSteps(bool inSteps);
 
 private:
     void work();
+    // Decodes waiting pictures into textures on the calling thread until `spent` says the
+    // budget is used.
+    template <class Spent>
+    void decodeHere(const Spent& spent);
 
     // Pictures entered in the cache per frame at most: each costs a file header read.
     static constexpr size_t kEntriesPerStep = 8;

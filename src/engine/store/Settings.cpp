@@ -157,6 +157,7 @@ bool Settings::flush() {
         ::fsync(dir);
         ::close(dir);
     }
+    if (_onFlushed) _onFlushed();
     return true;
 }
 

@@ -10,6 +10,7 @@
 // The last line gives the number of entries and a CRC-32 (hex) of every line before it, so a
 // truncated or garbled file is recognised and replaced by defaults. The file is replaced
 // atomically: written beside the real one, flushed to disk, then renamed over it.
+#include <functional>
 #include <map>
 #include <string>
 
@@ -28,6 +29,8 @@ public:
     void setBool(const std::string& key, bool value);
     // Writes the file; returns false (and logs) when it cannot be written.
     bool flush();
+    // Called after each flush that wrote the file (a browser page then saves it in its storage).
+    void setOnFlushed(std::function<void()> onFlushed) { _onFlushed = std::move(onFlushed); }
 
 private:
     struct Value {
@@ -38,6 +41,7 @@ private:
     std::string serialize() const;
     std::string _file;
     std::map<std::string, Value> _values;
+    std::function<void()> _onFlushed;
 };
 
 }  // namespace engine

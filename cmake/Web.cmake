@@ -1,0 +1,26 @@
+# The web build (tools/web/build.sh configures it with emcmake): the game as tovalune.js and
+# tovalune.wasm, its assets packed into tovalune.data, and the page around it, all in site/ of
+# the build folder, a static folder that any web server can serve.
+set(TOVALUNE_SITE ${CMAKE_BINARY_DIR}/site)
+file(GLOB WEB_MAIN_SOURCES CONFIGURE_DEPENDS src/main/web/*.cpp)
+add_executable(tovalune_web ${WEB_MAIN_SOURCES} src/main/Options.cpp)
+target_link_libraries(tovalune_web PRIVATE tovalune_game tovalune_sdl)
+set_target_properties(tovalune_web PROPERTIES OUTPUT_NAME tovalune SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${TOVALUNE_SITE})
+target_link_options(tovalune_web PRIVATE
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  # The page starts the game itself, once the stored settings are loaded (and after the tap
+  # that lets it sound, where the browser wants one).
+  -sINVOKE_RUN=0
+  -sEXPORTED_RUNTIME_METHODS=[callMain,FS]
+  -lidbfs.js
+  --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets
+  # Through a file, because the build tool would take its dollar signs for its own.
+  @${CMAKE_SOURCE_DIR}/src/main/web/link.rsp)
+set_property(TARGET tovalune_web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/main/web/link.rsp)
+
+file(GLOB WEB_PAGE_FILES CONFIGURE_DEPENDS src/main/web/page/*)
+foreach(file ${WEB_PAGE_FILES})
+  get_filename_component(name ${file} NAME)
+  configure_file(${file} ${TOVALUNE_SITE}/${name} COPYONLY)
+endforeach()

@@ -1,0 +1,210 @@
+// Window runs of the page in real time, played with the browser's own mouse and keys: what a
+// child and a parent do, checked on the trace the page collects (--trace -) and on the page.
+import { designToPage, newPage, pageUrl } from './browser.mjs';
+
+const STROLLER = { x: 520, y: 220 };
+const WISH = /mapplay1\/1_(\d+)\.png/;  // the food market's items
+
+// The trace of a window run, read as it grows.
+export class Run {
+  constructor(page) {
+    this.page = page;
+    this.seen = 0;  // lines already looked through by waitFor
+  }
+  lines() {
+    return this.page.evaluate(() => tovalunePage.output.slice());
+  }
+  // Waits for a trace line containing `text` after the ones seen so far; returns it.
+  async waitFor(text, seconds = 20) {
+    const deadline = Date.now() + seconds * 1000;
+    for (;;) {
+      const lines = await this.lines();
+      for (let i = this.seen; i < lines.length; ++i)
+        if (lines[i].includes(text)) {
+          this.seen = i + 1;
+          return lines[i];
+        }
+      if (Date.now() > deadline) throw new Error(`never saw "${text}"; the trace ends:\n  ${lines.slice(-8).join('\n  ')}`);
+      await sleep(100);
+    }
+  }
+  // The running scene's nodes, as `tree` lines give them.
+  async tree() {
+    const from = (await this.lines()).length;
+    await this.page.evaluate(() => Module._tovalune_tree());
+    return (await this.lines()).slice(from).map((l) => l.split(' ')).filter((f) => f[1] === 'node' && f.length >= 12)
+      .map((f) => ({ depth: +f[2], type: f[3], file: f[4], x: +f[5], y: +f[6], w: +f[7], h: +f[8],
+                     visible: f[9] === '1', z: +f[10], tag: +f[11] }));
+  }
+  async click(x, y) {
+    const p = designToPage(x, y);
+    await this.page.mouse.click(p.x, p.y);
+  }
+  async clickNode(node) {
+    await this.click(node.x + node.w / 2, node.y + node.h / 2);
+  }
+  // A drag with the mouse, in steps over about `seconds`.
+  async drag(from, to, seconds = 0.4) {
+    const a = designToPage(from.x, from.y), b = designToPage(to.x, to.y);
+    const mouse = this.page.mouse;
+    await mouse.move(a.x, a.y);
+    await mouse.down();
+    const steps = 12;
+    for (let i = 1; i <= steps; ++i) {
+      await mouse.move(a.x + (b.x - a.x) * i / steps, a.y + (b.y - a.y) * i / steps);
+      await sleep(seconds * 1000 / steps);
+    }
+    await mouse.up();
+  }
+}
+
+export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+export async function openWindowRun(env, beforeLoad) {
+  const { page, problems } = await newPage(env.browser);
+  if (beforeLoad) await beforeLoad(page);
+  await page.goto(pageUrl(env.url, ['--trace', '-']));
+  const run = new Run(page);
+  await run.waitFor('scene PolicyScene');
+  return { page, problems, run };
+}
+
+// The notice, the logo, the menu's play button, the street.
+export async function toTheStreet(run) {
+  await sleep(1000);
+  await run.click(400, 48);  // OK
+  await run.waitFor('scene DevIntroScene');
+  await run.waitFor('scene MenuScene', 6);
+  await sleep(1500);
+  await run.click(568, 130);  // play
+  await run.waitFor('scene SelectScene');
+}
+
+// Along the street to the food market, and in.
+export async function toTheFoodMarket(run) {
+  await toTheStreet(run);
+  await sleep(7000);  // the opening ride
+  await run.click(730, 240);  // on to the food market
+  await sleep(6000);
+  await run.click(310, 174);  // Go
+  await run.waitFor('scene LoadingScene');
+  await run.waitFor('scene MapPlay1', 10);
+}
+
+// The item Mommy wishes for in the food market, and a point of it on the shelf that no item
+// in front of it covers.
+async function wishedItem(run) {
+  for (let tries = 0; tries < 60; ++tries) {
+    const nodes = await run.tree();
+    const wish = nodes.find((n) => n.depth === 2 && n.z === 30 && n.visible && WISH.test(n.file));
+    if (wish) {
+      const number = +WISH.exec(wish.file)[1];
+      const shelf = nodes.filter((n) => n.depth === 3 && n.z <= 20 && n.visible && WISH.test(n.file));
+      const item = shelf.find((n) => +WISH.exec(n.file)[1] === number);
+      const before = shelf.filter((n) => +WISH.exec(n.file)[1] < number);
+      for (let gy = 1; gy < 10; ++gy)
+        for (let gx = 1; gx < 10; ++gx) {
+          const x = item.x + item.w * gx / 10, y = item.y + item.h * gy / 10;
+          if (!before.some((o) => o.x <= x && x <= o.x + o.w && o.y <= y && y <= o.y + o.h)) return { number, x, y };
+        }
+    }
+    await sleep(250);
+  }
+  throw new Error('Mommy never wished for anything');
+}
+
+async function dialogButton(run, file) {
+  for (let tries = 0; tries < 20; ++tries) {
+    const button = (await run.tree()).find((n) => n.file === file && n.visible);
+    if (button) return button;
+    await sleep(150);
+  }
+  throw new Error(`no ${file} on the screen`);
+}
+
+export async function playWindowed(env) {
+  const { page, problems, run } = await openWindowRun(env);
+  const faults = [];
+  await toTheFoodMarket(run);
+
+  const wish = await wishedItem(run);
+  await sleep(400);
+  await run.drag(wish, STROLLER);
+  await run.waitFor('effect play amthanh/success.mp3', 8);
+
+  // The back key asks; "No" goes back to the shop; the browser's back gesture asks again.
+  await page.keyboard.press('Escape');
+  await run.clickNode(await dialogButton(run, 'dialogexit/bt_NO.png'));
+  await sleep(500);
+  if ((await run.tree()).some((n) => n.file === 'dialogexit/bt_YES.png' && n.visible)) faults.push('"No" left the question up');
+  await page.goBack();
+  await run.clickNode(await dialogButton(run, 'dialogexit/bt_YES.png'));
+  await run.waitFor(' end', 5);
+  // A page cannot close its tab: it ends behind a cover whose button starts the game again.
+  await page.waitForSelector('#again:not(.hidden)', { timeout: 5000 });
+  await page.click('#again');
+  await new Run(page).waitFor('scene PolicyScene');
+  faults.push(...problems);
+  await page.close();
+  return { faults, detail: `Mommy wished for item ${wish.number}` };
+}
+
+// The sound switch turned off in the menu is still off after a reload: the page keeps the
+// settings file in IndexedDB, written after each flush.
+export async function reloadKeepsSettings(env) {
+  const { page, problems, run } = await openWindowRun(env);
+  const faults = [];
+  await toTheStreet(run);
+  const street = await run.page.evaluate(() => Module.FS.readFile('/stored/settings.txt', { encoding: 'utf8' }));
+  // Back to the menu through a reload and the notice, and the sound goes off there.
+  await page.reload();
+  const again = new Run(page);
+  await again.waitFor('scene PolicyScene');
+  await sleep(1000);
+  await again.click(400, 48);
+  await again.waitFor('scene MenuScene', 8);
+  await sleep(1500);
+  await again.click(40, 444);  // the note button
+  await again.waitFor('settings musicstaticesss=0');
+  await again.waitFor('settings flush');
+  await page.evaluate(() => tovalunePage.saving);
+  await page.reload();
+  const third = new Run(page);
+  await third.waitFor('scene PolicyScene');
+  const stored = await page.evaluate(() => Module.FS.readFile('/stored/settings.txt', { encoding: 'utf8' }));
+  if (!stored.includes('bool musicstaticesss 0')) faults.push(`the sound switch came back on after a reload:\n${stored}`);
+  if (!street.includes('int NUMSCEBE 0')) faults.push(`the first run stored no map number:\n${street}`);
+  faults.push(...problems);
+  await page.close();
+  return { faults };
+}
+
+// Where the browser wants a gesture before sound, the game waits behind "Tap to start" and
+// begins, with its sound able to play, on the tap. Headless Chromium lets every page sound
+// whatever its flags say, so here the page's audio contexts say they are suspended until the
+// first touch, as a browser that wants a gesture has them.
+function wantGestureForSound() {
+  const Real = globalThis.AudioContext;
+  let touched = false;
+  addEventListener('pointerdown', () => { touched = true; }, true);
+  globalThis.AudioContext = class extends Real {
+    get state() { return touched ? super.state : 'suspended'; }
+  };
+}
+
+export async function tapToStart(env) {
+  const { page, problems } = await newPage(env.browser);
+  const faults = [];
+  await page.evaluateOnNewDocument(wantGestureForSound);
+  await page.goto(pageUrl(env.url, ['--trace', '-']));
+  await page.waitForSelector('#tap:not(.hidden)', { timeout: 20000 });
+  await sleep(500);
+  if ((await page.evaluate(() => tovalunePage.output.length)) !== 0) faults.push('the game started before the tap');
+  await page.click('#tap');
+  await new Run(page).waitFor('scene PolicyScene');
+  const state = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+  if (state !== 'running') faults.push(`the game's sound is ${state} after the tap`);
+  faults.push(...problems);
+  await page.close();
+  return { faults };
+}
