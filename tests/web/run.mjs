@@ -4,7 +4,8 @@
 //  - a window run played with real clicks, a drag and keys through the notice, the logo, the
 //    menu, the street, a shop (one item into the stroller), the back key's question and its
 //    "Yes"; a reload keeps the stored settings; the sound waits for a tap where the browser
-//    wants one; no page shows a console error.
+//    wants one; a window of any shape letterboxes and takes touches; no page shows a console
+//    error.
 //
 //   node tests/web/run.mjs SITE_FOLDER NATIVE_BINARY [NAME_FILTER]
 // Prints one line per test and `N passed, N failed`; exits 1 when one failed.
@@ -12,7 +13,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { newPage, openBrowser, pageUrl } from './browser.mjs';
-import { playWindowed, reloadKeepsSettings, tapToStart } from './windowed.mjs';
+import { anyShape, playWindowed, reloadKeepsSettings, tapToStart } from './windowed.mjs';
 import { SESSIONS, compareShots, firstDifference, keep, pageArgs, readPageResults, recordNative } from './sessions.mjs';
 
 const [site, binary, filter] = process.argv.slice(2);
@@ -59,6 +60,7 @@ const TESTS = [
   { name: 'window.play_to_the_exit', run: playWindowed },
   { name: 'window.reload_keeps_settings', run: reloadKeepsSettings },
   { name: 'window.tap_to_start', run: tapToStart },
+  { name: 'window.any_shape', run: anyShape },
 ];
 
 const env = { site, ...(await openBrowser(site)) };

@@ -208,3 +208,42 @@ export async function tapToStart(env) {
   await page.close();
   return { faults };
 }
+
+// The game keeps its whole area, letterboxed, in a window of any shape: a phone held upright,
+// then turned; a finger's tap and the mouse land through the bars; the full-screen button goes
+// full screen.
+export async function anyShape(env) {
+  const { PNG } = await import('pngjs');
+  const { page, problems } = await newPage(env.browser);
+  const faults = [];
+  const upright = { width: 390, height: 760, hasTouch: true, deviceScaleFactor: 2 };
+  const turned = { ...upright, width: 900, height: 420 };
+  await page.setViewport(upright);
+  await page.goto(pageUrl(env.url, ['--trace', '-']));
+  const run = new Run(page);
+  await run.waitFor('scene PolicyScene');
+  await sleep(1200);
+  // Black bars above and below the area, the notice inside it.
+  const shot = PNG.sync.read(await page.screenshot());
+  const pixel = ({ x, y }) => {  // at a point of the page: the shot has the screen's pixels
+    const i = (Math.round(y * upright.deviceScaleFactor) * shot.width + Math.round(x * upright.deviceScaleFactor)) * 4;
+    return [...shot.data.subarray(i, i + 3)];
+  };
+  if (pixel(designToPage(400, 500, upright)).some((c) => c > 10)) faults.push('no bar above the area');
+  if (pixel(designToPage(400, 240, upright)).every((c) => c < 10)) faults.push('the area is black');
+  const ok = designToPage(400, 48, upright);
+  await page.touchscreen.tap(ok.x, ok.y);
+  await run.waitFor('scene DevIntroScene', 5);
+  await page.setViewport(turned);
+  await run.waitFor('scene MenuScene', 6);
+  await sleep(1500);
+  const play = designToPage(568, 130, turned);
+  await page.mouse.click(play.x, play.y);
+  await run.waitFor('scene SelectScene', 5);
+  await page.click('#fullscreen');
+  await sleep(300);
+  if (!(await page.evaluate(() => document.fullscreenElement !== null))) faults.push('the full-screen button did nothing');
+  faults.push(...problems);
+  await page.close();
+  return { faults };
+}
