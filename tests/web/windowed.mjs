@@ -11,8 +11,14 @@ export class Run {
     this.page = page;
     this.seen = 0;  // lines already looked through by waitFor
   }
-  lines() {
-    return this.page.evaluate(() => tovalunePage.output.slice());
+  // The lines so far (none while a new page is still loading).
+  async lines() {
+    try {
+      return await this.page.evaluate(() => (globalThis.tovalunePage ? tovalunePage.output.slice() : []));
+    } catch (e) {
+      if (/context was destroyed|navigat/i.test(String(e))) return [];
+      throw e;
+    }
   }
   // Waits for a trace line containing `text` after the ones seen so far; returns it.
   async waitFor(text, seconds = 20) {
@@ -210,8 +216,9 @@ export async function tapToStart(env) {
 }
 
 // The game keeps its whole area, letterboxed, in a window of any shape: a phone held upright,
-// then turned; a finger's tap and the mouse land through the bars; the full-screen button goes
-// full screen.
+// then turned; a finger's tap and the mouse land through the bars; turned, the screen has 1.75
+// pixels per design point and takes the twice-size pictures, which load behind the first
+// frame; the full-screen button goes full screen.
 export async function anyShape(env) {
   const { PNG } = await import('pngjs');
   const { page, problems } = await newPage(env.browser);
@@ -240,6 +247,10 @@ export async function anyShape(env) {
   const play = designToPage(568, 130, turned);
   await page.mouse.click(play.x, play.y);
   await run.waitFor('scene SelectScene', 5);
+  if (!(await run.lines()).some((l) => l.includes('log pictures: the twice-size set')))
+    faults.push('the turned screen kept the single-size pictures');
+  if (!(await page.evaluate(() => Module.FS.analyzePath('/assets/2x/selectmap').exists)))
+    faults.push('the twice-size pictures never arrived');
   await page.click('#fullscreen');
   await sleep(300);
   if (!(await page.evaluate(() => document.fullscreenElement !== null))) faults.push('the full-screen button did nothing');

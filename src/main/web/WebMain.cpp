@@ -115,7 +115,7 @@ int runHeadless(const Options& options) {
     GameApp app;
     engine::SurfaceAttributes attributes;
     app.onSurfaceAttributes(attributes);
-    auto renderer = engine::SdlRenderer::createSoftware(int(engine::kDesignSize.width), int(engine::kDesignSize.height));
+    auto renderer = engine::SdlRenderer::createSoftware(options.width, options.height);
     if (!renderer) return fail("no renderer could be created");
     stage.setRenderer(renderer.get());
     if (!app.onLaunch()) return fail("the game did not start");
@@ -141,8 +141,8 @@ int runWindow(const Options& options) {
     openSettings(run.stage, options);
     engine::SurfaceAttributes attributes;
     run.app.onSurfaceAttributes(attributes);
-    run.renderer = engine::SdlRenderer::createWindow("", int(engine::kDesignSize.width),
-                                                     int(engine::kDesignSize.height), attributes);
+    // The page's canvas sets the size; this is the size before its style applies.
+    run.renderer = engine::SdlRenderer::createWindow("", options.width, options.height, attributes);
     if (!run.renderer) {
         std::fprintf(stderr, "tovalune: no renderer could be created\n");
         return 1;

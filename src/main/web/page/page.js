@@ -22,6 +22,7 @@
     firstFrame() {
       this.firstFrameAt = performance.now();
       show($('loading'), false);
+      loadTwiceSizePictures();
     },
     ended() {
       this.over = true;
@@ -42,6 +43,14 @@
     },
   };
   globalThis.tovalunePage = page;
+
+  // The pictures for large and dense screens load behind the first frame; scenes built after
+  // they are in take them.
+  function loadTwiceSizePictures() {
+    const script = document.createElement('script');
+    script.src = 'tovalune-2x.js';
+    document.body.appendChild(script);
+  }
 
   function setProgress(fraction) {
     $('progress').style.width = Math.round(Math.max(0, Math.min(1, fraction)) * 100) + '%';
