@@ -220,16 +220,21 @@ def draw_worn_dress(svg, n):
 
 # --- worn: trousers, skirt -----------------------------------------------------------
 
-TROUSER_FAR = "M630 236 L640 160 L643 78 L664 78 L666 160 L668 236 Z"
-TROUSER_NEAR = ("M600 236 L700 236 C702 204 696 176 692 150 L684 78 L656 78 "
-                "L652 150 C640 176 626 196 612 206 C604 214 600 226 600 236 Z")
+# Two legs, not one tube: the far leg behind, in shade, showing beside the near one from the
+# knee down; the near leg's front runs from the hip under the belly straight to the knee, with
+# the gap between the legs below the seat.
+TROUSER_FAR = "M626 232 L660 232 L662 150 L664 78 L640 78 L638 150 C634 176 628 206 626 232 Z"
+TROUSER_NEAR = ("M612 236 L700 236 C702 204 696 176 692 150 L684 78 L658 78 "
+                "L660 150 C658 164 654 172 648 176 C636 184 624 196 616 210 C612 218 612 228 612 236 Z")
+TROUSER_CREASE = "M662 150 C664 120 666 100 668 80"
 
 
 def draw_worn_trousers(svg, n):
     color, kind, trim = TROUSERS[n]
     box = (595, 64, 707, 264)
-    svg.add(cloth(svg, TROUSER_FAR, style.darker(color, 0.18), kind, trim, box))
+    svg.add(cloth(svg, TROUSER_FAR, style.darker(color, 0.3), kind, trim, box))
     svg.add(cloth(svg, TROUSER_NEAR, color, kind, trim, box))
+    svg.add(line(TROUSER_CREASE, style.darker(color, 0.25), 1.6, opacity=0.7))
     if kind == "jeans":
         svg.add(line("M662 150 L660 80", style.lighter(color, 0.4), 1.5, opacity=0.8))
         svg.add(line("M682 226 C684 214 690 208 698 206", trim, 1.6, opacity=0.9))

@@ -63,11 +63,20 @@ def g_perfume(s, w, h, c):
 
 
 def g_cream(s, w, h, c):
+    # A squat jar of pink cream with its lid off and leaning behind it: the cream shows in a
+    # soft swirl, the jar carries a white label with a pink drop.
     e = [ground(20, h - 2, 17)]
-    e.append(S.rect(s, 3, 14, 34, h - 17, "#fbf3f8", r=6))
-    e.append(S.rect(s, 3, 20, 34, 8, c, r=2, width=1.6))
-    e.append(S.rect(s, 1, 5, 38, 11, c, r=5))
-    e.append(hl(10, 8, 5, 1.8, -5, 0.6))
+    e.append(S.rect(s, 22, 3, 16, 15, S.mix(c, "#ffffff", 0.25), r=5, width=1.6))   # the lid, on edge
+    e.append('<path d="M26 6 V15 M30 6 V15 M34 6 V15" stroke="%s" stroke-width="1.2" stroke-opacity="0.6"/>'
+             % S.outline_of(c))
+    e.append(S.rect(s, 3, 14, 30, h - 17, c, r=7))                                   # the jar
+    e.append(S.ellipse(s, 18, 14, 15, 4.5, "#fff0f6", width=1.6))                    # the cream's top
+    e.append('<path d="M11 14 Q18 10 25 14 Q18 16 14 13" fill="none" stroke="%s" stroke-width="1.4" '
+             'stroke-linecap="round"/>' % S.mix(c, "#ffffff", 0.3))
+    e.append(S.rect(s, 8, 20, 20, 9, "#ffffff", r=3, width=1.2))                    # the label
+    e.append(S.path("M18 21.5 C16 24 15 25.5 15 26.5 C15 28 16.5 28.6 18 28.6 C19.5 28.6 21 28 21 26.5 "
+                    "C21 25.5 20 24 18 21.5 Z", c, stroke=S.outline_of(c), width=1))
+    e.append(hl(7, 20, 1.6, 4, 0, 0.5))
     return e
 
 
@@ -126,20 +135,31 @@ def g_lipstick(s, w, h, c):
 
 
 def g_brush(s, w, h, c):
+    # A fat blusher brush: a full dome of soft bristles, far wider than the handle, tipped with
+    # the powder's colour, on a silver ferrule and a tapering handle.
     e = [ground(11, h - 2, 8)]
-    e.append(S.shape(s, "M4 18 C2 10 6 2 11 2 C16 2 20 10 18 18 Z", "#f3c6a8", width=1.8))
-    e.append(S.rect(s, 6, 17, 10, 7, "#c9ccd6", r=1.5, width=1.5))
-    e.append(S.shape(s, "M7 24 H15 L14 %g Q11 %g 8 %g Z" % (h - 4, h - 2, h - 4), c, width=1.8))
-    e.append(hl(8, 9, 1.8, 4, 15, 0.5))
+    bristles = "M8 24 C1 20 0 9 4 5 C7 1 15 1 18 5 C22 9 21 20 14 24 Z"
+    e.append(S.shape(s, bristles, "#f6e2cf", width=1.8))
+    e.append('<clipPath id="tip"><path d="%s"/></clipPath>' % bristles)
+    e.append('<ellipse cx="11" cy="5" rx="11" ry="7" fill="%s" fill-opacity="0.85" clip-path="url(#tip)"/>' % c)
+    e.append('<path d="M7 22 C5 16 5 10 7 5 M11 23 V4 M15 22 C17 16 17 10 15 5" fill="none" '
+             'stroke="#c8a080" stroke-width="0.9" stroke-opacity="0.7"/>')
+    e.append(S.path(bristles, "none", stroke=S.outline_of("#f6e2cf"), width=1.8))
+    e.append(S.rect(s, 7, 23, 8, 7, "#c9ccd6", r=1.5, width=1.5))
+    e.append(S.shape(s, "M7.5 30 H14.5 L13.5 %g Q11 %g 8.5 %g Z" % (h - 4, h - 2, h - 4), c, width=1.8))
+    e.append(hl(6, 12, 1.6, 4, 15, 0.5))
     return e
 
 
 def g_eyeliner(s, w, h, c):
+    # An eyeliner pencil: sharpened, the bare wood cone coming to a dark point, a long body in
+    # its colour with a gold band, a round end.
     e = [ground(7, h - 2, 6)]
-    e.append(S.rect(s, 3, 2, 8, 14, "#c9ccd6", r=3, width=1.5))
-    e.append(S.rect(s, 2.5, 14, 9, h - 17, c, r=3, width=1.6))
-    e.append('<rect x="4" y="20" width="2" height="%g" rx="1" fill="#ffffff" fill-opacity="0.35"/>' % (h - 28))
-    e.append(S.rect(s, 2.5, 30, 9, 3, GOLD, r=1, width=1))
+    e.append(S.path("M3 17 L7 3 L11 17 Z", "#f1c58f", stroke="#a8773f", width=1.5))   # the wood
+    e.append(S.path("M5.6 8 L7 3 L8.4 8 Z", c, stroke=S.outline_of(c), width=1))     # the lead
+    e.append(S.rect(s, 3, 16, 8, h - 20, c, r=1.5, width=1.6))
+    e.append('<rect x="4.6" y="20" width="1.6" height="%g" rx="0.8" fill="#ffffff" fill-opacity="0.35"/>' % (h - 30))
+    e.append(S.rect(s, 3, h - 14, 8, 3, GOLD, r=1, width=1))
     return e
 
 

@@ -78,7 +78,9 @@ def draw_left_upper_arm(svg):
 
 
 def draw_left_forearm(svg):
-    svg.add(limb([(676, 290), (650, 270), (632, 260)], SKIN, 14))
+    # The elbow, lying on the shirt in front of the belly, ends round inside the picture; the
+    # wrist runs on under the hand.
+    svg.add(limb([(668, 284), (650, 270), (632, 260)], SKIN, 14))
 
 
 def draw_left_hand(svg):

@@ -128,19 +128,37 @@ def road_pictures():
             ("selectmap/duongdi3.png", cut(STREET_W, ROAD_H, 1596, 804, ROAD_H, body, defs))]
 
 
-def fence(width, color=FENCE):
-    h = 54
+# The fence is three pieces laid along the street at their own heights (their bottom left
+# corners at street x 0, 698 and 1215, y 92, 102 and 100). Each draws its part of one fence in
+# street coordinates: the rails at the same heights everywhere, running flat out of the
+# pieces' ends into the next one, and the posts on one spacing from the street's start, which
+# puts none across a joint; each post runs down to its own piece's bottom.
+FENCE_PIECES = [(0, 92, 700), (698, 102, 520), (1215, 100, 1185)]
+FENCE_H = 54
+FENCE_POST_PITCH, FENCE_POST_FIRST, FENCE_POST_W = 26, 3, 10
+FENCE_POST_TOP = 144             # street y of a post's top
+FENCE_RAILS = ((128, 136), (111, 119))  # street y of each rail's bottom and top
+
+
+def fence(x0, bottom, width, color=FENCE):
+    h = FENCE_H
     s = S.Svg(width, h)
     oc = S.darker(color, 0.45)
-    s.add(S.path(S.rounded_rect_d(0, 20, width, 8, 3), color, stroke=oc, width=2))
-    s.add(S.path(S.rounded_rect_d(0, 38, width, 8, 3), color, stroke=oc, width=2))
-    n = max(2, int(round((width - 14) / 26.0)))
-    step = (width - 14) / float(n)
-    for i in range(n + 1):
-        x = 2 + i * step
-        s.add(S.path("M%.1f %d V10 Q%.1f 2 %.1f 2 Q%.1f 2 %.1f 10 V%d Z"
-                     % (x, h - 1, x, x + 5, x + 10, x + 10, h - 1), color, stroke=oc, width=2))
-    s.add('<path d="M0 %d H%d" stroke="%s" stroke-width="2"/>' % (h - 1, width, oc))
+    Y = lambda street_y: h - (street_y - bottom)   # street y to this picture's y (down from its top)
+    for low, high in FENCE_RAILS:
+        s.add(S.path("M-4 %g H%g V%g H-4 Z" % (Y(high), width + 4, Y(low)), color, stroke=oc, width=2))
+    k = max(0, (x0 - FENCE_POST_FIRST) // FENCE_POST_PITCH)
+    while True:
+        x = FENCE_POST_FIRST + k * FENCE_POST_PITCH - x0   # the post's left side in this piece
+        k += 1
+        if x < 0:
+            continue
+        if x + FENCE_POST_W > width - 2:
+            break
+        top = Y(FENCE_POST_TOP)
+        s.add(S.path("M%.1f %d V%g Q%.1f %g %.1f %g Q%.1f %g %.1f %g V%d Z"
+                     % (x, h + 2, top + 8, x, top, x + 5, top, x + 10, top, x + 10, top + 8, h + 2),
+                     color, stroke=oc, width=2))
     return s.text()
 
 
@@ -515,8 +533,7 @@ def pictures():
     out += [("selectmap/may1.png", cloud(150, 70)), ("selectmap/may2.png", cloud(220, 96)),
             ("selectmap/may3.png", cloud(120, 56)), ("selectmap/may4.png", cloud(180, 80))]
     out += road_pictures()
-    out += [("selectmap/hangrao1.png", fence(700)), ("selectmap/hangrao2.png", fence(520)),
-            ("selectmap/hangrao3.png", fence(1185))]
+    out += [("selectmap/hangrao%d.png" % (i + 1), fence(*piece)) for i, piece in enumerate(FENCE_PIECES)]
     out += [("selectmap/manhome.png", building(314, 300, draw_home)),
             ("selectmap/manfood.png", building(280, 290, draw_food)),
             ("selectmap/mantoy.png", building(300, 290, draw_toy)),

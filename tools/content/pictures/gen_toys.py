@@ -78,19 +78,27 @@ def t_top(s, w, h):
 
 
 def t_beetle(s, w, h):
-    e = [ground(33, h - 2, 28)]
-    # the stag's antlers at the front (right)
-    for d in ("M50 20 C58 16 62 10 58 3", "M52 27 C62 26 66 20 65 12"):
-        e.append(S.path(d, "none", stroke="#3a200c", width=6))
-        e.append(S.path(d, "none", stroke="#7a4a22", width=3.4))
-    e.append(S.path("M57 12 l4 1 M60 21 l4 -1", "none", stroke="#3a200c", width=2.5))
-    body = "M6 36 C6 18 20 10 32 10 C44 10 54 18 56 34 Z"
-    e.append(S.shape(s, body, "#2f9a4a"))
-    e.append(S.path("M31 11 V35", "none", stroke="#1c6a2f", width=2))
-    e.append(S.rect(s, 3, 32, 58, 8, "#f2b705", r=4, width=2))
-    e.append(wheel(s, 16, 40, 7))
-    e.append(wheel(s, 46, 40, 7))
-    e.append(hl(18, 17, 6, 3, -25, 0.5))
+    # A stag beetle as a toy car, driving left: the glossy brown wing cases split down the
+    # middle, the dark head in front with its two great curved mandibles reaching forward
+    # like antlers, feelers, and the little legs over the chassis.
+    e = [ground(34, h - 2, 28)]
+    for d in ("M13 26 C6 25 3 20 3 13 C3 10 5 8 8 8", "M18 20 C13 17 11 12 12 6 C12 4 14 3 16 3"):
+        e.append(S.path(d, "none", stroke="#2a1408", width=4.6))
+        e.append(S.path(d, "none", stroke="#b06a32", width=2.2))
+    e.append(S.path("M3.5 17 l2.5 0 M12 11 l2.5 -0.5", "none", stroke="#2a1408", width=1.6))   # the teeth
+    e.append(S.path("M24 18 C24 13 26 10 29 9", "none", stroke="#3a200c", width=1.3))          # a feeler
+    body = "M22 34 C22 18 32 10 44 10 C56 10 63 20 63 34 Z"
+    e.append(S.shape(s, body, "#8a4a22"))
+    e.append(S.path("M43 11 C40 20 40 28 42 34", "none", stroke="#4a2410", width=2))       # the split
+    e.append(S.shape(s, "M10 34 C10 24 14 18 24 18 C28 18 30 24 30 34 Z", "#3a2416"))      # the head
+    for x in (26, 38, 52):
+        e.append(S.path("M%d 33 l-3 5" % x, "none", stroke="#2a1408", width=2.2))
+    e.append(S.rect(s, 6, 32, 58, 8, "#f2b705", r=4, width=2))
+    e.append(S.circle(s, 9.5, 36, 2.2, "#fff4a0", width=1))                               # the headlight
+    e.append(wheel(s, 20, 40, 7))
+    e.append(wheel(s, 50, 40, 7))
+    e.append(hl(34, 16, 6, 2.6, -20, 0.55))
+    e.append(hl(18, 22, 2.6, 1.4, -20, 0.4))
     return e
 
 
@@ -212,12 +220,15 @@ def t_rattle(s, w, h):
 
 
 def t_pinwheel(s, w, h):
-    e = [ground(19, h - 2, 8), S.rect(s, 17, 18, 4, h - 20, "#a0703e", r=2, width=1.5)]
+    # Four curled blades turning alike about the pin at the stick's top.
+    cx, cy = 19, 17
+    e = [ground(19, h - 2, 8), S.rect(s, cx - 2, cy, 4, h - cy - 2, "#a0703e", r=2, width=1.5)]
     cols = ["#ff5a5f", "#ffd23a", "#3d8fe0", "#5cc46a"]
-    cx, cy = 19, 18
     for i, c in enumerate(cols):
-        d = "M%g %g L%g %g Q%g %g %g %g Z" % (cx, cy, cx, cy - 16, cx + 12, cy - 12, cx + 2, cy - 2)
-        e.append('<g transform="rotate(%d %g %g)">%s</g>' % (i * 90, cx, cy, S.shape(s, d, c, width=1.6)))
+        d = "M%g %g L%g %g Q%g %g %g %g Z" % (cx, cy, cx, cy - 15, cx + 11, cy - 15, cx + 9, cy - 6)
+        fold = "M%g %g L%g %g L%g %g Z" % (cx, cy, cx + 5.5, cy - 12, cx + 9, cy - 6)
+        e.append('<g transform="rotate(%d %g %g)">%s<path d="%s" fill="#2a1408" fill-opacity="0.14"/></g>'
+                 % (i * 90, cx, cy, S.shape(s, d, c, width=1.6), fold))
     e.append(S.circle(s, cx, cy, 3, "#ffffff", width=1.3))
     return e
 
@@ -233,8 +244,12 @@ def t_doll(s, w, h):
     e.append(S.path("M8 16 C8 4 30 4 30 16 C28 10 22 8 19 11 C16 8 10 10 8 16 Z", "#f2a93b",
                     stroke="#b97a1a", width=1.8))
     e.append(S.path("M8 16 C5 22 6 28 8 30 M30 16 C33 22 32 28 30 30", "none", stroke="#f2a93b", width=3.5))
-    e.append('<circle cx="14" cy="19" r="2.3" fill="#ff9fb4" fill-opacity="0.8"/>'
-             '<circle cx="24" cy="19" r="2.3" fill="#ff9fb4" fill-opacity="0.8"/>')
+    e.append('<circle cx="13" cy="20" r="2.3" fill="#ff9fb4" fill-opacity="0.8"/>'
+             '<circle cx="25" cy="20" r="2.3" fill="#ff9fb4" fill-opacity="0.8"/>')
+    # a doll is a little person: two bright eyes and a smile
+    e.append('<ellipse cx="15" cy="16.5" rx="1.6" ry="2" fill="#3a2416"/><ellipse cx="23" cy="16.5" rx="1.6" ry="2" fill="#3a2416"/>'
+             '<circle cx="15.5" cy="15.8" r="0.6" fill="#ffffff"/><circle cx="23.5" cy="15.8" r="0.6" fill="#ffffff"/>')
+    e.append('<path d="M16.5 21 Q19 23.5 21.5 21" fill="none" stroke="#c0504a" stroke-width="1.3" stroke-linecap="round"/>')
     e.append(S.path("M14 6 Q19 2 24 6", "none", stroke="#3d8fe0", width=3))
     return e
 
