@@ -326,6 +326,57 @@ TEST_P(RendererTest, ScreenshotIsTheDesignAreaWithoutBarsAndTheFadeDarkensIt) {
     EXPECT_TRUE(test::near(test::pixel(faded.get(), 1, 1), {127, 0, 0}, tolerance() + 1)) << test::pixel(faded.get(), 1, 1);
 }
 
+// Pictures of odd sizes, each one colour, drawn four times their size side by side: every
+// target pixel under a picture shows its colour, edges included (an atlas page without a
+// border round each picture lets linear filtering pull in its neighbour's colour there), and
+// the pixels round it stay black. On the GL path they share one atlas page: one draw call.
+TEST_P(RendererTest, PicturesOfOddSizesLandOnExactlyTheirPixelsWithNothingFromTheirNeighbours) {
+    MAKE_OR_SKIP(f);
+    struct OddPicture {
+        int w, h;
+        Rgb colour;
+    };
+    const OddPicture kOdd[] = {
+        {1, 1, {250, 10, 10}}, {3, 5, {10, 250, 10}},  {7, 2, {10, 10, 250}},   {13, 9, {250, 250, 10}},
+        {5, 11, {250, 10, 250}}, {17, 3, {10, 250, 250}}, {2, 19, {250, 130, 10}}, {9, 7, {130, 10, 250}},
+    };
+    constexpr int kScale = 4;
+    float x = 20;
+    std::vector<engine::Picture*> pictures;
+    for (size_t i = 0; i < std::size(kOdd); ++i) {
+        const OddPicture& o = kOdd[i];
+        const std::string file = "odd/" + std::to_string(i) + ".png";
+        test::writePng(f->assets.file(file), o.w, o.h, [&](int, int) { return o.colour; });
+        auto* p = f->scene->add(engine::Picture::create(file));
+        p->setAnchor({0, 0});
+        p->setPosition(x, 100);
+        p->setScale(kScale);
+        pictures.push_back(p);
+        x += float(o.w * kScale + 8);
+    }
+    f->frame();
+    auto shown = f->target();
+    ASSERT_NE(shown, nullptr);
+    for (size_t i = 0; i < std::size(kOdd); ++i) {
+        const OddPicture& o = kOdd[i];
+        SCOPED_TRACE(std::to_string(o.w) + "x" + std::to_string(o.h));
+        // The picture's lower left corner on the target, where its bottom row ends; rows grow downwards.
+        const SDL_Point corner = f->at(pictures[i]->toWorld().apply({0, 0}));
+        const int left = corner.x, bottom = corner.y - 1, w = o.w * kScale, h = o.h * kScale;
+        int wrong = 0;
+        for (int py = bottom - h + 1; py <= bottom; ++py)
+            for (int px = left; px < left + w; ++px)
+                if (!test::near(test::pixel(shown.get(), px, py), o.colour, tolerance())) ++wrong;
+        EXPECT_EQ(wrong, 0) << "of " << w * h << " pixels, first row " << test::pixel(shown.get(), left, bottom - h + 1);
+        for (SDL_Point beside : {SDL_Point{left - 1, bottom}, SDL_Point{left + w, bottom - h + 1},
+                                 SDL_Point{left, bottom + 1}, SDL_Point{left + w - 1, bottom - h}})
+            EXPECT_EQ(test::pixel(shown.get(), beside.x, beside.y), kBlack) << beside.x << "," << beside.y;
+    }
+    if (f->renderer->driverName() == "gl") {
+        EXPECT_EQ(f->renderer->drawCalls(), 1u);
+    }
+}
+
 long residentKilobytes() {
     std::ifstream status("/proc/self/status");
     std::string line;

@@ -1,8 +1,10 @@
 #pragma once
 // The engine's own drawing path on OpenGL ES 2.0 (the same calls on WebGL 1 and desktop GL 2.1):
 // the frame's vertices streamed into one buffer as the draw list holds them, four a quad, drawn
-// with a fixed 16-bit index buffer, one draw call per run of texture and blend mode. The window
-// and its GL context belong to SdlRenderer, which hands frames to this.
+// with a fixed 16-bit index buffer, one draw call per run of texture and blend mode. Pictures
+// up to kAtlasLargest a side share large atlas pages as they load (those of a scene load
+// together), so a scene's run of pictures is one run of one texture. The window and its GL
+// context belong to SdlRenderer, which hands frames to this.
 #include <SDL.h>
 
 #include <functional>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/render/AtlasPacker.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sdl/GlFunctions.h"
@@ -49,6 +52,8 @@ public:
     void adopt(const TextureCache& textures, TextureId id, SDL_Surface* surface);
     // Lets every texture go (a new picture set); they are made again as they are drawn.
     void dropTextures();
+    // Atlas pages with pictures on them now.
+    size_t atlasPages() const;
     // Draw calls the last frame took.
     size_t drawCalls() const { return _drawCalls; }
     // "OpenGL ES 2.0 on <renderer>", for the log.
@@ -60,7 +65,12 @@ private:
         GLuint name = 0;
         // Where the picture lies in its texture, as fractions: u' = u0 + u * du.
         float u0 = 0, v0 = 0, du = 1, dv = 1;
+        int page = -1;  // the atlas page it lies on; -1 for a texture of its own
         bool made = false;
+    };
+    struct Page {
+        GLuint name = 0;
+        int pictures = 0;
     };
     // A run of quads in the stream sharing texture and blend mode: one draw call (or one per
     // 16,384 quads, the most a 16-bit index reaches).
@@ -73,6 +83,11 @@ private:
     void syncTextures(const TextureCache& textures);
     const Texture* texture(const TextureCache& textures, TextureId id, const PictureSource& source);
     void makeTexture(TextureId id, SDL_Surface* surface);
+    // Puts `rgba` (`w` x `h`, rows packed) on an atlas page, its edge pixels copied once more all
+    // round it; false when it goes on no page.
+    bool placeOnPage(Texture& t, const uint8_t* rgba, int w, int h);
+    // Lets the texture go: its own, or its place on a page (the page goes with its last picture).
+    void release(Texture& t);
     // The list's quads (and the fade's) into the stream, grouped into runs.
     void stream(const DrawList& list, const TextureCache& textures, const Frame& frame, const PictureSource& source);
     void addRun(GLuint texture, Blend blend, size_t firstQuad, size_t quads);
@@ -81,6 +96,9 @@ private:
     GLuint _program = 0, _vertexBuffer = 0, _indexBuffer = 0, _white = 0;
     GLint _toClip = -1;
     std::vector<Texture> _textures;
+    int _pageSide = 1024;  // or the driver's largest texture, when that is smaller
+    AtlasPacker _packer{_pageSide, 1};
+    std::vector<Page> _pages;
     uint64_t _generation = ~uint64_t(0), _releases = 0;
     std::vector<Vertex> _stream;
     std::vector<Run> _runs;

@@ -1,0 +1,44 @@
+#include "engine/render/AtlasPacker.h"
+
+#include <cstddef>
+
+namespace engine {
+
+bool AtlasPacker::placeOn(Page& page, int w, int h, int& x, int& y) {
+    // The lowest shelf that takes it without wasting more than a third of its height.
+    Shelf* best = nullptr;
+    for (Shelf& s : page.shelves)
+        if (s.used + w <= _side && h <= s.height && h * 3 >= s.height * 2 && (!best || s.height < best->height))
+            best = &s;
+    if (!best) {
+        if (page.top + h > _side) return false;
+        page.shelves.push_back({page.top, h, 0});
+        page.top += h;
+        best = &page.shelves.back();
+    }
+    x = best->used;
+    y = best->y;
+    best->used += w;
+    return true;
+}
+
+bool AtlasPacker::place(int width, int height, Spot& spot) {
+    const int w = width + 2 * _padding, h = height + 2 * _padding;
+    if (width <= 0 || height <= 0 || w > _side || h > _side) return false;
+    int x = 0, y = 0;
+    for (std::size_t i = 0;; ++i) {
+        if (i == _pages.size()) _pages.emplace_back();
+        if (placeOn(_pages[i], w, h, x, y)) {
+            spot.page = int(i);
+            spot.x = x + _padding;
+            spot.y = y + _padding;
+            return true;
+        }
+    }
+}
+
+void AtlasPacker::empty(int page) {
+    if (page >= 0 && std::size_t(page) < _pages.size()) _pages[std::size_t(page)] = {};
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// Places pictures on square pages, shelf by shelf in the order they come, each with a border
+// of `padding` pixels kept free around it (the renderer fills it with copies of the picture's
+// edge, so linear filtering at the edge never reads a neighbour). A page whose pictures are all
+// gone is emptied and filled again.
+#include <vector>
+
+namespace engine {
+
+class AtlasPacker {
+public:
+    AtlasPacker(int pageSide, int padding) : _side(pageSide), _padding(padding) {}
+    struct Spot {
+        int page = -1;
+        int x = 0, y = 0;  // the picture's own top left pixel on the page, inside its border
+    };
+    // Where a `width` x `height` picture goes; false when it does not fit on a page at all.
+    bool place(int width, int height, Spot& spot);
+    // Takes every picture off `page`.
+    void empty(int page);
+    int pageSide() const { return _side; }
+    int padding() const { return _padding; }
+
+private:
+    struct Shelf {
+        int y, height, used;
+    };
+    struct Page {
+        std::vector<Shelf> shelves;
+        int top = 0;  // where the next shelf begins
+    };
+    bool placeOn(Page& page, int w, int h, int& x, int& y);
+    int _side, _padding;
+    std::vector<Page> _pages;
+};
+
+}  // namespace engine
