@@ -8,6 +8,7 @@
 #include "app/GameApp.h"
 #include "app/StoredKeys.h"
 #include "engine/action/Action.h"
+#include "engine/core/Log.h"
 
 namespace character {
 namespace {
@@ -121,14 +122,31 @@ struct Outfit {
     int state = 0, shirt = 1, dress = 1, trousers = 1, shoes = 1, bag = 1;
 };
 
+// The values a stored outfit key may take: the states above, and one picture number per
+// garment the dressing room offers. A stored value outside them (a file edited by hand, an older
+// game) is worn as the key's default, with one warning for all of them.
+struct OutfitRange {
+    const char* key;
+    int Outfit::*field;
+    int first, last, fallback;
+};
+constexpr OutfitRange kOutfitRanges[] = {
+    {keys::kState, &Outfit::state, 0, 2, 0},   {keys::kShirt, &Outfit::shirt, 1, 5, 1},
+    {keys::kDress, &Outfit::dress, 1, 5, 1},   {keys::kTrousers, &Outfit::trousers, 1, 6, 1},
+    {keys::kShoes, &Outfit::shoes, 1, 6, 1},   {keys::kBag, &Outfit::bag, 1, 6, 1},
+};
+
 Outfit storedOutfit() {
     Outfit o;
-    o.state = GameApp::getInt(keys::kState, 0);
-    o.shirt = GameApp::getInt(keys::kShirt, 1);
-    o.dress = GameApp::getInt(keys::kDress, 1);
-    o.trousers = GameApp::getInt(keys::kTrousers, 1);
-    o.shoes = GameApp::getInt(keys::kShoes, 1);
-    o.bag = GameApp::getInt(keys::kBag, 1);
+    std::string outside;
+    for (const OutfitRange& r : kOutfitRanges) {
+        const int v = GameApp::getInt(r.key, r.fallback);
+        const bool fits = v >= r.first && v <= r.last;
+        o.*r.field = fits ? v : r.fallback;
+        if (!fits) outside += (outside.empty() ? "" : ", ") + std::string(r.key) + "=" + std::to_string(v);
+    }
+    if (!outside.empty())
+        engine::warnOnce("outfit-range", "stored outfit out of range (%s); Mommy wears the default for it", outside.c_str());
     return o;
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/store/ReplaceFile.h"
 #include "engine/store/Settings.h"
 
 using namespace engine;
@@ -25,7 +26,7 @@ struct SettingsFile : ::testing::Test {
     ~SettingsFile() override {
         setLogSink({});
         fs::remove(file);
-        fs::remove(file.string() + ".tmp");
+        fs::remove(temporaryNameFor(file.string()));
     }
     void write(const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
     std::string read() {

@@ -132,6 +132,15 @@ TEST_F(SettingsRobust, BadFilesGiveDefaultsOneWarningAndAGoodFileAtTheNextFlush)
         {"binary noise after a good header", "tovalune-settings 1\n" + noise},
         {"the header alone", "tovalune-settings 1\n"},
         {"another version", sealed({"int NUMSCEBE 3"}).replace(18, 1, "2")},
+        {"a key twice", sealed({"int NUMSCEBE 3", "int NUMSCEBE 4"})},
+        {"a key twice as two types", sealed({"int NUMSCEBE 3", "bool NUMSCEBE 1"})},
+        {"a line after the end line", sealed({"int NUMSCEBE 3"}) + "int NUMSCEBE 4\n"},
+        {"a second end line", sealed({"int NUMSCEBE 3"}) + "end 1 00000000\n"},
+        {"a word after the checksum", sealed({"int NUMSCEBE 3"}).insert(sealed({"int NUMSCEBE 3"}).size() - 1, " x")},
+        {"letters after the checksum", sealed({"int NUMSCEBE 3"}).insert(sealed({"int NUMSCEBE 3"}).size() - 1, "zz")},
+        {"a blank line at the end", sealed({"int NUMSCEBE 3"}) + "\n"},
+        {"no line end after the checksum", sealed({"int NUMSCEBE 3"}).substr(0, sealed({"int NUMSCEBE 3"}).size() - 1)},
+        {"a NUL byte after the end", sealed({"int NUMSCEBE 3"}) + std::string(1, '\0')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -189,6 +198,70 @@ TEST_F(SettingsRobust, AFolderInPlaceOfTheFileGivesDefaultsAndTheGameGoesOn) {
     s.flush();
     s.flush();
     EXPECT_EQ(s.getInt("NUMSCEBE", 1), 3);
+}
+
+// Things that are not files at all where the settings file should be: read without waiting
+// and without filling memory, one warning naming what is wrong, the defaults.
+TEST_F(SettingsRobust, DevicesAndPipesAreRefusedAtOnce) {
+    const fs::path fifo = folder / "fifo.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    struct Case {
+        const char* path;
+        const char* says;
+    };
+    for (const Case& c : {Case{"/dev/zero", "is not a regular file"}, Case{"/dev/urandom", "is not a regular file"},
+                          Case{fifo.c_str(), "is not a regular file"}, Case{"/proc/self/status", "is damaged"}}) {
+        SCOPED_TRACE(c.path);
+        engine::resetWarnings();
+        logged.clear();
+        auto t0 = std::chrono::steady_clock::now();
+        Settings s(c.path);
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
+        EXPECT_EQ(s.getInt("NUMSCEBE", 1), 1);
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_NE(logged[0].find(c.says), std::string::npos) << logged[0];
+    }
+}
+
+// Two games on one settings file: each writes under a temporary name of its own, so a reader
+// never finds the file empty or half written, and what a killed writer left is cleared away.
+TEST_F(SettingsRobust, TwoWritersOnOneFileNeverShowAReaderABrokenFile) {
+    {
+        Settings s(file.string());
+        fill(s, 0);
+        ASSERT_TRUE(s.flush());
+    }
+    pid_t writers[2];
+    for (pid_t& w : writers) {
+        w = ::fork();
+        ASSERT_GE(w, 0);
+        if (w == 0) {
+            engine::setLogSink([](const std::string&) {});
+            Settings s(file.string());
+            for (int v = 1;; ++v) {
+                fill(s, v);
+                s.flush();
+            }
+        }
+    }
+    int broken = 0, reads = 0;
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+         std::chrono::steady_clock::now() < until; ++reads) {
+        engine::resetWarnings();
+        logged.clear();
+        Settings s(file.string());
+        if (!logged.empty() || s.getInt("NUMSCEBE", -1) < 0) ++broken;
+    }
+    for (pid_t w : writers) {
+        ::kill(w, SIGKILL);
+        ::waitpid(w, nullptr, 0);
+    }
+    EXPECT_EQ(broken, 0) << "in " << reads << " reads";
+    EXPECT_GT(reads, 100);
+    // The killed writers' temporary files go at the next open.
+    Settings again(file.string());
+    for (auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename(), "settings.txt") << "left behind: " << entry.path();
 }
 
 // The whole game on a settings file it can never write: one warning, and every value the game

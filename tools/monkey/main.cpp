@@ -18,6 +18,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
+#include "engine/store/ReplaceFile.h"
 
 extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
 
@@ -93,7 +94,7 @@ int main(int argc, char** argv) {
             r = m.run(share, rescueEvery);
         }
         std::filesystem::remove(file);
-        std::filesystem::remove(file + ".tmp");
+        engine::removeStaleTemporaries(file);
         total += r.events;
         std::string scenes;
         for (auto& [name, n] : r.visits) {

@@ -1,23 +1,18 @@
 #include "engine/store/Settings.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
+#include "engine/core/BoundedFile.h"
 #include "engine/core/Log.h"
+#include "engine/store/ReplaceFile.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* kHeader = "tovalune-settings 1";
-// The store holds a handful of short lines; a file far bigger than that is not one of ours,
-// and is not read into memory.
-constexpr std::streamoff kMaxFileBytes = 64 * 1024;
 
 uint32_t crc32(const std::string& data) {
     uint32_t crc = 0xffffffffu;
@@ -26,6 +21,12 @@ uint32_t crc32(const std::string& data) {
         for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
     }
     return ~crc;
+}
+
+std::string endLine(size_t entries, const std::string& body) {
+    char end[64];
+    std::snprintf(end, sizeof end, "end %zu %08x\n", entries, crc32(body));
+    return end;
 }
 
 bool validKey(const std::string& key) {
@@ -44,21 +45,6 @@ bool parseEntry(const std::string& line, std::string& type, std::string& key, in
     return error == std::errc() && end == number.data() + number.size();
 }
 
-bool writeAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n <= 0) return false;
-        done += size_t(n);
-    }
-    return true;
-}
-
-std::string folderOf(const std::string& path) {
-    auto slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
 }  // namespace
 
 Settings::Settings(std::string file) {
@@ -68,44 +54,42 @@ Settings::Settings(std::string file) {
 void Settings::open(const std::string& file) {
     _file = file;
     _values.clear();
-    if (!load()) {
+    removeStaleTemporaries(_file);
+    const std::string problem = load();
+    if (!problem.empty()) {
         _values.clear();
-        warnOnce("settings:" + _file, "settings file \"%s\" is unreadable or damaged; using defaults", _file.c_str());
+        warnOnce("settings:" + _file, "settings file \"%s\" %s; using defaults", _file.c_str(), problem.c_str());
     }
 }
 
-bool Settings::load() {
-    std::ifstream in(_file, std::ios::binary);
-    if (!in) return true;  // no file yet: defaults, nothing to warn about
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0 || size > kMaxFileBytes) return false;
-    in.seekg(0);
-    std::stringstream buf;
-    buf << in.rdbuf();
-    std::string text = buf.str();
-    if (text.empty()) return false;
+std::string Settings::load() {
+    std::string text;
+    const FileProblem problem = readFile(_file, kSettingsFileLimit, text);
+    if (problem == FileProblem::Missing) return {};  // no file yet: defaults, nothing to warn about
+    if (problem != FileProblem::None) return describe(problem, kSettingsFileLimit);
+    const std::string damaged = "is damaged";
+    // The file must be exactly what serialize() writes: the header, the entries, and the end
+    // line with their count and checksum as the last bytes.
+    const size_t endStart = text.rfind("\nend ");
+    if (text.compare(0, std::char_traits<char>::length(kHeader) + 1, std::string(kHeader) + "\n") != 0 ||
+        endStart == std::string::npos)
+        return damaged;
+    const std::string body = text.substr(0, endStart + 1);
     std::vector<std::string> lines;
-    std::istringstream lin(text);
-    for (std::string line; std::getline(lin, line);) lines.push_back(line);
-    if (lines.size() < 2 || lines.front() != kHeader) return false;
-    std::string body;
-    for (size_t i = 0; i + 1 < lines.size(); ++i) body += lines[i] + "\n";
-    std::istringstream end(lines.back());
-    std::string word, crcHex;
-    size_t count = 0;
-    if (!(end >> word >> count >> crcHex) || word != "end") return false;
-    if (count != lines.size() - 2) return false;
-    if (std::strtoul(crcHex.c_str(), nullptr, 16) != crc32(body)) return false;
-    for (size_t i = 1; i + 1 < lines.size(); ++i) {
+    std::istringstream in(body);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const size_t entries = lines.size() - 1;
+    if (text.compare(body.size(), std::string::npos, endLine(entries, body)) != 0) return damaged;
+    for (size_t i = 1; i < lines.size(); ++i) {
         std::string type, key;
         int v = 0;
-        if (!parseEntry(lines[i], type, key, v)) return false;
+        if (!parseEntry(lines[i], type, key, v)) return damaged;
+        if (_values.count(key)) return damaged + " (\"" + key + "\" twice)";
         if (type == "int") _values[key] = {false, v};
         else if (type == "bool" && (v == 0 || v == 1)) _values[key] = {true, int(v)};
-        else return false;
+        else return damaged;
     }
-    return true;
+    return {};
 }
 
 int Settings::getInt(const std::string& key, int fallback) const {
@@ -133,29 +117,15 @@ void Settings::setBool(const std::string& key, bool value) {
 std::string Settings::serialize() const {
     std::string body = std::string(kHeader) + "\n";
     for (auto& [key, v] : _values) body += (v.isBool ? "bool " : "int ") + key + " " + std::to_string(v.value) + "\n";
-    char end[64];
-    std::snprintf(end, sizeof end, "end %zu %08x\n", _values.size(), crc32(body));
-    return body + end;
+    return body + endLine(_values.size(), body);
 }
 
 bool Settings::flush() {
     Trace::emit("settings flush");
     if (_file.empty()) return true;
-    std::string tmp = _file + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0 && writeAll(fd, serialize()) && ::fsync(fd) == 0;
-    if (fd >= 0) ok = (::close(fd) == 0) && ok;
-    ok = ok && std::rename(tmp.c_str(), _file.c_str()) == 0;
-    if (!ok) {
+    if (!replaceFile(_file, serialize())) {
         warnOnce("settings-write:" + _file, "cannot write settings file \"%s\"", _file.c_str());
-        ::unlink(tmp.c_str());
         return false;
-    }
-    // Make the rename itself durable.
-    int dir = ::open(folderOf(_file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
     }
     if (_onFlushed) _onFlushed();
     return true;

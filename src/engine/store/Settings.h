@@ -8,8 +8,8 @@
 //   bool musicstaticesss 1
 //   end 2 9f3c0a11
 // The last line gives the number of entries and a CRC-32 (hex) of every line before it, so a
-// truncated or garbled file is recognised and replaced by defaults. The file is replaced
-// atomically: written beside the real one, flushed to disk, then renamed over it.
+// truncated or garbled file is recognised and replaced by defaults; so is a key written twice
+// or anything after the end line. The file is replaced atomically (ReplaceFile.h).
 #include <functional>
 #include <map>
 #include <string>
@@ -37,7 +37,8 @@ private:
         bool isBool = false;
         int value = 0;
     };
-    bool load();
+    // Reads the file into _values; what is wrong with it, or "" when it is good or absent.
+    std::string load();
     std::string serialize() const;
     std::string _file;
     std::map<std::string, Value> _values;

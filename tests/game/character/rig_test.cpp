@@ -168,6 +168,26 @@ TEST_F(RigTest, StoredOutfitDressesTheShopsButNotTheMenuOrTheRoom) {
     EXPECT_EQ(r.bag->shownFile(), "character/tui_1.png");
 }
 
+// A stored outfit that no dressing room wrote (a hand-edited file, an older game): each value
+// out of range is worn as its default, with one warning for all of them and no missing picture.
+TEST_F(RigTest, OutOfRangeOutfitValuesAreWornAsTheirDefaultsWithOneWarning) {
+    storeOutfit(7, 99, 3, -1, 4, 0);
+    engine::Node host, again;
+    auto rig = build(host, RigVariant::Shop);
+    build(again, RigVariant::CosmeticsShop);
+    EXPECT_EQ(rig.shirt->shownFile(), "character/ao_1.png");
+    EXPECT_EQ(rig.dress->shownFile(), "character/vay_3.png");
+    EXPECT_EQ(rig.trousers->shownFile(), "character/quan_1.png");
+    EXPECT_EQ(rig.shoes->shownFile(), "character/giay_4.png");
+    EXPECT_EQ(rig.bag->shownFile(), "character/tui_1.png");
+    EXPECT_TRUE(rig.shirt->isVisible() && rig.plainSkirt->isVisible());
+    EXPECT_FALSE(rig.dress->isVisible() || rig.trousers->isVisible());
+    const auto warnings = traced("warning:");
+    ASSERT_EQ(warnings.size(), 1u);
+    for (const char* bad : {"state=7", "idao=99", "idquan=-1", "idtui=0"})
+        EXPECT_NE(warnings[0].find(bad), std::string::npos) << bad;
+}
+
 TEST_F(RigTest, BagHangsLowerForTheLongStrappedBags) {
     for (int id = 1; id <= 6; ++id) {
         storeOutfit(0, 1, 1, 1, 1, id);

@@ -1,0 +1,79 @@
+#include "engine/core/BoundedFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+
+namespace engine {
+namespace {
+
+FileProblem classify(const struct stat& st, size_t limit) {
+    if (!S_ISREG(st.st_mode)) return FileProblem::NotRegular;
+    if (st.st_size < 0 || uint64_t(st.st_size) > limit) return FileProblem::TooBig;
+    return FileProblem::None;
+}
+
+std::string sizeWords(size_t limit) {
+    if (limit >= 1024 * 1024 && limit % (1024 * 1024) == 0) return std::to_string(limit / (1024 * 1024)) + " MB";
+    if (limit >= 1024 && limit % 1024 == 0) return std::to_string(limit / 1024) + " KB";
+    return std::to_string(limit) + " bytes";
+}
+
+}  // namespace
+
+FileProblem checkFile(const std::string& path, size_t limit) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? FileProblem::Missing : FileProblem::Unreadable;
+    return classify(st, limit);
+}
+
+FileProblem readFile(const std::string& path, size_t limit, std::string& bytes) {
+    bytes.clear();
+    // Non-blocking, so that opening a pipe with no writer returns at once; fstat then refuses it.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? FileProblem::Missing : FileProblem::Unreadable;
+    struct stat st {};
+    FileProblem problem = ::fstat(fd, &st) == 0 ? classify(st, limit) : FileProblem::Unreadable;
+    if (problem == FileProblem::None) {
+        // Room for one byte more than the file claims: a file that grows while it is read (or
+        // one that says 0, as /proc's do) is read on, up to one byte past the limit.
+        bytes.resize(size_t(st.st_size) + 1);
+        size_t done = 0;
+        for (;;) {
+            if (done == bytes.size()) {
+                if (done > limit) break;
+                bytes.resize(std::min(limit + 1, std::max<size_t>(4096, 2 * done)));
+            }
+            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                problem = FileProblem::Unreadable;
+                break;
+            }
+            if (n == 0) break;
+            done += size_t(n);
+        }
+        if (problem == FileProblem::None && done > limit) problem = FileProblem::TooBig;
+        bytes.resize(done);
+    }
+    ::close(fd);
+    if (problem != FileProblem::None) bytes.clear();
+    return problem;
+}
+
+std::string describe(FileProblem problem, size_t limit) {
+    switch (problem) {
+        case FileProblem::None: return "is fine";
+        case FileProblem::Missing: return "is missing";
+        case FileProblem::NotRegular: return "is not a regular file";
+        case FileProblem::TooBig: return "is larger than " + sizeWords(limit);
+        case FileProblem::Unreadable: return "cannot be read";
+    }
+    return "cannot be read";
+}
+
+}  // namespace engine
