@@ -1,11 +1,12 @@
 // libFuzzer target: any bytes as a headless script. Every line parses or says what is wrong;
-// a parsed line has finite numbers and no negative times.
+// a parsed line has finite numbers and times from 0 to the longest wait.
 #include <cmath>
 #include <cstdint>
 #include <sstream>
 #include <string>
 
 #include "engine/headless/Script.h"
+#include "engine/headless/ScriptLimits.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         for (float v : {c.x1, c.y1, c.x2, c.y2, c.seconds})
             if (!std::isfinite(v)) __builtin_trap();
-        if (c.seconds < 0) __builtin_trap();
+        if (c.seconds < 0 || c.seconds > engine::kMaxWaitSeconds) __builtin_trap();
     }
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "app/GameApp.h"
 #include "app/host/DesktopHost.h"
 #include "engine/core/Assets.h"
+#include "engine/core/BoundedFile.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/sdl/OpenUrl.h"
@@ -77,11 +78,11 @@ int main(int argc, char** argv) {
     if (options.script == "-") {
         script = &std::cin;
     } else if (!options.script.empty()) {
-        std::ifstream in(options.script);
-        if (!in) return fail("cannot read script \"" + options.script + "\"");
-        std::stringstream whole;
-        whole << in.rdbuf();
-        scriptText.str(whole.str());
+        std::string whole;
+        const engine::FileProblem problem = engine::readFile(options.script, engine::kScriptFileLimit, whole);
+        if (problem != engine::FileProblem::None)
+            return fail("script \"" + options.script + "\" " + engine::describe(problem, engine::kScriptFileLimit));
+        scriptText.str(whole);
         std::ostringstream problems;
         if (!engine::HeadlessRunner::validate(scriptText, problems)) return fail(problems.str().substr(0, problems.str().find('\n')));
         scriptText.clear();

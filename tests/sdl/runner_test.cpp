@@ -170,7 +170,7 @@ TEST_F(BinaryTest, BadOptionsAndBadScriptLinesExitWithCodeTwoAndOneLine) {
         {{"--headless", "--size", "0x480"}, "tovalune: --size needs WIDTHxHEIGHT in pixels, 1 to 8192 each, not \"0x480\"\n"},
         {{"--headless", "--size", "800x-4"}, "tovalune: --size needs WIDTHxHEIGHT in pixels, 1 to 8192 each, not \"800x-4\"\n"},
         {{"--headless", "--size", "9000x480"}, "tovalune: --size needs WIDTHxHEIGHT in pixels, 1 to 8192 each, not \"9000x480\"\n"},
-        {{"--headless", "--script", dir.file("none.txt")}, "tovalune: cannot read script \"" + dir.file("none.txt") + "\"\n"},
+        {{"--headless", "--script", dir.file("none.txt")}, "tovalune: script \"" + dir.file("none.txt") + "\" is missing\n"},
         // A script file is checked whole first: line 1 would write a shot, but nothing runs.
         {{"--headless", "--script", dir.file("bad.txt"), "--trace", dir.file("t.txt"), "--shots", dir.file("shots")},
          "tovalune: script line 3: expected: wait SECONDS\n"},

@@ -2,27 +2,48 @@
 
 #include <cmath>
 
+#include "engine/headless/ScriptLimits.h"
 #include "engine/headless/TreeDump.h"
 
 namespace engine {
 
+namespace {
+
+enum class Next { Command, End, Bad };
+
+// The next line of the script as a command, or the end, or what is wrong with the line.
+Next nextCommand(std::istream& script, ScriptCommand& c, std::string& error) {
+    std::string line;
+    switch (readScriptLine(script, line, kScriptLineLimit)) {
+        case ScriptLine::End: return Next::End;
+        case ScriptLine::TooLong: error = "longer than " + std::to_string(kScriptLineLimit) + " bytes"; return Next::Bad;
+        case ScriptLine::Read: break;
+    }
+    return parseScriptLine(line, c, error) ? Next::Command : Next::Bad;
+}
+
+}  // namespace
+
 bool HeadlessRunner::validate(std::istream& script, std::ostream& errors) {
-    std::string line, error;
+    std::string error;
     ScriptCommand c;
-    for (int n = 1; std::getline(script, line); ++n) {
-        if (!parseScriptLine(line, c, error)) {
+    for (int n = 1;; ++n) {
+        const Next next = nextCommand(script, c, error);
+        if (next == Next::End) return true;
+        if (next == Next::Bad) {
             errors << "script line " << n << ": " << error << "\n";
             return false;
         }
     }
-    return true;
 }
 
 int HeadlessRunner::run(std::istream& script, std::ostream& errors) {
-    std::string line, error;
+    std::string error;
     ScriptCommand c;
-    for (int n = 1; !_quit && !_stage.hasEnded() && std::getline(script, line); ++n) {
-        if (!parseScriptLine(line, c, error)) {
+    for (int n = 1; !_quit && !_stage.hasEnded(); ++n) {
+        const Next next = nextCommand(script, c, error);
+        if (next == Next::End) break;
+        if (next == Next::Bad) {
             errors << "script line " << n << ": " << error << "\n";
             return 2;
         }

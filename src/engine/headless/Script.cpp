@@ -1,8 +1,12 @@
 #include "engine/headless/Script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <vector>
+
+#include "engine/core/Printable.h"
+#include "engine/headless/ScriptLimits.h"
 
 namespace engine {
 namespace {
@@ -45,7 +49,9 @@ bool pointAndFinger(std::istringstream& in, std::vector<float>& out, int& finger
 
 bool parseScriptLine(const std::string& raw, ScriptCommand& out, std::string& error) {
     out = {};
-    std::string line = raw.substr(0, raw.find('#'));
+    // A script saved with Windows line ends reads the same.
+    const bool crlf = !raw.empty() && raw.back() == '\r';
+    std::string line = raw.substr(0, std::min(raw.find('#'), raw.size() - (crlf ? 1 : 0)));
     std::istringstream in(line);
     std::string word;
     if (!(in >> word)) return true;
@@ -62,8 +68,7 @@ bool parseScriptLine(const std::string& raw, ScriptCommand& out, std::string& er
     if (word == "wait") {
         if (!need(1, ScriptCommand::Wait, "wait SECONDS")) return false;
         out.seconds = v[0];
-        if (out.seconds < 0) { error = "wait needs a time of 0 or more seconds"; return false; }
-        return true;
+        return timeWithinLimits("wait", out.seconds, kMaxWaitSeconds, error);
     }
     if (word == "tap") return need(2, ScriptCommand::Tap, "tap X Y");
     auto touch = [&](ScriptCommand::Kind kind, const char* usage) {
@@ -82,8 +87,7 @@ bool parseScriptLine(const std::string& raw, ScriptCommand& out, std::string& er
     if (word == "drag") {
         if (!need(5, ScriptCommand::Drag, "drag X1 Y1 X2 Y2 SECONDS")) return false;
         out.x2 = v[2]; out.y2 = v[3]; out.seconds = v[4];
-        if (out.seconds < 0) { error = "drag needs a time of 0 or more seconds"; return false; }
-        return true;
+        return timeWithinLimits("drag", out.seconds, kMaxDragSeconds, error);
     }
     std::string rest;
     std::getline(in, rest);
@@ -117,7 +121,7 @@ bool parseScriptLine(const std::string& raw, ScriptCommand& out, std::string& er
         out.text = trimmed;
         return true;
     }
-    error = "unknown command \"" + word + "\"";
+    error = "unknown command \"" + printable(word) + "\"";
     return false;
 }
 

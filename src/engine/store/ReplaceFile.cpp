@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -43,6 +44,9 @@ bool processRuns(long pid) { return pid > 0 && (::kill(pid_t(pid), 0) == 0 || er
 std::string temporaryNameFor(const std::string& file) { return file + kTemporaryMark + std::to_string(::getpid()); }
 
 bool replaceFile(const std::string& file, const std::string& contents) {
+    // Only a file is ever replaced: never a device, a pipe or a folder that stands at the path.
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
     const std::string tmp = temporaryNameFor(file);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     bool ok = fd >= 0 && writeAll(fd, contents) && ::fsync(fd) == 0;

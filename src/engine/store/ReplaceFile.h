@@ -7,7 +7,8 @@ namespace engine {
 
 // Writes `contents` beside `file` under a name of this process's own, flushes it to disk,
 // renames it over `file` and makes the rename durable. False when any step fails (the
-// temporary file is then removed).
+// temporary file is then removed), and when something other than a regular file stands at
+// `file`.
 bool replaceFile(const std::string& file, const std::string& contents);
 // The temporary name replaceFile uses in this process.
 std::string temporaryNameFor(const std::string& file);

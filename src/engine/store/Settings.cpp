@@ -54,11 +54,13 @@ Settings::Settings(std::string file) {
 void Settings::open(const std::string& file) {
     _file = file;
     _values.clear();
-    removeStaleTemporaries(_file);
+    _memoryOnly = checkFile(_file, kSettingsFileLimit) == FileProblem::NotRegular;
+    if (!_memoryOnly) removeStaleTemporaries(_file);
     const std::string problem = load();
     if (!problem.empty()) {
         _values.clear();
-        warnOnce("settings:" + _file, "settings file \"%s\" %s; using defaults", _file.c_str(), problem.c_str());
+        warnOnce("settings:" + _file, "settings file \"%s\" %s; using defaults%s", _file.c_str(), problem.c_str(),
+                 _memoryOnly ? ", kept in memory only" : "");
     }
 }
 
@@ -123,6 +125,7 @@ std::string Settings::serialize() const {
 bool Settings::flush() {
     Trace::emit("settings flush");
     if (_file.empty()) return true;
+    if (_memoryOnly) return false;
     if (!replaceFile(_file, serialize())) {
         warnOnce("settings-write:" + _file, "cannot write settings file \"%s\"", _file.c_str());
         return false;

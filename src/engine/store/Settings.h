@@ -27,7 +27,9 @@ public:
     bool getBool(const std::string& key, bool fallback) const;
     void setInt(const std::string& key, int value);
     void setBool(const std::string& key, bool value);
-    // Writes the file; returns false (and logs) when it cannot be written.
+    // Writes the file; returns false (and logs once) when it cannot be written. Where something
+    // other than a file stands at the path (a folder, a device, a pipe), nothing is written
+    // there: the values live in memory only, as the warning on opening said.
     bool flush();
     // Called after each flush that wrote the file (a browser page then saves it in its storage).
     void setOnFlushed(std::function<void()> onFlushed) { _onFlushed = std::move(onFlushed); }
@@ -41,6 +43,7 @@ private:
     std::string load();
     std::string serialize() const;
     std::string _file;
+    bool _memoryOnly = false;
     std::map<std::string, Value> _values;
     std::function<void()> _onFlushed;
 };
