@@ -4,17 +4,21 @@
 #include <SDL_mixer.h>
 
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/sdl/SoundFiles.h"
 
 namespace engine {
 namespace {
 
 constexpr int kRate = 44100;
 constexpr int kChunkSamples = 1024;
-constexpr int kFirstChannels = 16;
+// Effects sounding at once, at most. The game plays one at a time; when all are busy the
+// oldest is cut short rather than opening more channels.
+constexpr int kChannels = 16;
 
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -29,7 +33,8 @@ struct SdlAudioPlayer::Impl {
     bool open = false;
     Mix_Music* music = nullptr;
     std::string musicPath;
-    std::unordered_map<std::string, Mix_Chunk*> effects;  // null: the file is missing
+    std::unordered_map<std::string, Mix_Chunk*> effects;  // null: missing or cannot play, skipped
+    std::unordered_set<std::string> badMusic;             // tracks that would not open or play
     std::vector<std::string> channelPaths;                // what each channel was last given
 };
 
@@ -45,8 +50,8 @@ SdlAudioPlayer::SdlAudioPlayer() : _impl(std::make_unique<Impl>()) {
         if (!_impl->open) warn("the dummy audio driver failed too (%s); the game is silent", Mix_GetError());
     }
     if (_impl->open) {
-        Mix_AllocateChannels(kFirstChannels);
-        _impl->channelPaths.resize(kFirstChannels);
+        Mix_AllocateChannels(kChannels);
+        _impl->channelPaths.resize(kChannels);
     }
 }
 
@@ -75,13 +80,19 @@ void SdlAudioPlayer::playMusic(const std::string& path, bool loop) {
         _impl->music = nullptr;
     }
     _impl->musicPath = path;
-    if (!_impl->music) _impl->music = Mix_LoadMUS(assetPath(path).c_str());
-    if (!_impl->music) {
-        warnOnce("sound:" + path, "missing or unreadable sound \"%s\": %s", path.c_str(), Mix_GetError());
-        return;
+    if (_impl->badMusic.count(path)) return;
+    std::string problem;
+    if (!_impl->music && musicFileUsable(path, problem)) {
+        _impl->music = Mix_LoadMUS(assetPath(path).c_str());
+        if (!_impl->music) problem = std::string("cannot be opened: ") + Mix_GetError();
     }
-    if (Mix_PlayMusic(_impl->music, loop ? -1 : 1) != 0)
-        warnOnce("sound:" + path, "cannot play \"%s\": %s", path.c_str(), Mix_GetError());
+    if (_impl->music && Mix_PlayMusic(_impl->music, loop ? -1 : 1) != 0)
+        problem = std::string("cannot be played: ") + Mix_GetError();
+    else if (_impl->music)
+        return;
+    // Told once, then skipped: asking again would only read the file again.
+    warnOnce("sound:" + path, "sound \"%s\" %s; it stays silent", path.c_str(), problem.c_str());
+    _impl->badMusic.insert(path);
 }
 
 void SdlAudioPlayer::stopMusic() {
@@ -115,20 +126,24 @@ void SdlAudioPlayer::playEffect(const std::string& path) {
     if (!_impl->open) return;
     auto [it, isNew] = _impl->effects.try_emplace(path, nullptr);
     if (isNew) {
-        it->second = Mix_LoadWAV(assetPath(path).c_str());
-        if (!it->second)
-            warnOnce("sound:" + path, "missing or unreadable sound \"%s\": %s", path.c_str(), Mix_GetError());
+        std::string problem;
+        it->second = loadEffect(path, problem);
+        if (!it->second) warnOnce("sound:" + path, "sound \"%s\" %s; it stays silent", path.c_str(), problem.c_str());
     }
     if (!it->second) return;
     int channel = Mix_PlayChannel(-1, it->second, 0);
-    if (channel < 0) {
-        // Every channel busy: open more rather than cut a sound short.
-        int more = Mix_AllocateChannels(-1) * 2;
-        Mix_AllocateChannels(more);
-        _impl->channelPaths.resize(size_t(more));
+    if (channel < 0 && Mix_Playing(-1) >= kChannels) {
+        // Every channel busy: the oldest effect gives way.
+        Mix_HaltChannel(Mix_GroupOldest(-1));
         channel = Mix_PlayChannel(-1, it->second, 0);
     }
-    if (channel >= 0) _impl->channelPaths[size_t(channel)] = path;
+    if (channel < 0) {
+        warnOnce("sound:" + path, "sound \"%s\" cannot be played: %s; it stays silent", path.c_str(), Mix_GetError());
+        Mix_FreeChunk(it->second);
+        it->second = nullptr;
+        return;
+    }
+    _impl->channelPaths[size_t(channel)] = path;
 }
 
 void SdlAudioPlayer::stopAllEffects() {

@@ -1,8 +1,9 @@
 #pragma once
 // Sound on SDL_mixer: one music channel (a new track replaces the old one, pause keeps the
-// place) and effects on channels of their own, each effect file decoded once and kept. Without
-// an audio device it plays through SDL's dummy driver and says so once; a missing file is one
-// warning and silence.
+// place) and effects on a fixed number of channels (when all are busy the oldest gives way),
+// each effect file decoded once and kept (SoundFiles.h bounds what is read). Without an audio
+// device it plays through SDL's dummy driver and says so once; a sound that is missing or
+// cannot be played is one warning, and is skipped from then on.
 #include <memory>
 #include <string>
 

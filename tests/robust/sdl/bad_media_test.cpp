@@ -1,19 +1,24 @@
 // Pictures and sounds that are missing, cut short, garbled or absurd: one warning each, a
 // placeholder or silence, and no allocation the size of what a header claims.
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
 #include "engine/core/Assets.h"
+#include "engine/core/BoundedFile.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sdl/SdlAudioPlayer.h"
+#include "engine/sdl/SoundFiles.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace fs = std::filesystem;
@@ -50,6 +55,26 @@ struct BadMedia : ::testing::Test {
         std::mt19937 random(3);
         for (size_t i = from; i < bytes.size(); i += 7) bytes[i] = char(random());
         return bytes;
+    }
+    // A PCM WAV file of `seconds` of silence.
+    static std::string wav(int rate, int channels, int bits, double seconds) {
+        const uint32_t data = uint32_t(seconds * rate) * uint32_t(channels * bits / 8);
+        std::string s;
+        auto u32 = [&](uint32_t v) { for (int k = 0; k < 4; ++k) s += char((v >> (8 * k)) & 0xff); };
+        auto u16 = [&](uint32_t v) { for (int k = 0; k < 2; ++k) s += char((v >> (8 * k)) & 0xff); };
+        s += "RIFF";
+        u32(36 + data);
+        s += "WAVEfmt ";
+        u32(16);
+        u16(1);
+        u16(uint32_t(channels));
+        u32(uint32_t(rate));
+        u32(uint32_t(rate * channels * bits / 8));
+        u16(uint32_t(channels * bits / 8));
+        u16(uint32_t(bits));
+        s += "data";
+        u32(data);
+        return s + std::string(data, bits == 8 ? '\x80' : '\0');
     }
     // A PNG signature and header chunk claiming `w` x `h`, and nothing after it.
     static std::string pngHeader(uint32_t w, uint32_t h) {
@@ -134,6 +159,89 @@ TEST_F(BadMedia, BadSoundsAreSilenceWithOneWarningEach) {
     }
     EXPECT_EQ(warningsAbout("missing.mp3"), 1);
     EXPECT_EQ(warningsAbout("empty.mp3"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The back key pressed again and again on a sound that loads but cannot play (an empty WAV
+// named .mp3), and more effects at once than there are channels: the channel count never
+// grows, the unplayable sound is told once and skipped, the newest effect always sounds.
+TEST_F(BadMedia, TheChannelsStayFixedAndAnUnplayableSoundIsToldOnce) {
+    put("empty.mp3", wav(44100, 2, 16, 0));
+    put("long.wav", wav(44100, 2, 16, 5));
+    engine::SdlAudioPlayer player;
+    ASSERT_TRUE(player.isOpen());
+    const int channels = Mix_AllocateChannels(-1);
+    for (int press = 0; press < 40; ++press) {
+        player.stopAllEffects();
+        player.playEffect("empty.mp3");
+    }
+    EXPECT_EQ(Mix_AllocateChannels(-1), channels);
+    EXPECT_EQ(warningsAbout("empty.mp3"), 1);
+    for (int i = 0; i < 3 * channels; ++i) {
+        player.playEffect("long.wav");
+        EXPECT_TRUE(player.playingEffects() >= 1 && player.playingEffects() <= channels);
+    }
+    EXPECT_EQ(player.playingEffects(), channels);
+    EXPECT_EQ(Mix_AllocateChannels(-1), channels);
+    EXPECT_EQ(warningsAbout("long.wav"), 0);
+}
+
+// Sounds that are not files, are far too big, or would decode past the effect bound: one
+// warning each and silence, at once, without the memory a decode would take. A long track is
+// still fine as music, which streams.
+TEST_F(BadMedia, SoundsThatAreNotFilesOrTooBigAreRefusedWithOneWarning) {
+    ASSERT_EQ(::mkfifo((root / "fifo.mp3").c_str(), 0644), 0);
+    fs::create_directories(root / "folder.mp3");
+    put("big.mp3", std::string(engine::kSoundFileLimit + 1, '\0'));
+    // 100 s of 8-bit mono at 8 kHz: 800 KB of file, 17.6 MB once decoded for the device.
+    put("long-voice.wav", wav(8000, 1, 8, 100));
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rusage before{}, after{};
+        engine::SdlAudioPlayer player;
+        ::getrusage(RUSAGE_SELF, &before);
+        const auto start = std::chrono::steady_clock::now();
+        for (const char* name : {"fifo.mp3", "folder.mp3", "big.mp3", "long-voice.wav"}) {
+            for (int i = 0; i < 3; ++i) player.playEffect(name);
+            if (warningsAbout(name) != 1) ::_exit(3);
+        }
+        for (const char* name : {"fifo.mp3", "folder.mp3", "big.mp3"}) {
+            player.playMusic(name, true);
+            if (warningsAbout(name) != 1) ::_exit(4);
+        }
+        player.playMusic("long-voice.wav", false);
+        if (!player.isMusicPlaying()) ::_exit(5);
+        ::getrusage(RUSAGE_SELF, &after);
+        if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) ::_exit(6);
+        ::_exit(after.ru_maxrss - before.ru_maxrss > 16 * 1024 ? 7 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
+    const char* why[] = {"", "", "", "an effect was not refused with one warning", "a track was not refused with one warning",
+                         "the long file did not play as music", "it took more than 10 s", "it took more than 16 MB"};
+    EXPECT_EQ(WEXITSTATUS(status), 0) << why[std::min(WEXITSTATUS(status), 7)];
+}
+
+// The bounds leave every sound of the game playable as an effect.
+TEST_F(BadMedia, EverySoundOfTheGameLoadsAsAnEffect) {
+    engine::setAssetRoot(TOVALUNE_ASSETS);
+    engine::SdlAudioPlayer player;
+    int sounds = 0;
+    for (auto& entry : fs::recursive_directory_iterator(TOVALUNE_ASSETS)) {
+        if (entry.path().extension() != ".mp3") continue;
+        const std::string path = entry.path().lexically_relative(TOVALUNE_ASSETS).generic_string();
+        std::string problem;
+        Mix_Chunk* chunk = engine::loadEffect(path, problem);
+        EXPECT_NE(chunk, nullptr) << path << " " << problem;
+        if (chunk) Mix_FreeChunk(chunk);
+        ++sounds;
+    }
+    EXPECT_GE(sounds, 46);
 }
 
 }  // namespace
