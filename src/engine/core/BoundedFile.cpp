@@ -32,6 +32,10 @@ FileProblem checkFile(const std::string& path, size_t limit) {
 }
 
 FileProblem readFile(const std::string& path, size_t limit, std::string& bytes) {
+    return readFileStart(path, limit, limit + 1, bytes);
+}
+
+FileProblem readFileStart(const std::string& path, size_t limit, size_t count, std::string& bytes) {
     bytes.clear();
     // Non-blocking, so that opening a pipe with no writer returns at once; fstat then refuses it.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -41,12 +45,12 @@ FileProblem readFile(const std::string& path, size_t limit, std::string& bytes) 
     if (problem == FileProblem::None) {
         // Room for one byte more than the file claims: a file that grows while it is read (or
         // one that says 0, as /proc's do) is read on, up to one byte past the limit.
-        bytes.resize(size_t(st.st_size) + 1);
+        bytes.resize(std::min(count, size_t(st.st_size) + 1));
         size_t done = 0;
         for (;;) {
             if (done == bytes.size()) {
-                if (done > limit) break;
-                bytes.resize(std::min(limit + 1, std::max<size_t>(4096, 2 * done)));
+                if (done > limit || done >= count) break;
+                bytes.resize(std::min({count, limit + 1, std::max<size_t>(4096, 2 * done)}));
             }
             const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
             if (n < 0 && errno == EINTR) continue;

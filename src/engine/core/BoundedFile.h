@@ -27,6 +27,8 @@ FileProblem checkFile(const std::string& path, size_t limit);
 // Reads the whole file into `bytes` if it is a regular file of at most `limit` bytes (a file
 // that grows past the limit while being read counts as too big).
 FileProblem readFile(const std::string& path, size_t limit, std::string& bytes);
+// Reads at most the first `count` bytes of the file, under the same conditions (for headers).
+FileProblem readFileStart(const std::string& path, size_t limit, size_t count, std::string& bytes);
 // A few words for a warning: "is not a regular file", "is larger than 64 KB" ...
 std::string describe(FileProblem problem, size_t limit);
 

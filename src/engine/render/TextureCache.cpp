@@ -1,10 +1,11 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/Assets.h"
+#include "engine/core/BoundedFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -15,16 +16,16 @@ TextureCache& TextureCache::shared() {
 }
 
 bool readPngSize(const std::string& file, int& width, int& height) {
-    FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) return false;
-    unsigned char h[24];
-    size_t n = std::fread(h, 1, sizeof h, f);
-    std::fclose(f);
+    std::string head;
+    if (readFileStart(file, kPictureFileLimit, 24, head) != FileProblem::None || head.size() < 24) return false;
+    const auto* h = reinterpret_cast<const unsigned char*>(head.data());
     static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (n < 24 || std::memcmp(h, sig, 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0) return false;
-    auto be32 = [&](int o) { return int((h[o] << 24) | (h[o + 1] << 16) | (h[o + 2] << 8) | h[o + 3]); };
-    width = be32(16);
-    height = be32(20);
+    if (std::memcmp(h, sig, 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0) return false;
+    auto be32 = [&](int o) { return (uint32_t(h[o]) << 24) | (uint32_t(h[o + 1]) << 16) | (uint32_t(h[o + 2]) << 8) | h[o + 3]; };
+    // PNG sides are at most 2^31 - 1; anything larger is not a PNG's.
+    if (be32(16) > 0x7fffffffu || be32(20) > 0x7fffffffu) return false;
+    width = int(be32(16));
+    height = int(be32(20));
     return width > 0 && height > 0;
 }
 
@@ -46,16 +47,17 @@ TextureId TextureCache::load(std::string_view requested, Size expected) {
     if (!readable) {
         warnOnce("picture:" + path, "missing or unreadable picture \"%s\" (looked in %s)", path.c_str(),
                  assetRoot().c_str());
-    } else if (info.width > kMaxPictureSide || info.height > kMaxPictureSide) {
+    } else if (!withinPictureBounds(info.width, info.height)) {
         // Decoding it would take width x height x 4 bytes before anything could fail.
-        warnOnce("picture:" + path, "picture \"%s\" claims %d x %d pixels, more than %d a side; not loaded",
-                 path.c_str(), info.width, info.height, kMaxPictureSide);
+        warnOnce("picture:" + path, "picture \"%s\" claims %d x %d pixels, more than %d a side or %ld in all; not loaded",
+                 path.c_str(), info.width, info.height, kMaxPictureSide, kMaxPicturePixels);
         readable = false;
     }
     if (!readable) {
         info.missing = true;
-        info.width = expected.width > 0 ? std::min(int(expected.width), kMaxPictureSide) : 32;
-        info.height = expected.height > 0 ? std::min(int(expected.height), kMaxPictureSide) : 32;
+        const Size size = placeholderSize(path, expected);
+        info.width = int(size.width);
+        info.height = int(size.height);
     }
     auto id = TextureId(_entries.size());
     _byPath.emplace(path, id);

@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/render/Placeholder.h"
 
 namespace engine {
 
 using TextureId = int;
-// The largest picture side the cache loads; a header that claims more gets the placeholder.
-constexpr int kMaxPictureSide = 4096;
 constexpr TextureId kNoTexture = -1;
 
 struct TextureInfo {
@@ -27,8 +26,8 @@ class TextureCache {
 public:
     static TextureCache& shared();
     // Looks the path up, reading the header on first use. A missing or unreadable picture, or
-    // one larger than kMaxPictureSide, logs one warning and gets a placeholder of `expected`
-    // size (or 32 x 32). A path already in the cache costs no allocation.
+    // one past the picture bounds (Placeholder.h), logs one warning and gets a placeholder of
+    // the size the game expects of it. A path already in the cache costs no allocation.
     TextureId load(std::string_view path, Size expected = {});
     const TextureInfo& info(TextureId id) const { return _entries[size_t(id)]; }
     size_t count() const { return _entries.size(); }
@@ -73,7 +72,8 @@ private:
     double _sceneStart = 0;
 };
 
-// Width and height from a PNG file's header; false when the file is not a readable PNG.
+// Width and height from a PNG file's header; false when the file is not a readable PNG (or
+// not a regular file of at most kPictureFileLimit bytes).
 bool readPngSize(const std::string& file, int& width, int& height);
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/sdl/GlesRenderer.h"
+#include "engine/sdl/PictureFiles.h"
 
 namespace engine {
 namespace {
@@ -401,7 +402,8 @@ struct SdlDecodedPicture final : DecodedPicture {
 
 std::unique_ptr<DecodedPicture> SdlRenderer::decode(const TextureInfo& info) const {
     const PictureSet set = _set;
-    SDL_Surface* s = info.missing ? nullptr : IMG_Load(assetPath(pictureFile(info, set)).c_str());
+    std::string problem;
+    SDL_Surface* s = info.missing ? nullptr : decodePicture(pictureFile(info, set), problem);
     SdlRenderer::TextureLook look;
     if (_software) s = forSoftware(s, look);
     if (!s) return nullptr;
@@ -436,9 +438,10 @@ SDL_Texture* SdlRenderer::texture(const TextureCache& textures, TextureId id) {
 
 SDL_Surface* SdlRenderer::pictureSurface(const TextureCache& textures, TextureId id) const {
     const TextureInfo& info = textures.info(id);
-    SDL_Surface* s = info.missing ? nullptr : IMG_Load(assetPath(pictureFile(info, _set)).c_str());
+    std::string problem;
+    SDL_Surface* s = info.missing ? nullptr : decodePicture(pictureFile(info, _set), problem);
     if (!s && !info.missing)
-        warnOnce("picture-load:" + info.path, "cannot decode picture \"%s\": %s", info.path.c_str(), IMG_GetError());
+        warnOnce("picture-load:" + info.path, "picture \"%s\" %s", info.path.c_str(), problem.c_str());
     return s ? s : checker(info.width, info.height);
 }
 

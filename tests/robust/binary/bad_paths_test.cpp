@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "GameRun.h"
 
@@ -169,6 +170,55 @@ TEST_F(BadPaths, WindowsLineEndsRunAsPlainOnes) {
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(test::linesWith(r.out, "0.000 echo windows").size(), 1u) << r.out;
         EXPECT_EQ(test::linesWith(r.out, "\r").size(), 0u);
+    }
+}
+
+// A broken OK button on the notice for parents: missing, a pipe, a header that claims 4096 x
+// 4096 pixels, a file cut short. Each is one warning; its placeholder has the button's own size
+// (from the sizes shipped with the pictures), so a tap on the button's middle still goes on.
+TEST_F(BadPaths, BrokenPicturesKeepTheirSizeAndTheirTouchTarget) {
+    const fs::path assets = dir / "assets";
+    fs::copy(TOVALUNE_ASSETS, assets, fs::copy_options::recursive);
+    const fs::path ok = assets / "polycidialog/bt_OK.png";
+    std::string good;
+    {
+        std::ifstream in(ok, std::ios::binary);
+        good.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    put("tap.script", "wait 1\ntree\ntap 400 48\nwait 1.5\nquit\n");
+    auto play = [&] { return game({"--assets", assets.string(), "--script", file("tap.script")}); };
+    const std::string button = "ImageButton polycidialog/bt_OK.png 315 15 170 66 1";
+    const test::RunResult normal = play();
+    ASSERT_EQ(normal.status, 0) << normal.err;
+    ASSERT_EQ(test::linesWith(normal.out, button).size(), 1u) << normal.out;
+    ASSERT_EQ(test::linesWith(normal.out, "scene DevIntroScene").size(), 1u);
+
+    std::string claims = good.substr(0, 16);
+    for (uint32_t side : {4096u, 4096u})
+        for (int shift = 24; shift >= 0; shift -= 8) claims += char((side >> shift) & 0xff);
+    claims += good.substr(24);
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"missing", [&] { fs::remove(ok); }},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(ok.c_str(), 0644), 0); }},
+        {"4096 x 4096", [&] { std::ofstream(ok, std::ios::binary) << claims; }},
+        {"cut short", [&] { std::ofstream(ok, std::ios::binary) << good.substr(0, good.size() / 2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(ok);
+        c.make();
+        const test::RunResult r = play();
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(test::linesWith(r.err, "warning").size(), 1u) << r.err;
+        EXPECT_EQ(test::linesWith(r.err, "\"polycidialog/bt_OK.png\"").size(), 1u) << r.err;
+        EXPECT_EQ(test::linesWith(r.out, button).size(), 1u) << r.out;
+        EXPECT_EQ(test::linesWith(r.out, "scene DevIntroScene").size(), 1u) << "the tap on the button missed";
+        EXPECT_LE(r.peakKb, 10 * normal.peakKb) << "peak " << r.peakKb << " KB against a normal run's " << normal.peakKb;
+        EXPECT_LE(r.seconds, 10 * normal.seconds) << r.seconds << " s against a normal run's " << normal.seconds;
     }
 }
 

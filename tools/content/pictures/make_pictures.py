@@ -135,7 +135,10 @@ def main(argv=None):
                 print("FAILED %s: %s" % (asset_path, err), file=sys.stderr)
     print("rendered %d pictures into %s and %s" % (len(items) - len(failed), os.path.relpath(ASSETS, ROOT),
                                                  os.path.relpath(TWICE, ROOT)))
-    return 1 if failed else 0
+    if failed:
+        return 1
+    # The sizes the game gives a missing picture's placeholder follow the pictures.
+    return subprocess.call([sys.executable, os.path.join(HERE, "make_picture_sizes.py"), ASSETS])
 
 
 if __name__ == "__main__":

@@ -1,0 +1,99 @@
+#include "engine/render/Placeholder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <charconv>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Assets.h"
+#include "engine/core/BoundedFile.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+struct Manifest {
+    std::string root;
+    bool loaded = false;
+    std::unordered_map<std::string, Size> sizes;
+};
+
+bool parseSide(std::string_view word, int& side) {
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), side);
+    return error == std::errc() && end == word.data() + word.size() && side > 0 && side <= kMaxPictureSide;
+}
+
+// "PATH WIDTH HEIGHT" lines, '#' comments; false at the first line that is not one.
+bool parseManifest(const std::string& text, std::unordered_map<std::string, Size>& sizes) {
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view line(text.data() + start, end - start);
+        start = end + 1;
+        if (line.empty() || line[0] == '#') continue;
+        const size_t a = line.find(' '), b = line.find(' ', a == line.npos ? a : a + 1);
+        int width = 0, height = 0;
+        if (a == line.npos || b == line.npos || !parseSide(line.substr(a + 1, b - a - 1), width) ||
+            !parseSide(line.substr(b + 1), height))
+            return false;
+        sizes[std::string(line.substr(0, a))] = {float(width), float(height)};
+    }
+    return true;
+}
+
+std::mutex g_manifestMutex;  // the preloader's thread and the main thread both ask
+
+// The manifest of the current asset root, read again when the root changes. Called with
+// g_manifestMutex held.
+const Manifest& manifest() {
+    static Manifest m;
+    if (m.loaded && m.root == assetRoot()) return m;
+    m = {};
+    m.root = assetRoot();
+    m.loaded = true;
+    std::string text;
+    const FileProblem problem = readFile(assetPath(kPictureSizesFile), kPictureSizesFileLimit, text);
+    if (problem == FileProblem::Missing) return m;
+    if (problem != FileProblem::None || !parseManifest(text, m.sizes)) {
+        m.sizes.clear();
+        warnOnce("picture-sizes:" + m.root, "picture sizes \"%s\" %s; placeholders take the sizes the game asks for",
+                 assetPath(kPictureSizesFile).c_str(),
+                 problem != FileProblem::None ? describe(problem, kPictureSizesFileLimit).c_str() : "is damaged");
+    }
+    return m;
+}
+
+}  // namespace
+
+bool withinPictureBounds(long width, long height) {
+    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+           width * height <= kMaxPicturePixels;
+}
+
+Size listedPictureSize(std::string_view path) {
+    std::lock_guard lock(g_manifestMutex);
+    const Manifest& m = manifest();
+    auto it = m.sizes.find(std::string(path));
+    return it == m.sizes.end() ? Size{} : it->second;
+}
+
+Size placeholderSize(std::string_view path, Size expected) {
+    Size size = listedPictureSize(path);
+    if (size.width <= 0 || size.height <= 0) size = expected;
+    if (size.width < 1 || size.height < 1) size = {32, 32};
+    float width = std::min(std::round(size.width), float(kMaxPictureSide));
+    float height = std::min(std::round(size.height), float(kMaxPictureSide));
+    // Too many pixels: the same shape, smaller.
+    const double pixels = double(width) * double(height);
+    if (pixels > double(kMaxPicturePixels)) {
+        const double shrink = std::sqrt(double(kMaxPicturePixels) / pixels);
+        width = std::max(1.0f, std::floor(float(width * shrink)));
+        height = std::max(1.0f, std::floor(float(height * shrink)));
+    }
+    return {width, height};
+}
+
+}  // namespace engine
