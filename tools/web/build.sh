@@ -93,9 +93,10 @@ fi
 
 # The game, into build-web/site/.
 export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig"
-# TOVALUNE_WERROR=ON (the web tests set it) makes warnings errors, as in the test preset.
+# TOVALUNE_WERROR=ON (the web tests set it) makes warnings errors, as in the test preset;
+# unset, the build folder keeps what it had, so that a test run and a play need no rebuild.
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  -DTOVALUNE_WERROR="${TOVALUNE_WERROR:-OFF}" \
+  ${TOVALUNE_WERROR:+-DTOVALUNE_WERROR="$TOVALUNE_WERROR"} \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >/dev/null
 cmake --build build-web -j "$jobs"
 echo "Built build-web/site/"
