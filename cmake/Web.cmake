@@ -20,7 +20,10 @@ target_link_options(tovalune_web PRIVATE
   --exclude-file ${CMAKE_SOURCE_DIR}/assets/2x
   # Through a file, because the build tool would take its dollar signs for its own.
   @${CMAKE_SOURCE_DIR}/src/main/web/link.rsp)
-set_property(TARGET tovalune_web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/main/web/link.rsp)
+# The assets are packed at the link: a changed picture or sound links again.
+file(GLOB_RECURSE WEB_ASSETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+list(FILTER WEB_ASSETS EXCLUDE REGEX "/assets/2x/")
+set_property(TARGET tovalune_web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/main/web/link.rsp ${WEB_ASSETS})
 
 file(GLOB_RECURSE TWICE_SIZE_PICTURES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/2x/*)
 add_custom_command(
