@@ -14,6 +14,7 @@ TEST="
   valgrind
   python3 python3-cairo
   desktop-file-utils appstream dpkg-dev file
+  lintian debootstrap
   clang-14 libclang-rt-14-dev
   chromium
 "

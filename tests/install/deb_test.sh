@@ -15,16 +15,18 @@ cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1
 deb=$(ls "$work"/out/tovalune_*.deb)
 echo "package: $(basename "$deb"), $(wc -c <"$deb") bytes"
 
-# The libraries the binary links against are filled in.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0; do
-  case ", $depends," in *", $lib "*|*", $lib,"*) ;; *) fail "Depends lacks $lib" ;; esac
+# The libraries the binary links against are filled in; xdg-open opens the privacy page.
+for need in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 xdg-utils; do
+  case ", $depends," in *", $need "*|*", $need,"*) ;; *) fail "Depends lacks $need" ;; esac
 done
+dpkg-deb -f "$deb" Maintainer | grep -q "@tovalune.org>$" || fail "the maintainer's address is not at tovalune.org"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
-for f in usr/bin/tovalune usr/share/tovalune/assets/privacy.html \
+for f in usr/games/tovalune usr/share/tovalune/assets/privacy.html \
+         usr/share/man/man6/tovalune.6.gz usr/share/doc/tovalune/copyright usr/share/doc/tovalune/changelog.gz \
          usr/share/applications/org.tovalune.Tovalune.desktop usr/share/metainfo/org.tovalune.Tovalune.metainfo.xml \
          usr/share/icons/hicolor/48x48/apps/tovalune.png usr/share/icons/hicolor/256x256/apps/tovalune.png \
          usr/share/icons/hicolor/scalable/apps/tovalune.svg; do
@@ -38,7 +40,16 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/org.tovalune.Tovalune.m
 # From a folder without assets, so that only the installed data folder can be found.
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
-game="$root/usr/bin/tovalune"
+gzip -t "$root/usr/share/man/man6/tovalune.6.gz" || fail "the man page is not gzip"
+# The copyright names both licences, and the metainfo says the same.
+grep -q "^License: Expat$" "$root/usr/share/doc/tovalune/copyright" || fail "copyright: no Expat licence for the code"
+grep -q "^License: CC-BY-4.0$" "$root/usr/share/doc/tovalune/copyright" || fail "copyright: no CC BY 4.0 for the pictures and sounds"
+grep -q "<project_license>MIT AND CC-BY-4.0</project_license>" "$root/usr/share/metainfo/org.tovalune.Tovalune.metainfo.xml" ||
+  fail "the metainfo's licence differs from the copyright file's"
+# The changelog's newest entry is the package's version.
+[ "$(zcat "$root/usr/share/doc/tovalune/changelog.gz" | head -n 1 | sed 's/^tovalune (\([^)]*\)).*/\1/')" = "$(dpkg-deb -f "$deb" Version)" ] ||
+  fail "the changelog's newest entry is not version $(dpkg-deb -f "$deb" Version)"
+game="$root/usr/games/tovalune"
 "$game" --version >"$work/version.txt" || fail "--version"
 grep -qx "tovalune $(dpkg-deb -f "$deb" Version)" "$work/version.txt" || fail "--version said: $(cat "$work/version.txt")"
 printf 'wait 1\ntap 400 48\nwait 4\nquit\n' |
