@@ -9,8 +9,8 @@ kiwi, whole on the shelf (27) and cut open where it is carried (28).
 
 Pieces (bottom-left corners in design points): ban1 the stall's back and
 awning, ban2 the troughs (both at (0, 60), behind the fruits); ban5 at (0, 0)
-and ban4 at (125, 0) the stall's front (over the fruits' feet); ban3 at the
-right edge, drawn over Mommy.
+and ban4 at (125, 0) the stall's front counter (in front of the fruits, under
+their feet); ban3 at the right edge, drawn over Mommy.
 """
 
 import math
@@ -351,34 +351,41 @@ def ban1():
     return pc.text()
 
 
-def front_line(x):
-    """Top edge of the stall's front (design points), just under the lowest fruits."""
-    return 108 + (x - 125) * 0.378
+# The stall's counter, seen straight from the front like every other shop: one low wooden
+# counter across the stall's foot with a flat top, under the lowest fruits (whose feet are no
+# lower than 106 anywhere), horizontal planks and upright joints. Its two pictures, ban5 at
+# (0, 0) and ban4 at (125, 0), show the parts of the one drawing that fall in them.
+COUNTER_TOP = 100
+COUNTER_RIGHT = 452
+COUNTER_WOOD = "#e0a15c"
+
+
+def counter(pc):
+    s = pc.svg
+    left = -8
+    body = S.rounded_rect_d(pc.x(left), pc.y(COUNTER_TOP), COUNTER_RIGHT - left, COUNTER_TOP + 8, 6)
+    pc.add(S.path(body, s.vertical(S.lighter(COUNTER_WOOD, 0.12), S.darker(COUNTER_WOOD, 0.12)),
+                  stroke=S.outline_of(COUNTER_WOOD), width=2.5))
+    # the top board, a little proud of the front
+    pc.add(S.path(S.rounded_rect_d(pc.x(left - 4), pc.y(COUNTER_TOP + 4), COUNTER_RIGHT - left + 6, 12, 5),
+                  lin(s, "#c98a4b", 0.2, 0.2), stroke=S.outline_of("#c98a4b"), width=2.2))
+    for yy in (34, 67):
+        pc.add('<path d="M%g %g H%g" stroke="#b07638" stroke-width="2"/>'
+               % (pc.x(left + 4), pc.y(yy), pc.x(COUNTER_RIGHT - 6)))
+    for xx in range(110, COUNTER_RIGHT - 20, 112):
+        pc.add('<path d="M%g %g V%g" stroke="#b07638" stroke-width="2"/>'
+               % (pc.x(xx), pc.y(COUNTER_TOP - 10), pc.y(4)))
+    pc.add('<path d="M%g %g H%g" stroke="#ffffff" stroke-opacity="0.4" stroke-width="2.5" stroke-linecap="round"/>'
+           % (pc.x(left + 8), pc.y(COUNTER_TOP - 14), pc.x(COUNTER_RIGHT - 12)))
+    return pc.text()
 
 
 def ban5():
-    pc = Piece(140, 150, 0, 0)
-    s = pc.svg
-    # a crate front for the lowest rows
-    pts = [(0, pc.y(126)), (138, pc.y(112)), (138, pc.h), (0, pc.h)]
-    pc.add(S.path(rpoly_d(pts, 5), lin(s, "#d08a48", 0.2, 0.2), stroke=S.outline_of("#d08a48"), width=2.5))
-    for yy in (40, 80):
-        pc.add('<path d="M6 %g H132" stroke="#a86a30" stroke-width="2"/>' % (pc.h - yy))
-    return pc.text()
+    return counter(Piece(140, 150, 0, 0))
 
 
 def ban4():
-    pc = Piece(330, 240, 125, 0)
-    s = pc.svg
-    x1 = 450
-    pts = [(pc.x(125), pc.y(front_line(125))), (pc.x(x1), pc.y(front_line(x1))), (pc.x(x1), pc.h),
-           (pc.x(125), pc.h)]
-    pc.add(S.path(rpoly_d(pts, 5), lin(s, "#e0a15c", 0.2, 0.2), stroke=S.outline_of("#e0a15c"), width=2.5))
-    # planks
-    for k in range(1, 4):
-        pc.add('<path d="M%g %g L%g %g" stroke="#b07638" stroke-width="2"/>'
-               % (pc.x(125) + 4, pc.y(front_line(125) * k / 4.0), pc.x(x1) - 4, pc.y(front_line(x1) * k / 4.0)))
-    return pc.text()
+    return counter(Piece(330, 240, 125, 0))
 
 
 def ban3():
