@@ -131,6 +131,9 @@ async function dialogButton(run, file) {
 export async function playWindowed(env) {
   const { page, problems, run } = await openWindowRun(env);
   const faults = [];
+  // The engine's own drawing path, on the page's WebGL 1 context.
+  if (!(await run.lines()).some((l) => l.includes('log drawing with OpenGL ES 2.0 (WebGL 1')))
+    faults.push('the page does not draw with the engine\'s GL path on WebGL 1');
   await toTheFoodMarket(run);
 
   const wish = await wishedItem(run);
