@@ -107,7 +107,9 @@ double edgeEnergy(const std::vector<float>& v, int w, int h) {
 }
 
 TEST(CrispScreensTest, At1600x960TheTreeIsTheSameAndTheMenuAndShopAreSharperThan800x480ScaledUp) {
-    if (test::kSanitized) GTEST_SKIP() << "the pictures' sharpness says nothing of memory; GLES2 is not used sanitized";
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the pictures' sharpness says nothing of memory";
+#endif
     test::TempFolder dir("crisp");
     for (const SceneCase& c : kScenes) {
         SCOPED_TRACE(c.name);

@@ -77,7 +77,6 @@ Difference compare(SDL_Surface* a, SDL_Surface* b) {
 }
 
 TEST(GlSceneShots, EverySceneOnTheEngineGlPathLooksAsOnSdlsGles2Renderer) {
-    if (test::kSanitized) GTEST_SKIP() << "GL drivers under the sanitizers";
     engine::setAssetRoot(TOVALUNE_ASSETS);
     engine::setLogSink([](const std::string&) {});
     test::TempFolder folder("gl-shots");

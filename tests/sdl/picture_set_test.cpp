@@ -100,7 +100,6 @@ TEST(PictureSetTest, TheTargetsPixelsPerPointChooseTheSetAndAMissingOrWrongTwice
 }
 
 TEST(PictureSetTest, AResizeAcrossTheLineRedrawsFromTheOtherSetAtTheNextFrame) {
-    if (test::kSanitized) GTEST_SKIP() << "a resizable target needs the GL renderer, not used when sanitized";
     SetLog log;
     test::RenderFixture f(engine::SdlRenderer::createOffscreenGles2(800, 480));
     if (!f.renderer) GTEST_SKIP() << "no offscreen GLES2 renderer";

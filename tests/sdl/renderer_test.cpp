@@ -32,7 +32,6 @@ const Backend kBackends[] = {
 class RendererTest : public ::testing::TestWithParam<Backend> {
 protected:
     std::unique_ptr<test::RenderFixture> make(int width = 800, int height = 480) {
-        if (test::kSanitized && std::string(GetParam().name) != "software") return nullptr;
         auto f = std::make_unique<test::RenderFixture>(GetParam().create(width, height));
         if (!f->renderer) return nullptr;
         // 8 x 4: the left half red, the right half blue.
@@ -388,6 +387,9 @@ long residentKilobytes() {
 TEST_P(RendererTest, ManyFramesOfManyBatchesKeepMemoryLevel) {
     // Only a GL driver queues drawing to carry out later.
     if (std::string(GetParam().name) == "software") GTEST_SKIP() << "draws each frame at once";
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer holds freed memory back for a while: resident memory says nothing here";
+#endif
     MAKE_OR_SKIP(f);
     // Twenty screen-filling batches a frame, the blend mode changing between them.
     for (int i = 0; i < 20; ++i) {

@@ -45,8 +45,7 @@ struct FixtureApp : engine::Application {
 };
 
 struct RunnerTest : ::testing::Test {
-    test::RenderFixture f{test::kSanitized ? engine::SdlRenderer::createSoftware(800, 480)
-                                           : engine::SdlRenderer::createOffscreen(800, 480)};
+    test::RenderFixture f{engine::SdlRenderer::createOffscreen(800, 480)};
     test::TempFolder shots{"shots"};
     FixtureApp app;
     engine::HeadlessRunner runner{f.stage, app};
@@ -130,8 +129,7 @@ struct BinaryTest : ::testing::Test {
 TEST_F(BinaryTest, AScriptFileRunsHeadlessWithTraceAndShots) {
     writeFile("run.txt", "wait 0.25\necho ready\nshot launch\nquit\necho after quit\n");
     test::Process p(args({"--headless", "--seed", "4", "--script", dir.file("run.txt"), "--trace", dir.file("trace.txt"),
-                          "--shots", dir.file("shots")}),
-                    test::binaryEnvironment());
+                          "--shots", dir.file("shots")}));
     p.closeInput();
     ASSERT_EQ(p.wait(), 0) << p.err;
     std::string trace = read(dir.file("trace.txt"));
@@ -145,7 +143,7 @@ TEST_F(BinaryTest, AScriptFileRunsHeadlessWithTraceAndShots) {
 }
 
 TEST_F(BinaryTest, StandardInputIsActedOnLineByLineAsItArrives) {
-    test::Process p(args({"--headless", "--script", "-", "--trace", "-"}), test::binaryEnvironment());
+    test::Process p(args({"--headless", "--script", "-", "--trace", "-"}));
     p.write("wait 0.5\necho one\n");
     ASSERT_TRUE(p.waitForOutput("0.500 echo one\n", 20)) << p.out << p.err;
     // The run waits for more: nothing after the first echo yet.
@@ -176,7 +174,7 @@ TEST_F(BinaryTest, BadOptionsAndBadScriptLinesExitWithCodeTwoAndOneLine) {
          "tovalune: script line 3: expected: wait SECONDS\n"},
     };
     for (const Case& c : cases) {
-        test::Process p(args(c.args), test::binaryEnvironment());
+        test::Process p(args(c.args));
         p.closeInput();
         EXPECT_EQ(p.wait(), 2) << c.message;
         EXPECT_EQ(p.err, c.message);
@@ -186,7 +184,7 @@ TEST_F(BinaryTest, BadOptionsAndBadScriptLinesExitWithCodeTwoAndOneLine) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("settings.txt")));
 
     // Read from standard input, the lines before the bad one have run.
-    test::Process p(args({"--headless", "--script", "-", "--trace", "-"}), test::binaryEnvironment());
+    test::Process p(args({"--headless", "--script", "-", "--trace", "-"}));
     p.write("echo first\ndrag 1 2 3\n");
     p.closeInput();
     EXPECT_EQ(p.wait(), 2);

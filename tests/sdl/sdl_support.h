@@ -22,19 +22,6 @@
 
 namespace test {
 
-// Mesa's GL drivers leak at exit from a library that is already unloaded when LeakSanitizer
-// looks, so no suppression can name them: sanitized runs draw on the software renderer.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-// The environment for starting the game binary from a test.
-inline std::vector<std::string> binaryEnvironment() {
-    if (kSanitized) return {"SDL_RENDER_DRIVER=software"};
-    return {};
-}
-
 struct Rgb {
     int r = 0, g = 0, b = 0;
     bool operator==(const Rgb&) const = default;

@@ -19,10 +19,8 @@ SDL_Event keyDown(SDL_Keycode key, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
     return e;
 }
 
-// A real window on the offscreen video driver; sanitized runs take SDL's dummy driver, whose
-// windows need no GL library (which leaks at exit).
+// A real window on the offscreen video driver.
 std::unique_ptr<engine::SdlRenderer> window() {
-    if (test::kSanitized) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     return engine::SdlRenderer::createWindow("habits", 800, 480);
 }
 

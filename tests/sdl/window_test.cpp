@@ -36,10 +36,6 @@ TEST(WindowTest, AClickArrivesAsATouchAtItsDesignPointThroughTheLetterbox) {
     std::string display = ":" + xvfb.out.substr(0, xvfb.out.find('\n'));
     std::vector<std::string> env = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
                                     "TOVALUNE_LOG_INPUT=1"};
-    for (auto& e : test::binaryEnvironment()) env.push_back(e);
-    // SDL loads the X11 libraries itself and unloads them at exit, so what they keep cannot be
-    // named in a suppression; the sanitizers still check every access, only the leak check is off.
-    if (test::kSanitized) env.push_back("ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");
     std::string trace = dir.file("trace.txt");
     test::Process game({TOVALUNE_BINARY, "--assets", TOVALUNE_ASSETS, "--settings", dir.file("settings.txt"), "--trace",
                         trace},

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/sdl/GlesRenderer.h"
 #include "engine/sdl/PictureFiles.h"
+#include "engine/sdl/SanitizerSupport.h"
 
 namespace engine {
 namespace {
@@ -239,6 +240,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
     }
     r->_software = r->driverName() == "software";
     log("drawing with SDL's %s renderer", r->driverName().c_str());
+    if (!r->_software) keepLoadedLibrariesForLeakCheck();
     return r;
 }
 
@@ -249,6 +251,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreenGles2(int width, int he
     initImages();
     std::unique_ptr<SdlRenderer> r(new SdlRenderer);
     r->_ownsVideo = true;
+    // Asked for GLES 2 from the start: a window made for desktop GL would load that driver
+    // first, and SDL would unload it again to make the GLES renderer's window.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     r->_window = SDL_CreateWindow("offscreen", 0, 0, width, height, SDL_WINDOW_OPENGL);
     if (r->_window) r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_ACCELERATED);
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
@@ -260,6 +267,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreenGles2(int width, int he
     // queued; Mesa then keeps every frame's commands until something reads the pixels, hundreds
     // of megabytes in a minute. Each frame waits for its own drawing instead.
     r->_finishFrame = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    keepLoadedLibrariesForLeakCheck();
     return r;
 }
 
@@ -401,6 +409,8 @@ struct SdlDecodedPicture final : DecodedPicture {
 }  // namespace
 
 std::unique_ptr<DecodedPicture> SdlRenderer::decode(const TextureInfo& info) const {
+    // Called on the preloader's thread, which SDL did not start.
+    releaseSdlThreadStateAtExit();
     const PictureSet set = _set;
     std::string problem;
     SDL_Surface* s = info.missing ? nullptr : decodePicture(pictureFile(info, set), problem);

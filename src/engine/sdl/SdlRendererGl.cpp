@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/sdl/GlesRenderer.h"
+#include "engine/sdl/SanitizerSupport.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ bool SdlRenderer::startGl() {
         return false;
     }
     log("drawing with %s", _gl->description().c_str());
+    keepLoadedLibrariesForLeakCheck();
     return true;
 }
 

@@ -63,7 +63,7 @@ struct BadPaths : ::testing::Test {
     }
     ~BadPaths() override { fs::remove_all(dir); }
 
-    // The game headless on the software renderer, its trace on standard output.
+    // The game headless on its default renderer, its trace on standard output.
     test::RunResult game(std::vector<std::string> extra, const test::StdinFeeder& feed = {}) const {
         std::vector<std::string> args = {TOVALUNE_BINARY, "--headless", "--assets", TOVALUNE_ASSETS, "--seed", "1",
                                           "--trace", "-"};
@@ -71,7 +71,7 @@ struct BadPaths : ::testing::Test {
         for (auto& a : extra) settingsGiven = settingsGiven || a == "--settings";
         if (!settingsGiven) extra.insert(extra.end(), {"--settings", file("settings.txt")});
         args.insert(args.end(), extra.begin(), extra.end());
-        return test::runGame(args, {"SDL_RENDER_DRIVER=software"}, feed);
+        return test::runGame(args, {}, feed);
     }
 };
 

@@ -16,6 +16,10 @@
 #include "engine/core/Assets.h"
 #include "engine/core/BoundedFile.h"
 #include "engine/core/Log.h"
+#include "engine/render/Preloader.h"
+#include "engine/scene/Picture.h"
+#include "engine/scene/Scene.h"
+#include "engine/stage/Stage.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sdl/SdlAudioPlayer.h"
 #include "engine/sdl/SoundFiles.h"
@@ -242,6 +246,53 @@ TEST_F(BadMedia, EverySoundOfTheGameLoadsAsAnEffect) {
         ++sounds;
     }
     EXPECT_GE(sounds, 46);
+}
+
+}  // namespace
+
+namespace {
+
+// Broken pictures decoded on the preloader's thread, on the default offscreen renderer: each
+// becomes a placeholder with one warning when first drawn, and the thread gives back what SDL
+// kept for it (the sanitizer build's leak check at exit sees to that).
+TEST_F(BadMedia, BrokenPicturesOnThePreloadersThreadArePlaceholders) {
+    std::string good = readFile(fs::path(TOVALUNE_ASSETS) / "dialogexit/bt_NO.png");
+    fs::create_directories(root / "map");
+    put("map/good.png", good);
+    put("map/truncated.png", good.substr(0, good.size() / 3));
+    put("map/garbled.png", garble(good, 60));
+    put("map/notpng.png", "GIF89a and then some");
+    put("map/huge.png", pngHeader(4096, 4096) + std::string(64, '\0'));
+    auto renderer = engine::SdlRenderer::createOffscreen(800, 480);
+    ASSERT_TRUE(renderer);
+    auto& cache = engine::TextureCache::shared();
+    cache.clear();
+    {
+        engine::Preloader preloader({"map"}, renderer.get());
+        for (int i = 0; i < 2000 && !preloader.done(); ++i) {
+            preloader.step(0.004);
+            SDL_Delay(1);
+        }
+        ASSERT_TRUE(preloader.done());
+        EXPECT_EQ(preloader.total(), 5u);
+    }
+    // The scene that shows them all, drawn.
+    engine::Stage stage;
+    stage.setRenderer(renderer.get());
+    auto scene = engine::Scene::create();
+    const char* const names[] = {"map/good.png", "map/truncated.png", "map/garbled.png", "map/notpng.png", "map/huge.png"};
+    for (const char* name : names) scene->add(engine::Picture::create(name))->setPosition(400, 240);
+    stage.runFirstScene(std::move(scene));
+    stage.advanceClock(1.0 / 60);
+    stage.frame(1.0 / 60);
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const engine::TextureId id = cache.load(name);
+        EXPECT_TRUE(renderer->hasTexture(cache, id));
+        EXPECT_TRUE(engine::withinPictureBounds(cache.info(id).width, cache.info(id).height));
+        EXPECT_EQ(warningsAbout(name), std::string(name) == "map/good.png" ? 0 : 1);
+    }
+    cache.clear();
 }
 
 }  // namespace
