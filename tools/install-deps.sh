@@ -4,7 +4,7 @@
 # when not run as root.
 set -eu
 # Building and playing the game.
-PLAY="cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev"
+PLAY="cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev"
 # Testing only, one group a line.
 TEST="
   libgtest-dev googletest

@@ -139,3 +139,78 @@ TEST(InputTiming, WhatATouchStartsCountsItsTimeFromTheTouchOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Input taken from the scene: each touch in progress hears a cancel while its listeners still
+// run, and what those fingers do afterwards is not heard; a new touch is.
+struct TakenInput {
+    const char* name;
+    std::function<void(test::StageFixture&)> take;
+};
+void PrintTo(const TakenInput& t, std::ostream* os) { *os << t.name; }
+
+class InputTaken : public ::testing::TestWithParam<TakenInput> {};
+
+TEST_P(InputTaken, TouchesInProgressAreCancelledAndTheirRestIsIgnored) {
+    test::StageFixture f;
+    std::vector<std::string> heard;
+    Node* layer = f.scene->addChild(std::make_unique<Node>());
+    TouchListener l;
+    auto record = [&](const char* what) {
+        return [&heard, what](const std::vector<Touch>& t, InputEvent&) {
+            heard.push_back(std::string(what) + std::to_string(t.front().id));
+        };
+    };
+    l.began = record("began");
+    l.moved = record("moved");
+    l.ended = record("ended");
+    l.cancelled = record("cancelled");
+    layer->listeners().touch.push_back(l);
+    f.stage.touchBegan(1, {5, 5});
+    f.stage.touchBegan(2, {6, 6});
+    f.frames(1);
+    GetParam().take(f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"began1", "began2", "cancelled1", "cancelled2"}));
+    heard.clear();
+    f.stage.startLoop();
+    f.stage.touchMoved(1, {7, 7});
+    f.stage.touchEnded(2, {7, 7});
+    f.stage.touchEnded(1, {7, 7});
+    f.frames(1);
+    EXPECT_TRUE(heard.empty());
+    f.stage.touchBegan(1, {8, 8});
+    f.stage.touchEnded(1, {8, 8});
+    f.frames(1);
+    if (f.stage.runningScene() == f.scene) {
+        EXPECT_EQ(heard, (std::vector<std::string>{"began1", "ended1"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stage, InputTaken,
+    ::testing::Values(TakenInput{"Cancel", [](test::StageFixture& f) { f.stage.cancelTouches(); }},
+                      TakenInput{"Background", [](test::StageFixture& f) { f.stage.stopLoop(); }},
+                      TakenInput{"NewScene", [](test::StageFixture& f) { f.stage.replaceScene(Scene::create(), 0.5f); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The scene being left keeps moving under the fade, and its code is known to run for a
+// leaving scene (which must start no sound); the new scene's is not.
+TEST(LeavingScene, ItsActionsRunUnderTheFadeMarkedAsLeaving) {
+    test::StageFixture f;
+    std::vector<bool> oldSaw, newSaw;
+    f.scene->runAction(forever(sequence(delay(0.1f), call([&] { oldSaw.push_back(f.stage.isLeavingSceneAtWork()); }))));
+    auto next = Scene::create();
+    next->runAction(forever(sequence(delay(0.1f), call([&] { newSaw.push_back(f.stage.isLeavingSceneAtWork()); }))));
+    f.seconds(0.15);
+    ASSERT_EQ(oldSaw, std::vector<bool>{false});
+    f.stage.replaceScene(std::move(next), 1.0f);
+    f.seconds(0.5);
+    EXPECT_GE(oldSaw.size(), 4u);
+    EXPECT_TRUE(std::all_of(oldSaw.begin() + 1, oldSaw.end(), [](bool b) { return b; }));
+    EXPECT_FALSE(newSaw.empty());
+    EXPECT_TRUE(std::none_of(newSaw.begin(), newSaw.end(), [](bool b) { return b; }));
+    EXPECT_FALSE(f.stage.isLeavingSceneAtWork());
+}
+
+}  // namespace

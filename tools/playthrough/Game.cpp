@@ -37,14 +37,18 @@ std::vector<std::string> Game::send(const std::string& lines) {
     return out;
 }
 
-std::vector<NodeLine> Game::tree() {
-    std::vector<NodeLine> nodes;
+std::vector<std::string> Game::treeLines() {
     size_t from = _trace.size();
     auto lines = send("tree");
     // Node lines are read here and not kept: waits look for events, not for pictures.
     _trace.resize(from);
     _checked = std::min(_checked, from);
-    for (const std::string& l : lines) {
+    return lines;
+}
+
+std::vector<NodeLine> Game::tree() {
+    std::vector<NodeLine> nodes;
+    for (const std::string& l : treeLines()) {
         std::istringstream in(l);
         std::string kind;
         NodeLine n;

@@ -30,6 +30,8 @@ public:
     // Runs script lines; returns the trace lines they wrote (without their times).
     std::vector<std::string> send(const std::string& lines);
     std::vector<NodeLine> tree();
+    // The same, as the `node` lines themselves.
+    std::vector<std::string> treeLines();
     // The shown nodes showing `file`.
     std::vector<NodeLine> showing(const std::string& file);
     // Waits in steps of 0.1 s until a trace line written since the last wait contains `text`;

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "Game.h"
+#include "SeenPixels.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 
@@ -97,18 +98,16 @@ std::map<int, NodeLine> shelf(const Shop& s, const std::vector<NodeLine>& nodes)
     return items;
 }
 
-// A point of the item that no item drawn over it covers.
-bool pickPoint(const std::map<int, NodeLine>& items, int which, float& x, float& y) {
-    const NodeLine& box = items.at(which);
-    for (int gy = 1; gy < 10; ++gy)
-        for (int gx = 1; gx < 10; ++gx) {
-            x = box.x + box.w * float(gx) / 10, y = box.y + box.h * float(gy) / 10;
-            bool covered = false;
-            for (auto& [n, o] : items)
-                if (n < which && o.x <= x && x <= o.x + o.w && o.y <= y && y <= o.y + o.h) covered = true;
-            if (!covered) return true;
-        }
-    return false;
+// A point where the item is seen on top, as the child sees it: from the tree and the pictures.
+bool pickPoint(Game& g, const std::map<int, NodeLine>& items, int which, float& x, float& y) {
+    const test::SeenPixels seen(g.treeLines());
+    const NodeLine& n = items.at(which);
+    const int index = seen.find(n.file, {n.x, n.y, n.w, n.h});
+    engine::Vec2 p;
+    if (index < 0 || !seen.seenPoint(index, 2, p)) return false;
+    x = p.x;
+    y = p.y;
+    return true;
 }
 
 std::vector<std::string> drag(Game& g, float x1, float y1, float x2, float y2) {
@@ -140,14 +139,14 @@ int playShop(Game& g, const Shop& s) {
                     wrong = n;
                     break;
                 }
-            check(wrong && pickPoint(items, wrong, x, y), std::string(s.scene) + ": a wrong item to pick");
+            check(wrong && pickPoint(g, items, wrong, x, y), std::string(s.scene) + ": a wrong item to pick");
             auto out = drag(g, x, y, kStrollerX, kStrollerY);
             check(has(out, "Nopleasechooseagain"), std::string(s.scene) + ": a wrong item is refused");
             g.send("wait 1.5");
             items = shelf(s, g.tree());
             check(items.count(wrong) == 1, std::string(s.scene) + ": a refused item goes back to its shelf");
         }
-        if (!items.count(wish) || !pickPoint(items, wish, x, y)) {
+        if (!items.count(wish) || !pickPoint(g, items, wish, x, y)) {
             check(false, std::string(s.scene) + ": the wished item " + std::to_string(wish) + " is on a shelf");
             return turns;
         }

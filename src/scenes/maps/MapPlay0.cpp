@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ImageButton.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/Picking.h"
 #include "engine/scene/Picture.h"
 #include "engine/stage/Stage.h"
 #include "scenes/LayerFactory.h"
@@ -120,19 +121,18 @@ enum class FlightTarget {
 // How a tap on a row is tested and what flies.
 struct MapPlay0::RowRule {
     Garment garment;
-    bool highestFirst;  // entries tested 6 down to 0, so the item with the higher number wins
     const char* worn;   // the picture Mommy wears, numbered with the item
     Vec2 anchor;
     FlightTarget target;
 };
 
-// Rows in the order taps test them; a hit in one row does not stop the rows after it.
+// The rows a tap can reach; the garment drawn on top under the finger is the one taken.
 const MapPlay0::RowRule MapPlay0::kRowRules[] = {
-    {Garment::Trousers, false, "character/quan_%i.png", kHungByTop, FlightTarget::MomyPicture},
-    {Garment::Shoes, true, "character/giay_%i.png", kHungByTop, FlightTarget::AboveMomyPicture},
-    {Garment::Bags, true, "character/tui_%i.png", kCentre, FlightTarget::BelowBagSpot},
-    {Garment::Shirts, false, "character/ao_%i.png", kHungByTop, FlightTarget::AboveMomyPicture},
-    {Garment::Dresses, true, "character/vay_%i.png", kHungByTop, FlightTarget::AboveMomyPicture},
+    {Garment::Trousers, "character/quan_%i.png", kHungByTop, FlightTarget::MomyPicture},
+    {Garment::Shoes, "character/giay_%i.png", kHungByTop, FlightTarget::AboveMomyPicture},
+    {Garment::Bags, "character/tui_%i.png", kCentre, FlightTarget::BelowBagSpot},
+    {Garment::Shirts, "character/ao_%i.png", kHungByTop, FlightTarget::AboveMomyPicture},
+    {Garment::Dresses, "character/vay_%i.png", kHungByTop, FlightTarget::AboveMomyPicture},
 };
 
 std::unique_ptr<MapPlay0> MapPlay0::create() { return createLayer<MapPlay0>(); }
@@ -228,6 +228,7 @@ void MapPlay0::createUIDo() {
             pic->setAnchor(kHungByTop);
             pic->setPosition(p);
             pic->setVisible(row.visibleAtStart);
+            prepareTouches(*pic);
             items[n - 1] = add(std::move(pic), kHangingTopZ - n);
         }
     }
@@ -236,6 +237,7 @@ void MapPlay0::createUIDo() {
     for (int k = 0; k < 6; ++k) {
         auto* bag = add(Picture::create(kBags[k].file), kBagZ);
         bag->setPosition(kBags[k].position);
+        prepareTouches(*bag);
         _bagItems[k] = bag;
     }
 
@@ -300,18 +302,19 @@ void MapPlay0::onClickButtonItem(ImageButton* sender) {
 
 void MapPlay0::onTouchesBegan(const std::vector<Touch>& touches, InputEvent&) {
     if (_isFlying || touches.empty()) return;
-    const Vec2 at = touches.front().location;
+    // The garment the child sees under the finger, whichever row it hangs in.
+    std::vector<Picture*> shown;
+    std::vector<std::pair<const RowRule*, int>> places;
     for (const RowRule& rule : kRowRules) {
         const Row& row = garmentRow(rule.garment);
-        for (int i = 0; i < 7; ++i) {
-            const int k = rule.highestFirst ? 6 - i : i;
-            Picture* p = row[k];
-            if (p && p->isVisible() && p->boundingBox().contains(at)) {
-                startFlight(rule, k);
-                break;
-            }
+        for (int k = 0; k < 7; ++k) {
+            if (!row[k]) continue;
+            shown.push_back(row[k]);
+            places.push_back({&rule, k});
         }
     }
+    const int touched = pickTouched(shown, touches.front().location);
+    if (touched >= 0) startFlight(*places[size_t(touched)].first, places[size_t(touched)].second);
 }
 
 void MapPlay0::onTouchesMoved(const std::vector<Touch>&, InputEvent&) {}

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/fx/ParticleEmitter.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/Picking.h"
 #include "engine/stage/Stage.h"
 #include "scenes/front/DialogScene.h"
 
@@ -103,6 +104,7 @@ std::string ShopScene::travellingPicture(int number) const {
 }
 
 void ShopScene::addShelfItem(std::unique_ptr<Picture> item, int zOrder) {
+    prepareTouches(*item);
     _items[size_t(_itemCount)] = _contentNode->add(std::move(item), zOrder);
     ++_itemCount;
 }
@@ -285,14 +287,8 @@ void ShopScene::onTouchesBegan(const std::vector<Touch>& touches, InputEvent&) {
     log("LOG %f,  %f", double(at.x), double(at.y));
     // One finger holds one item: while it does, no other finger takes anything.
     if (_isDragging) return;
-    int index = -1;
-    for (int i = 0; i < _itemCount; ++i) {
-        Picture* item = _items[size_t(i)];
-        if (item && item->isVisible() && item->boundingBox().contains(at)) {
-            index = i;
-            break;
-        }
-    }
+    // What the child sees under the finger: the item drawn on top there.
+    const int index = pickTouched(std::span(_items.data(), size_t(_itemCount)), at);
     if (index < 0) return;
     hidenThink();
     _isDragging = true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../GameFixture.h"
+#include "../SeenPixels.h"
 #include "engine/fx/ParticleEmitter.h"
 #include "engine/scene/ImageButton.h"
 #include "engine/scene/Picture.h"
@@ -70,9 +71,18 @@ protected:
     std::optional<engine::Vec2> spotIn(const std::vector<engine::Node*>& inside) const {
         engine::Rect box = inside.front()->boundingBox();
         auto others = visibleItems();
-        for (float y = box.minY() + 1; y < box.maxY(); y += 2)
-            for (float x = box.minX() + 1; x < box.maxX(); x += 2) {
+        // The listed items are all opaque at the spot (read from their pictures, not by the game).
+        const SeenPixels seen(tree());
+        std::vector<int> listed;
+        for (engine::Node* n : inside) listed.push_back(seen.find(n->shownFile(), n->worldBoundingBox()));
+        // The buttons take what starts on them.
+        auto buttons = findNodes([](engine::Node* n) { return std::string(n->typeName()) == "ImageButton" && n->isShown(); });
+        // Pixel centres of the first item's picture.
+        for (float y = box.minY() + 1.5f; y < box.maxY(); y += 2)
+            for (float x = box.minX() + 1.5f; x < box.maxX(); x += 2) {
                 bool ok = true;
+                for (int i : listed) ok = ok && i >= 0 && seen.opaqueNear(i, {x, y}, 0);
+                for (engine::Node* b : buttons) ok = ok && !b->worldBoundingBox().contains({x, y});
                 for (engine::Node* n : inside) ok = ok && n->boundingBox().contains({x, y});
                 for (engine::Node* n : others) {
                     if (!ok) break;

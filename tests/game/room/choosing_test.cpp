@@ -163,12 +163,13 @@ struct OverlapCase {
     int lower;   // the spot is in items lower and lower + 1 only
     int picked;  // the item that flies
 };
-// Trousers and shirts take the lower number (drawn on top), shoes, bags and dresses the higher.
-const OverlapCase kOverlaps[] = {{"trousers", 2, 2, 2}, {"shirt", 1, 3, 3}, {"dress", 3, 1, 2}, {"shoe", 0, 4, 5}, {"bag", 0, 1, 2}};
+// Where two items are both opaque, the one drawn on top flies: in the hanging rows and the shoes
+// the lower number. (The bags meet nowhere opaque in this art; the picking table covers them.)
+const OverlapCase kOverlaps[] = {{"trousers", 2, 2, 2}, {"shirt", 1, 3, 3}, {"dress", 3, 1, 1}, {"shoe", 0, 4, 4}};
 
 class RoomOverlapTest : public RoomChoosingTest, public ::testing::WithParamInterface<OverlapCase> {};
 
-TEST_P(RoomOverlapTest, OverlappingItemsPickByTheRowsOrder) {
+TEST_P(RoomOverlapTest, OverlappingItemsGiveTheOneDrawnOnTop) {
     const OverlapCase& c = GetParam();
     {
         openRoom();
@@ -201,23 +202,23 @@ TEST_F(RoomChoosingTest, TapsWaitForTheFlightButTheCategoryButtonsDoNot) {
     EXPECT_EQ(traced("log LOG").size(), 2u);
 }
 
-TEST_F(RoomChoosingTest, TapOverTwoRowsFliesBothOnTheOneCopyAndBothLand) {
+TEST_F(RoomChoosingTest, TapOverTwoRowsFliesOnlyTheOneDrawnOnTop) {
     openRoom();
-    // The rows do not meet in this room's art, so a bag is hung over the first shirt.
+    // The rows do not meet in this room's art, so a bag is hung over the first shirt, which is
+    // drawn over it.
     Node* shirt = item("shirt", 1);
     Node* bag = item("bag", 2);
     bag->setPosition(shirt->position() - Vec2{0, 20});
     trace.clear();
     tapOnly({shirt, bag});
-    // Bags are tested before shirts.
-    EXPECT_EQ(traced("log LOG"), (std::vector<std::string>{"log LOG 1", "log LOG 0"}));
-    EXPECT_EQ(traced("effect play amthanh/level1/").size(), 2u);
+    EXPECT_EQ(traced("log LOG"), (std::vector<std::string>{"log LOG 0"}));
+    EXPECT_EQ(traced("effect play amthanh/level1/").size(), 1u);
     EXPECT_EQ(flyingItem()->shownFile(), "character/ao_1.png");
     seconds(1.1);
-    EXPECT_EQ(writes(), (std::vector<std::string>{"settings idtui=2", "settings flush", "settings idao=1", "settings flush"}));
-    EXPECT_EQ(worn("character/tui_")->shownFile(), "character/tui_2.png");
-    EXPECT_EQ(traced("effect play amthanh/success.mp3").size(), 2u);
-    EXPECT_EQ(bursts().size(), 2u);
+    EXPECT_EQ(writes(), (std::vector<std::string>{"settings idao=1", "settings flush"}));
+    EXPECT_EQ(worn("character/tui_")->shownFile(), "character/tui_1.png");
+    EXPECT_EQ(traced("effect play amthanh/success.mp3").size(), 1u);
+    EXPECT_EQ(bursts().size(), 1u);
     EXPECT_FALSE(flyingItem()->isVisible());
 }
 

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "../GameFixture.h"
+#include "../SeenPixels.h"
+#include "engine/scene/Picking.h"
 #include "engine/scene/Picture.h"
 #include "scenes/maps/ShopScene.h"
 
@@ -22,40 +24,34 @@ protected:
         return s && !s->children().empty() ? dynamic_cast<ShopScene*>(s->children().front()) : nullptr;
     }
 
-    // A point of the item's shelf picture that no item made before it covers, so that a touch
-    // there picks this item.
+    // Where the child sees the item on top, with a little room around: a touch there picks it.
+    // Worked out from the pictures' alpha and the tree, not from the game's picking.
     engine::Vec2 pickPoint(int number) const {
-        ShopScene* s = shop();
-        engine::Rect box = s->shelfItem(number)->boundingBox();
-        for (int gy = 1; gy < 10; ++gy)
-            for (int gx = 1; gx < 10; ++gx) {
-                engine::Vec2 p{box.x + box.width * float(gx) / 10, box.y + box.height * float(gy) / 10};
-                if (!coveredBefore(number, p)) return p;
-            }
-        ADD_FAILURE() << "item " << number << " cannot be touched anywhere";
-        return {};
+        const SeenPixels seen(tree());
+        engine::Vec2 p;
+        const int index = seenIndex(seen, number);
+        if (index < 0 || !seen.seenPoint(index, 2, p)) ADD_FAILURE() << "item " << number << " cannot be touched anywhere";
+        return p;
     }
-    // A point of the item's shelf picture that no other item covers.
+    // A point where the item is seen and no other shelf item has an opaque pixel within the
+    // forgiveness margin, so that once the item is gone a touch there picks nothing.
     std::optional<engine::Vec2> ownPoint(int number) const {
-        engine::Rect box = shop()->shelfItem(number)->boundingBox();
-        for (int gy = 1; gy < 10; ++gy)
-            for (int gx = 1; gx < 10; ++gx) {
-                engine::Vec2 p{box.x + box.width * float(gx) / 10, box.y + box.height * float(gy) / 10};
-                bool covered = false;
-                for (int n = 1; n <= shop()->table().itemCount; ++n) {
-                    engine::Picture* other = shop()->shelfItem(n);
-                    covered = covered || (n != number && other && other->boundingBox().contains(p));
-                }
-                if (!covered) return p;
-            }
+        const SeenPixels seen(tree());
+        const int self = seenIndex(seen, number);
+        if (self < 0) return std::nullopt;
+        std::vector<int> others;
+        for (int n = 1; n <= shop()->table().itemCount; ++n)
+            if (int i = n == number ? -1 : seenIndex(seen, n); i >= 0) others.push_back(i);
+        for (engine::Vec2 p : seen.seenPoints(self, 2)) {
+            bool alone = true;
+            for (int i : others) alone = alone && !seen.opaqueNear(i, p, engine::kTouchMargin + 2);
+            if (alone) return p;
+        }
         return std::nullopt;
     }
-    bool coveredBefore(int number, engine::Vec2 p) const {
-        for (int n = 1; n < number; ++n) {
-            engine::Picture* other = shop()->shelfItem(n);
-            if (other && other->isVisible() && other->boundingBox().contains(p)) return true;
-        }
-        return false;
+    int seenIndex(const SeenPixels& seen, int number) const {
+        engine::Picture* item = shop()->shelfItem(number);
+        return item ? seen.find(shop()->itemPicture(number), item->worldBoundingBox()) : -1;
     }
 
     void drag(engine::Vec2 from, engine::Vec2 to, double seconds = 0.2) {

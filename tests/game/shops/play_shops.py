@@ -13,8 +13,13 @@ import re
 import shutil
 import subprocess
 import sys
+import struct
 import tempfile
+import zlib
 
+# The tree and the asset folder the pick points are worked out from.
+GAME_NODES = [[]]
+ASSETS = [""]
 STROLLER = (520, 220)
 NOWHERE = (760, 300)
 PATTERNS = {
@@ -63,6 +68,7 @@ class Game:
                 nodes.append({"depth": int(f[2]), "type": f[3], "file": f[4], "x": float(f[5]), "y": float(f[6]),
                               "w": float(f[7]), "h": float(f[8]), "visible": f[9] == "1", "z": int(f[10]),
                               "tag": int(f[11])})
+        GAME_NODES[0] = nodes
         return nodes
 
     def wait_for(self, text, limit=30.0, step=0.25):
@@ -102,16 +108,67 @@ def wished(nodes, shop):
     return None
 
 
+def png_alpha(path):
+    """Width, height and the alpha rows of an 8-bit RGBA or grey-and-alpha PNG (what the generator writes)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    pos, idat, width, height, kind = 8, b"", 0, 0, 6
+    while pos < len(data):
+        length, tag = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if tag == b"IHDR":
+            width, height, depth, kind = struct.unpack(">IIBB", body[:10])
+            if depth != 8 or kind not in (4, 6):
+                return width, height, None
+        elif tag == b"IDAT":
+            idat += body
+        pos += 12 + length
+    size = 4 if kind == 6 else 2
+    raw, stride, rows, prev = zlib.decompress(idat), width * size, [], bytearray(width * size)
+    for y in range(height):
+        filt, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - size] if i >= size else 0
+            b, c = prev[i], prev[i - size] if i >= size else 0
+            if filt == 1:
+                line[i] = (line[i] + a) & 255
+            elif filt == 2:
+                line[i] = (line[i] + b) & 255
+            elif filt == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif filt == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(line[size - 1::size])
+        prev = line
+    return width, height, rows
+
+
+def seen_point(nodes, item, assets, alphas={}):
+    """Where the child sees the item on top: an opaque pixel of it that nothing drawn over it covers
+    (the tree lists nodes in drawing order), nearest the middle of its box."""
+    def opaque(n, x, y):
+        if n["file"] not in alphas:
+            alphas[n["file"]] = png_alpha(os.path.join(assets, n["file"])) if n["file"].endswith(".png") else (0, 0, None)
+        w, h, rows = alphas[n["file"]]
+        px, py = int((x - n["x"]) / n["w"] * w), int((n["y"] + n["h"] - y) / n["h"] * h) if n["h"] else -1
+        return rows is not None and 0 <= px < w and 0 <= py < h and rows[py][px] >= 128
+    above = [n for n in nodes[nodes.index(item) + 1:] if n["visible"] and n["file"] != "-" and n["w"] > 0]
+    cx, cy = item["x"] + item["w"] / 2, item["y"] + item["h"] / 2
+    points = sorted(((item["x"] + i + 0.5, item["y"] + j + 0.5) for i in range(int(item["w"])) for j in range(int(item["h"]))),
+                    key=lambda p: (p[0] - cx) ** 2 + (p[1] - cy) ** 2)
+    for x, y in points:
+        near = [(x + dx, y + dy) for dx in (-2, 0, 2) for dy in (-2, 0, 2)]
+        if all(opaque(item, *q) for q in near) and not any(
+                o["x"] <= x <= o["x"] + o["w"] and o["y"] <= y <= o["y"] + o["h"] and any(opaque(o, *q) for q in near)
+                for o in above):
+            return x, y
+    raise SystemExit("item %s cannot be touched" % item["file"])
+
+
 def pick_point(items, number):
-    """A point of the item that no item made before it covers (those are picked first)."""
-    box = items[number]
-    for gy in range(1, 10):
-        for gx in range(1, 10):
-            x, y = box["x"] + box["w"] * gx / 10, box["y"] + box["h"] * gy / 10
-            if not any(n < number and o["x"] <= x <= o["x"] + o["w"] and o["y"] <= y <= o["y"] + o["h"]
-                       for n, o in items.items()):
-                return x, y
-    raise SystemExit("item %d cannot be touched" % number)
+    return seen_point(GAME_NODES[0], items[number], ASSETS[0])
 
 
 def same_kind(shop, a, b):
@@ -160,6 +217,7 @@ def play(game, shop, name):
 
 def main():
     binary, assets, shots = sys.argv[1:4]
+    ASSETS[0] = assets
     game = Game(binary, assets, shots)
     game.send("wait 1", "tap 400 48")          # the policy notice's OK
     game.wait_for("scene MenuScene")

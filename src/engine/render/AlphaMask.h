@@ -1,0 +1,31 @@
+#pragma once
+// Which pixels of a picture a finger can touch: those drawn at least half opaque. Read once per
+// path from the picture files at the design size (one pixel per design point), so what a touch
+// finds never depends on the window's size or on how pictures are packed for drawing.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AlphaMask {
+public:
+    // The mask of a picture, read on first use; null (and one warning) when the file cannot
+    // be read.
+    static const AlphaMask* of(const std::string& path);
+    // Forgets every mask read so far.
+    static void clearAll();
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    // Pixel (x, y), counted from the top left; false outside the picture.
+    bool opaque(int x, int y) const {
+        return x >= 0 && y >= 0 && x < _width && y < _height && _opaque[size_t(y) * size_t(_width) + size_t(x)];
+    }
+
+private:
+    int _width = 0, _height = 0;
+    std::vector<uint8_t> _opaque;
+};
+
+}  // namespace engine
