@@ -46,6 +46,18 @@ export class Run {
     const p = designToPage(x, y);
     await this.page.mouse.click(p.x, p.y);
   }
+  // Clicks until the trace shows `text` (a slow machine's game may not take the first click
+  // yet: a busy scene ignores touches), at most `tries` times a second apart.
+  async clickUntil(x, y, text, tries = 5) {
+    for (let i = 1; ; ++i) {
+      await this.click(x, y);
+      try {
+        return await this.waitFor(text, 1);
+      } catch (e) {
+        if (i === tries) throw e;
+      }
+    }
+  }
   async clickNode(node) {
     await this.click(node.x + node.w / 2, node.y + node.h / 2);
   }
@@ -78,22 +90,20 @@ export async function openWindowRun(env, beforeLoad) {
 // The notice, the logo, the menu's play button, the street.
 export async function toTheStreet(run) {
   await sleep(1000);
-  await run.click(400, 48);  // OK
-  await run.waitFor('scene DevIntroScene');
-  await run.waitFor('scene MenuScene', 6);
+  await run.clickUntil(400, 48, 'scene DevIntroScene');  // OK
+  await run.waitFor('scene MenuScene', 8);
   await sleep(1500);
-  await run.click(568, 130);  // play
-  await run.waitFor('scene SelectScene');
+  await run.clickUntil(568, 130, 'scene SelectScene');  // play
 }
 
 // Along the street to the food market, and in.
 export async function toTheFoodMarket(run) {
   await toTheStreet(run);
-  await sleep(7000);  // the opening ride
-  await run.click(730, 240);  // on to the food market
-  await sleep(6000);
-  await run.click(310, 174);  // Go
-  await run.waitFor('scene LoadingScene');
+  await run.waitFor('music play amthanh/gamebg.mp3 loop', 10);  // after the opening ride and voice
+  await sleep(3500);
+  await run.clickUntil(730, 240, 'settings NUMSCEBE=1');  // on to the food market
+  await sleep(6000);  // the car's ride
+  await run.clickUntil(310, 174, 'scene LoadingScene');  // Go
   await run.waitFor('scene MapPlay1', 10);
 }
 
@@ -170,11 +180,10 @@ export async function reloadKeepsSettings(env) {
   const again = new Run(page);
   await again.waitFor('scene PolicyScene');
   await sleep(1000);
-  await again.click(400, 48);
+  await again.clickUntil(400, 48, 'scene DevIntroScene');
   await again.waitFor('scene MenuScene', 8);
   await sleep(1500);
-  await again.click(40, 444);  // the note button
-  await again.waitFor('settings musicstaticesss=0');
+  await again.clickUntil(40, 444, 'settings musicstaticesss=0');  // the note button
   await again.waitFor('settings flush');
   await page.evaluate(() => tovalunePage.saving);
   await page.reload();

@@ -21,7 +21,7 @@ RECIPE=1  # raise when the way the libraries are built changes
 export NODE_PATH=/usr/share/nodejs
 emcc_version=$(emcc --version | sed -n '1s/.* \([0-9][0-9.]*\) .*/\1/p')
 key=$(printf '%s %s %s' "$SOURCES" "$emcc_version" "$RECIPE" | sha256sum | cut -c1-12)
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/tovalune/web-libs-$key
+cache=${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/tovalune/web-libs-$key
 prefix=$cache/prefix
 
 build_libs() {
