@@ -102,6 +102,12 @@ def draw_background(svg):
     for x in range(30, 410, 46):
         svg.add(line([(x, 150), (x, 450)], style.darker(PANEL, 0.06), 10, opacity=0.7, cap="butt"))
     svg.add(shine(90, 440, 60, 6, 0, 0.35))
+    # The clothes rail's far end, behind its picture (which ends in a cap at x 359): the rod
+    # runs on to a wooden socket on the wardrobe's right wall, so the rail is held there.
+    svg.add(limb([(350, rail_y(350)), (404, rail_y(404))], "#c7ccd8", 7))
+    svg.add(line([(350, rail_y(350) + 2), (402, rail_y(402) + 2)], "#ffffff", 2, opacity=0.8))
+    svg.add(sh(svg, "M396 %g L410 %g L410 %g L396 %g Z" % (rail_y(404) + 11, rail_y(404) + 13, rail_y(404) - 11,
+                                                           rail_y(404) - 9), WOOD, 2))
     # the slanting shoe shelf under the computed soles
     x0, x1 = 8, 410
     svg.add(sh(svg, "M%g %g L%g %g L%g %g L%g %g Z" % (
