@@ -75,7 +75,7 @@ TO_THE_EDGE = [
     (r"mapplay4/den\d\.png", "top", "the cosmetics shop's lamps hang from the ceiling"),
     (r"character/(tui_\d+)\.png", "top", "the bag's strap runs on under Mommy's hair at her shoulder"),
     (r"character/(body|chanphai|giay_\d+)\.png", "top", "Mommy's neck, leg and feet run on under the head, skirt and legs"),
-    (r"character/(dau|mui)\.png", "top bottom", "the head's top is its anchor; the neck runs on under the shirt"),
+    (r"character/dau\.png", "top bottom", "the head's top is its anchor; the neck runs on under the shirt"),
     (r"character/khuutaytrai\.png", "bottom left", "Mommy's left wrist runs on under her hand"),
     (r"character/(khuutayphai|bantay|baptay\w+)\.png", "all", "Mommy's arm parts meet each other at the elbows and wrists"),
     (r"character/xedaymat(ngoai|trong)\.png", "all", "the stroller's front and back meet each other and Mommy's hands"),

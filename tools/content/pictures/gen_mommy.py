@@ -132,8 +132,9 @@ def draw_head(svg):
 
 
 def draw_nose(svg):
-    svg.add(line("M644 385 C640 381 639 378 643 377", "#d08a6c", 2.2))
-    svg.add(dot(645, 379, 1.2, "#ffffff", 0.6))
+    # the tip's curl ends inside the picture, not cut flat at its lower edge
+    svg.add(line("M644 386.5 C640 382.5 639 379.5 643 378.5", "#d08a6c", 2.2))
+    svg.add(dot(645, 380.5, 1.2, "#ffffff", 0.6))
 
 
 def _eye(svg, cx, cy, rx, ry):
