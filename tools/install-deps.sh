@@ -17,6 +17,7 @@ TEST="
   lintian debootstrap
   clang-14 libclang-rt-14-dev
   chromium
+  python3-numpy sox pocketsphinx pocketsphinx-en-us
 "
 # The web version (tools/web/; apt-get source needs dpkg-dev), and npm below.
 WEB="emscripten ninja-build dpkg-dev nodejs"

@@ -1,7 +1,7 @@
 // The game's real sounds through the mixer: every MP3 the game names decodes to a sensible
-// length, the five music loops play three times in a row without a gap or a jump at the
-// seams (measured on the samples SDL's disk driver writes), and voices stand 6 to 10 dB
-// above the music.
+// length, and the five music loops play three times in a row without a gap or a jump at the
+// seams (measured on the samples SDL's disk driver writes). Loudness, peaks and the voices'
+// margin over the music are measured by tests/content/check_sound_levels.py.
 #include <SDL_mixer.h>
 
 #include <cmath>
@@ -16,19 +16,16 @@ namespace {
 
 const char* const kLoops[] = {"amthanh/gamebg.mp3", "amthanh/bgs/scene-1.mp3", "amthanh/bgs/scene-2.mp3",
                               "amthanh/bgs/scene-3.mp3", "amthanh/bgs/scene-4.mp3"};
-const char* const kEffects[] = {"amthanh/buttonclick.mp3", "sounds/home/category_selection_1.mp3",
-                                "amthanh/success.mp3", "amthanh/endmap.mp3", "Intro/introdev/music.mp3"};
 // The soft clicks are meant to be short; every other sound lasts at least a tenth of a second.
 struct ShortestLength {
     const char* path;
     double seconds;
 };
 constexpr ShortestLength kShortSounds[] = {{"amthanh/buttonclick.mp3", 0.02}, {"sounds/home/category_selection_1.mp3", 0.02}};
-constexpr double kShortest = 0.1, kLongest = 60;
+constexpr double kShortest = 0.1, kLongest = 70;  // the loops last a minute and more
 constexpr int kRate = 44100;
 constexpr double kSoundLimit = 0.01 * 32768;     // -40 dBFS: where sound starts
 constexpr double kSilenceLimit = 0.001 * 32768;  // -60 dBFS: silence
-constexpr double kGateDb = -45;                  // 50 ms windows below this are pauses
 constexpr int kSeamWindow = 2048;
 
 // Interleaved stereo 16-bit samples, as the mixer plays them.
@@ -48,10 +45,6 @@ void reportMissing(const std::vector<std::string>& missing) {
     for (auto& m : missing) std::cout << "skipped, not in assets yet: " << m << "\n";
 }
 
-bool contains(const char* const* begin, const char* const* end, const std::string& s) {
-    return std::find(begin, end, s) != end;
-}
-
 // Decodes through the mixer's chunk loader, as the player does for effects.
 bool decode(const std::string& path, Samples& out) {
     Mix_Chunk* c = Mix_LoadWAV(engine::assetPath(path).c_str());
@@ -59,25 +52,6 @@ bool decode(const std::string& path, Samples& out) {
     out.assign(reinterpret_cast<const int16_t*>(c->abuf), reinterpret_cast<const int16_t*>(c->abuf) + c->alen / 2);
     Mix_FreeChunk(c);
     return true;
-}
-
-double db(double v) { return v > 0 ? 20 * std::log10(v / 32768) : -INFINITY; }
-
-// RMS of the sounding 50 ms windows, in dBFS.
-double soundingRms(const Samples& s) {
-    const size_t window = kRate / 20 * 2;
-    double sum = 0, all = 0;
-    size_t n = 0;
-    for (size_t i = 0; i + window <= s.size(); i += window) {
-        double sq = 0;
-        for (size_t j = i; j < i + window; ++j) sq += double(s[j]) * s[j];
-        all += sq;
-        if (db(std::sqrt(sq / double(window))) > kGateDb) {
-            sum += sq;
-            n += window;
-        }
-    }
-    return n ? db(std::sqrt(sum / double(n))) : db(std::sqrt(all / double(std::max<size_t>(1, s.size()))));
 }
 
 struct SoundsTest : ::testing::Test {
@@ -106,28 +80,6 @@ TEST_F(SoundsTest, EveryNamedSoundDecodesToASensibleLength) {
         EXPECT_NEAR(Mix_MusicDuration(m), seconds, 0.05) << path;
         Mix_FreeMusic(m);
     }
-}
-
-TEST_F(SoundsTest, VoicesAreSixToTenDecibelsAboveTheMusic) {
-    std::vector<std::string> missing;
-    auto sounds = namedSounds(missing);
-    engine::SdlAudioPlayer player;
-    std::vector<std::pair<double, std::string>> voices, music;
-    for (auto& path : sounds) {
-        if (contains(std::begin(kEffects), std::end(kEffects), path)) continue;
-        Samples s;
-        ASSERT_TRUE(decode(path, s)) << path;
-        (contains(std::begin(kLoops), std::end(kLoops), path) ? music : voices).push_back({soundingRms(s), path});
-    }
-    if (voices.empty() || music.empty()) GTEST_SKIP() << "voices or music not in assets yet";
-    std::sort(voices.begin(), voices.end());
-    std::sort(music.begin(), music.end());
-    std::cout << "voices " << voices.front().first << " to " << voices.back().first << " dB, music "
-              << music.front().first << " to " << music.back().first << " dB\n";
-    EXPECT_GE(voices.front().first - music.back().first, 6)
-        << voices.front().second << " against " << music.back().second;
-    EXPECT_LE(voices.back().first - music.front().first, 10)
-        << voices.back().second << " against " << music.front().second;
 }
 
 // The output of the player looping `path` on SDL's disk driver, at least `frames` long.
