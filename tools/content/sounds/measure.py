@@ -14,7 +14,9 @@ With --sdl the loops are also played three times through SDL_mixer itself
 on SDL's disk audio driver, and the seams of that output are measured.
 
 Exits with 1 if a check fails: a clipped sample, a first sound later than
-50 ms, a seam with a gap or a jump, voices not 6 to 10 dB above the music.
+50 ms, a loop shorter than a minute, a seam with a gap or a jump. Loudness
+(EBU R128), true peaks and the voices' margin over the music are measured by
+tests/content/check_sound_levels.py.
 """
 
 import array
@@ -260,7 +262,7 @@ def main():
                 failures.append("%s: a voice in %d channels" % (rel, ch))
         if kind == "music":
             music_levels.append(sounding)
-            if not 20.0 <= frames / rate <= 40.0:
+            if frames / rate < 60.0:
                 failures.append("%s: loop of %.1f s" % (rel, frames / rate))
 
     music_here = [m for m in MUSIC if m in decoded]
@@ -310,9 +312,7 @@ def main():
     if voice_levels and music_levels:
         lo = min(voice_levels) - max(music_levels)
         hi = max(voice_levels) - min(music_levels)
-        print("voices above music: %.1f to %.1f dB (every voice against every track)" % (lo, hi))
-        if lo < 6.0 or hi > 10.0:
-            failures.append("voices %.1f to %.1f dB above the music" % (lo, hi))
+        print("voices above music: %.1f to %.1f dB RMS (every voice against every track)" % (lo, hi))
     print("total size: %d bytes in %d files" % (total_bytes, len(files)))
     for f in failures:
         print("FAIL " + f)
