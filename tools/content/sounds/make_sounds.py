@@ -477,6 +477,9 @@ def pass_samples(text):
     return int(m.group(1))
 
 
+# Stereo MP3 at this many kbit/s: five loops of over a minute in about 3.2 MB, so that the web
+# version's download before its first frame stays within its 7 MB.
+MUSIC_KBPS = 80
 # Samples of the music encoded before and after each loop and cut off again by the decoder.
 LOOP_CONTEXT = 2048
 
@@ -579,7 +582,7 @@ def make_music(tmp):
         wav = stem + "_16.wav"
         sox(raw, "-b", "16", wav, "trim", "%ds" % (length - LOOP_CONTEXT), "%ds" % (length + 2 * LOOP_CONTEXT),
             "gain", "%.3f" % gain)
-        lame(wav, asset_path(rel), mono=False, kbps=112)
+        lame(wav, asset_path(rel), mono=False, kbps=MUSIC_KBPS)
         widen_encoder_gap(asset_path(rel), LOOP_CONTEXT, LOOP_CONTEXT)
         print("music  %-5.2fs %s (%d samples, gain %+.1f dB; passes 2 and 3 "
               "differ by %.0f dB of the peak, %.0f dB at the seam)"
