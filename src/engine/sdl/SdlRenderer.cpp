@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/sdl/GlesRenderer.h"
 #include "engine/sdl/PictureFiles.h"
+#include "engine/sdl/PixelBlend.h"
 #include "engine/sdl/SanitizerSupport.h"
 
 namespace engine {
@@ -178,24 +179,33 @@ bool outside(const Vertex* q, const SDL_Rect& area) {
 
 Uint8 times(Uint8 a, Uint8 b) { return Uint8((unsigned(a) * b + 127) / 255); }
 
+uint32_t* pixelRow(SDL_Surface* s, int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+}
+
 // Lays colour (r, g, b) at opacity `alpha` over `area` of an ARGB8888 surface, as blending
-// does, keeping the surface's own alpha. Two channels at a time, in whole-number arithmetic:
-// several times faster than SDL's blended fill, which works channel by channel.
+// does, keeping the surface's own alpha: SIMD rows, several times faster than SDL's blended fill.
 void veil(SDL_Surface* s, SDL_Rect area, Uint8 r, Uint8 g, Uint8 b, Uint8 alpha) {
     SDL_Rect whole{0, 0, s->w, s->h};
     if (!SDL_IntersectRect(&area, &whole, &area)) return;
-    const uint32_t a = alpha + (alpha >> 7);  // 0 .. 256
-    const uint32_t keep = 256 - a;
-    const uint32_t addRb = ((uint32_t(r) << 16) | b) * a, addG = (uint32_t(g) << 8) * a;
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + area.x;
-        for (int x = 0; x < area.w; ++x) {
-            const uint32_t p = row[x];
-            const uint32_t rb = (((p & 0xff00ff) * keep + addRb) >> 8) & 0xff00ff;
-            const uint32_t gg = (((p & 0x00ff00) * keep + addG) >> 8) & 0x00ff00;
-            row[x] = (p & 0xff000000) | rb | gg;
-        }
+    const uint32_t rgb = uint32_t(r) << 16 | uint32_t(g) << 8 | b;
+    for (int y = area.y; y < area.y + area.h; ++y) pixels::veil(pixelRow(s, y) + area.x, size_t(area.w), rgb, alpha);
+}
+
+// Blends the pixels of `texture` (ARGB8888, streaming, tinted by `mod`) unscaled onto the `to`
+// rectangle of `target`, cut to `area`; `from` is where `to` begins in the texture.
+void blendCopy(SDL_Surface* target, SDL_Rect to, const SDL_Rect& area, SDL_Texture* texture, SDL_Point from,
+               uint32_t mod) {
+    SDL_Rect cut;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!SDL_IntersectRect(&to, &area, &cut) || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
+    const int sx = from.x + cut.x - to.x, sy = from.y + cut.y - to.y;
+    for (int y = 0; y < cut.h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(pixels) + (sy + y) * pitch);
+        pixels::blend(pixelRow(target, cut.y + y) + cut.x, row + sx, size_t(cut.w), mod);
     }
+    SDL_UnlockTexture(texture);
 }
 
 }  // namespace
@@ -322,6 +332,7 @@ void SdlRenderer::dropTextures() {
         if (t) SDL_DestroyTexture(t);
     _textures.clear();
     _looks.clear();
+    _blendsHere.clear();
     if (_gl) _gl->dropTextures();
 }
 
@@ -386,6 +397,7 @@ void SdlRenderer::syncTextures(const TextureCache& textures) {
             if (_textures[i] && textures.isReleased(TextureId(i))) {
                 SDL_DestroyTexture(_textures[i]);
                 _textures[i] = nullptr;
+                if (i < _blendsHere.size()) _blendsHere[i] = false;
             }
     }
 }
@@ -469,7 +481,18 @@ SDL_Texture* SdlRenderer::makeTexture(const TextureCache& textures, TextureId id
         else
             s = forSoftware(s, _looks[size_t(id)]);
     }
-    SDL_Texture* t = s ? SDL_CreateTextureFromSurface(_renderer, s) : nullptr;
+    SDL_Texture* t = nullptr;
+    if (s && _software && s->format->format == kSoftwareFormat && !_looks[size_t(id)].opaque) {
+        // The software renderer blends its unscaled blended copies itself: a streaming texture
+        // lends its pixels without a copy.
+        t = SDL_CreateTexture(_renderer, kSoftwareFormat, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+        if (t && SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch) == 0) {
+            if (_blendsHere.size() < _textures.size()) _blendsHere.resize(_textures.size(), false);
+            _blendsHere[size_t(id)] = true;
+        }
+    } else if (s) {
+        t = SDL_CreateTextureFromSurface(_renderer, s);
+    }
     if (s) SDL_FreeSurface(s);
     if (!t) {
         warnOnce("texture:" + info.path, "cannot make a texture of \"%s\": %s", info.path.c_str(), SDL_GetError());
@@ -560,6 +583,12 @@ bool SdlRenderer::drawQuads(SDL_Texture* t, TextureId id, Blend blend, const Ver
         }
         runLength = 0;
     };
+    // The pixels of an upright, blended copy at its own size onto the surface, which is blended
+    // here rather than by SDL.
+    auto blendsHere = [&](const QuadCopy& c) {
+        if (!_drawingOnSurface || blend != Blend::Normal || !c.upright() || size_t(id) >= _blendsHere.size()) return false;
+        return _blendsHere[size_t(id)] && c.source.w == int(c.target.w) && c.source.h == int(c.target.h);
+    };
     for (size_t i = 0; i < count; ++i) {
         const Vertex* q = quads + 4 * i;
         if (outside(q, area)) {
@@ -583,6 +612,12 @@ bool SdlRenderer::drawQuads(SDL_Texture* t, TextureId id, Blend blend, const Ver
             SDL_Rect r{int(c.target.x), int(c.target.y), int(c.target.w), int(c.target.h)};
             if (SDL_IntersectRect(&r, &area, &r))
                 veil(_surface, r, times(look.r, v.r), times(look.g, v.g), times(look.b, v.b), times(look.a, v.a));
+        } else if (blendsHere(c)) {
+            // Blended at its own size: SIMD rows onto the target's pixels, after what lies under it.
+            SDL_RenderFlush(_renderer);
+            const SDL_Rect to{int(c.target.x), int(c.target.y), int(c.target.w), int(c.target.h)};
+            const uint32_t mod = uint32_t(v.a) << 24 | uint32_t(v.r) << 16 | uint32_t(v.g) << 8 | v.b;
+            blendCopy(_surface, to, area, t, {c.source.x, c.source.y}, mod);
         } else {
             // An opaque picture drawn upright at full opacity covers what is under it: no blending.
             const bool covers = look.opaque && v.a == 255 && blend == Blend::Normal && c.upright();

@@ -134,6 +134,7 @@ private:
     std::atomic<PictureSet> _set{PictureSet::Single};
     std::vector<SDL_Texture*> _textures;
     std::vector<TextureLook> _looks;  // beside _textures, on the software renderer
+    std::vector<bool> _blendsHere;  // beside _textures on the software renderer: streaming, blended here
     uint64_t _generation = 0;
     uint64_t _releases = 0;
     // The last frame, drawn again into an 800 x 480 target for screenshots.
