@@ -17,6 +17,8 @@
 #include <iterator>
 #include <vector>
 
+#include <valgrind/callgrind.h>
+
 namespace peers {
 
 constexpr int kWindowWidth = 960, kWindowHeight = 640;
@@ -105,11 +107,24 @@ inline double threadCpuMs() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+// With --callgrind K, medianFrameMs() times nothing: it runs K frames with callgrind counting
+// (under valgrind --collect-atstart=no) and returns zeros.
+inline int& countedFrames() {
+    static int frames = 0;
+    return frames;
+}
+
 // The median frame time of `frame()` run over about `seconds` (at least 9 frames), after a few
 // frames of warm-up.
 template <class Frame>
 FrameTime medianFrameMs(Frame&& frame, double seconds) {
     for (int i = 0; i < 5; ++i) frame();
+    if (countedFrames() > 0) {
+        CALLGRIND_TOGGLE_COLLECT;
+        for (int i = 0; i < countedFrames(); ++i) frame();
+        CALLGRIND_TOGGLE_COLLECT;
+        return {};
+    }
     std::vector<double> wall, busy;
     auto begin = Clock::now();
     do {
@@ -159,6 +174,53 @@ int spritesAt60(const Options& o, Measure&& medianMs) {
     }
     return good;
 }
+
+// Paired runs (run.sh): a sprite count a line on standard input, each answered by one batch of
+// frames of that many sprites on standard output, "batch N WALL_MS MAIN_THREAD_MS" (the medians
+// of its frames); 0 or the end of the input stops. The engine's and SFML's programs take turns
+// this way, batch by batch, so that both meet the same load on a shared machine.
+template <class Measure>
+void serveBatches(Measure&& measure) {
+    char line[64];
+    while (std::fgets(line, sizeof line, stdin)) {
+        const int n = std::atoi(line);
+        if (n <= 0) break;
+        const FrameTime t = measure(n);
+        std::printf("batch %d %.4f %.4f\n", n, t.ms, t.mainThreadMs);
+        std::fflush(stdout);
+    }
+}
+
+// What main() does besides the sprites-at-60 search: --paired (serveBatches) or --callgrind N
+// (one count of --frames frames of N sprites).
+struct Mode {
+    bool paired = false;
+    int callgrindSprites = 0;
+    // Takes the mode's own options; false for one it does not know.
+    bool parse(char** args, int& i, int count) {
+        if (!std::strcmp(args[i], "--paired")) return paired = true;
+        if (!std::strcmp(args[i], "--callgrind") && i + 2 < count) {
+            callgrindSprites = std::max(1, std::atoi(args[++i]));
+            countedFrames() = std::max(1, std::atoi(args[++i]));
+            return true;
+        }
+        return false;
+    }
+    // Runs the mode; false when there is none and the search is to run.
+    template <class Measure>
+    bool run(Measure&& measure) const {
+        if (paired) {
+            serveBatches(measure);
+            return true;
+        }
+        if (callgrindSprites > 0) {
+            measure(callgrindSprites);
+            std::printf("counted %d sprites %d frames\n", callgrindSprites, countedFrames());
+            return true;
+        }
+        return false;
+    }
+};
 
 // The result line in the benchmark format.
 inline void report(const char* name, int sprites) {

@@ -3,6 +3,8 @@
 // OpenGL renderer or its software one. Prints the largest N that keeps 60 frames a second.
 //
 //   bench_peers_engine --renderer gl|opengl|software [--raw] [--start N] [--steps K] [--step-seconds S]
+//   bench_peers_engine --renderer gl --paired [--step-seconds S]     (batches on request: run.sh)
+//   bench_peers_engine --renderer gl --callgrind N FRAMES            (under valgrind: run.sh)
 //
 // It needs a display (run it through bench/peers/run.sh, which starts Xvfb).
 #include <SDL.h>
@@ -106,14 +108,17 @@ int main(int argc, char** argv) {
     peers::Options options;
     std::string driver;
     bool raw = false;
+    peers::Mode mode;
     bool parsed = peers::parse(argc, argv, options, [&](char** args, int& i, int count) {
+        if (mode.parse(args, i, count)) return true;
         if (!std::strcmp(args[i], "--raw")) return raw = true;
         if (std::strcmp(args[i], "--renderer") || i + 1 >= count) return false;
         driver = args[++i];
         return driver == "gl" || driver == "opengl" || driver == "software";
     });
     if (!parsed || driver.empty() || (raw && driver == "gl")) {
-        peers::usage("bench_peers_engine", " --renderer gl|opengl|software [--raw] (--raw on SDL's renderers)");
+        peers::usage("bench_peers_engine",
+                     " --renderer gl|opengl|software [--raw] [--paired | --callgrind N FRAMES] (--raw on SDL's renderers)");
         return 2;
     }
     std::string folder =
@@ -159,9 +164,8 @@ int main(int argc, char** argv) {
                                    : "engine pictures in a scene (one SDL_RenderGeometry per batch)");
     std::fflush(stdout);
 
-    int sprites = peers::spritesAt60(options, [&](int n) { return medianMs(*renderer, finish, n, options.stepSeconds, raw, options.verbose);
-    });
-    peers::report(name.c_str(), sprites);
+    auto measure = [&](int n) { return medianMs(*renderer, finish, n, options.stepSeconds, raw, options.verbose); };
+    if (!mode.run(measure)) peers::report(name.c_str(), peers::spritesAt60(options, measure));
     renderer.reset();
     engine::TextureCache::shared().clear();
     std::filesystem::remove_all(folder);

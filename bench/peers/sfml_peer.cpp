@@ -6,6 +6,7 @@
 // Prints the largest N that keeps 60 frames a second for the chosen way.
 //
 //   bench_peers_sfml --path sprites|vertices [--start N] [--steps K] [--step-seconds S]
+//   bench_peers_sfml --path vertices --paired | --callgrind N FRAMES   (see run.sh)
 #include <SFML/Graphics.hpp>
 
 #include <cstdio>
@@ -108,13 +109,15 @@ struct Scene {
 int main(int argc, char** argv) {
     peers::Options options;
     std::string path;
+    peers::Mode mode;
     bool parsed = peers::parse(argc, argv, options, [&](char** args, int& i, int count) {
+        if (mode.parse(args, i, count)) return true;
         if (std::strcmp(args[i], "--path") || i + 1 >= count) return false;
         path = args[++i];
         return path == "sprites" || path == "vertices";
     });
     if (!parsed || path.empty()) {
-        peers::usage("bench_peers_sfml", " --path sprites|vertices");
+        peers::usage("bench_peers_sfml", " --path sprites|vertices [--paired | --callgrind N FRAMES]");
         return 2;
     }
     sf::RenderWindow window(sf::VideoMode(peers::kWindowWidth, peers::kWindowHeight), "peers",
@@ -153,9 +156,9 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     Scene scene{window, texture, finish};
-    int sprites = peers::spritesAt60(options, [&](int n) {
+    auto measure = [&](int n) {
         return path == "sprites" ? scene.withSprites(n, options.stepSeconds) : scene.withVertices(n, options.stepSeconds);
-    });
-    peers::report(name, sprites);
+    };
+    if (!mode.run(measure)) peers::report(name, peers::spritesAt60(options, measure));
     return 0;
 }
