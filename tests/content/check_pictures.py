@@ -71,7 +71,6 @@ TO_THE_EDGE = [
     (r"mapplay2/ban[1-5]\.png", "bottom left right", "the fruit shop's stands and counters, at the screen's edges"),
     (r"mapplay3/ban[1-5]\.png", "all", "the toy shop's shelves, cut at the screen's edges or meeting each other"),
     (r"mapplay4/ban[1-7]\.png", "all", "the cosmetics shop's counters and shelves, at the screen's edges or meeting each other"),
-    (r"mapplay0/(chotden|dentuyp)\.png", "top", "the room's lamp hangs from the ceiling"),
     (r"mapplay4/den\d\.png", "top", "the cosmetics shop's lamps hang from the ceiling"),
     (r"character/(tui_\d+)\.png", "top", "the bag's strap runs on under Mommy's hair at her shoulder"),
     (r"character/(body|chanphai|giay_\d+)\.png", "top", "Mommy's neck, leg and feet run on under the head, skirt and legs"),

@@ -143,9 +143,10 @@ TUBE_Y = 430
 def draw_lamp(svg, lit):
     x0, x1 = 40, 324
     if lit:
-        glow = svg.soft_blur(8)
-        svg.add('<ellipse cx="182" cy="%g" rx="150" ry="18" fill="#fff6b0" fill-opacity="0.75" filter="%s"/>'
-                % (H - (TUBE_Y - 4), glow))
+        # the glow spreads down onto the clothes and fades out before the picture's top
+        glow = svg.soft_blur(6)
+        svg.add('<ellipse cx="182" cy="%g" rx="150" ry="14" fill="#fff6b0" fill-opacity="0.75" filter="%s"/>'
+                % (H - (TUBE_Y - 10), glow))
     tube = "#fffde8" if lit else "#e8e4d6"
     svg.add(sh(svg, "M%g %g L%g %g C%g %g %g %g %g %g L%g %g C%g %g %g %g %g %g Z" % (
         x0, TUBE_Y + 7, x1, TUBE_Y + 7, x1 + 7, TUBE_Y + 7, x1 + 7, TUBE_Y - 7, x1, TUBE_Y - 7,
@@ -160,9 +161,10 @@ def draw_lamp(svg, lit):
 
 
 def draw_bracket(svg):
-    # the wooden bar the lamp hangs on, fixed to the wardrobe's top
-    svg.add(sh(svg, "M20 422 L314 422 L314 440 L20 440 Z", style.darker(WOOD, 0.05), 2.5))
-    svg.add(line([(24, 437), (310, 437)], style.lighter(WOOD, 0.4), 2.5))
+    # the wooden bar the lamp hangs on, fixed to the wardrobe's top (its outline inside the
+    # picture's top edge)
+    svg.add(sh(svg, "M20 420 L314 420 L314 438 L20 438 Z", style.darker(WOOD, 0.05), 2.5))
+    svg.add(line([(24, 435), (310, 435)], style.lighter(WOOD, 0.4), 2.5))
 
 
 def draw_holder(svg):
