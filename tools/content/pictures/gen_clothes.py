@@ -282,8 +282,8 @@ def draw_shoe_pair(svg, n, feet):
         c = style.darker(color, 0.12) if shade else color
         d = _shoe_d(back, top, toe, sole, kind)
         svg.add(sh(svg, d, c))
-        # the sole
-        svg.add(line([(toe + 3, sole - 0.5), (back + 1, sole - 0.5)],
+        # the sole, ending under the heel rather than sticking out behind it
+        svg.add(line([(toe + 3, sole - 0.5), (back - 2, sole - 0.5)],
                      trim if kind == "sneakers" else style.darker(c, 0.35), 3))
         if kind == "sneakers":
             svg.add(line([(toe + 12, sole + 8), (back - 8, top - 2)], trim, 2.5))
