@@ -57,9 +57,10 @@ CONTOUR_EXCLAIMED = 1.6
 # (pauses included), unless the line has to end sooner.
 VOICE_PACE = 3.4
 SHORTEST_LINE = 0.6               # a one-word name is not said in a breath
-SENTENCE_PAUSE = 0.22             # the least rest at a pause of festival's inside a line
+SENTENCE_PAUSE = 0.3              # the least rest at a pause of festival's inside a line
 SHORTEST_PAUSE = 0.15             # the same in a line that has to hurry
-VOICE_SPEED = 0.92                # the HTS speed factor of a line that needs no other
+VOICE_SPEED = 0.96                # the HTS speed factor of a line that needs no other
+EXCLAIMED_SPEED = 0.92            # the same for praise, a little slower for its rise and fall
 VOICE_SPEED_RANGE = (0.7, 1.6)    # the speed factors the pace may ask for
 LEAD_IN = 0.01                    # kept before the first sound
 TAIL = 0.08                       # kept after the last sound
@@ -275,7 +276,7 @@ def make_voices(tmp):
     # same speed and measures it; the next two set each line's speed to the pace it needs (the
     # HTS speed factor stretches all states alike, so the spoken part goes with 1/speed) and
     # correct what that missed.
-    speeds = [VOICE_SPEED] * len(plan)
+    speeds = [EXCLAIMED_SPEED if exclaimed else VOICE_SPEED for _, _, _, exclaimed, _ in plan]
     pauses = [SENTENCE_PAUSE] * len(plan)
     for round_ in range(4):
         lines, syllables, fixed = render_lines(plan, speeds, pauses, voices, tmp, round_)
