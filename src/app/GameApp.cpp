@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/Scenes.h"
+#include "app/SoundKey.h"
 #include "app/StoredKeys.h"
 #include "engine/core/Log.h"
 #include "engine/stage/Stage.h"
@@ -10,7 +11,10 @@ GameApp* g_shared = nullptr;
 engine::Stage& stage() { return engine::Stage::current(); }
 }  // namespace
 
-GameApp::GameApp() { g_shared = this; }
+GameApp::GameApp() {
+    g_shared = this;
+    sound_key::forgetTrack();  // a new app has asked for no track yet
+}
 
 // The game's one GameApp is never deleted; a test's may be, and then an alert answer that
 // arrives later must find no GameApp rather than a dangling one.
@@ -50,6 +54,8 @@ void GameApp::onForeground() {
     if (isMusicOn()) stage().audio().resumeMusic();
 }
 
+void GameApp::onSoundKey() { sound_key::press(); }
+
 void GameApp::alertViewPressed(int dialogId, int button) {
     if (dialogId != 11) return;
     runAudioEffect("sounds/home/category_selection_1.mp3");
@@ -68,12 +74,16 @@ void GameApp::runAudioEffect(const char* file) {
 }
 
 void GameApp::runBackgroundMusic(const char* file, bool loop) {
-    if (soundIsHeld() || !isMusicOn()) return;
+    if (soundIsHeld()) return;
+    if (loop) sound_key::rememberTrack(file);  // what the sound key starts when it turns sound on
+    if (!isMusicOn()) return;
     stage().audio().playMusic(file, loop);
 }
 
 void GameApp::stopBackgroundMusic() {
-    if (!soundIsHeld()) stage().audio().stopMusic();
+    if (soundIsHeld()) return;
+    sound_key::forgetTrack();
+    stage().audio().stopMusic();
 }
 
 void GameApp::stopAllEffect() {

@@ -14,6 +14,8 @@ public:
     void onBackground() override;
     void onForeground() override;
     void onSurfaceAttributes(engine::SurfaceAttributes& attributes) override;
+    // The desktop's M: all sound on or off, as the home menu's note button does (app/SoundKey.h).
+    void onSoundKey() override;
     // The host's alert was answered: dialog 11 is the exit question, button 2 its "yes".
     void alertViewPressed(int dialogId, int button);
 

@@ -88,6 +88,7 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
                     error = "--size needs WIDTHxHEIGHT in pixels, 1 to 8192 each, not \"" + value + "\"";
                     return false;
                 }
+                out.sizeGiven = true;
                 break;
             case Field::Verbose: out.verbose = true; break;
             case Field::Help: out.help = true; break;
@@ -147,8 +148,10 @@ Trace lines: `T KIND DETAILS`, T the virtual time in seconds with three decimals
   3.000 end                                 the app was asked to end
   T node DEPTH TYPE FILE X Y W H VISIBLE Z TAG   one line per node of a `tree`
 
-In the window: F11 or Alt+Enter switches fullscreen; Escape or Backspace is the back key. The
-window can be resized; the game keeps its 800 x 480 area whole, with bars where needed.
+In the window: F11 or Alt+Enter switches fullscreen; Escape or Backspace is the back key; M
+switches all sound on or off. The window can be resized; the game keeps its 800 x 480 area
+whole, with bars where needed. Its size and fullscreen are remembered in window.txt beside the
+settings file (--size wins). Closing the window ends the game as "Yes" to its exit question does.
 
 Settings (the music switch, the map number) live in settings.txt in SDL's preference folder
 for "tovalune", normally ~/.local/share/tovalune/tovalune/settings.txt.

@@ -15,6 +15,7 @@ struct Options {
     // The window's size in pixels at the start; headless, the size of the offscreen target.
     int width = 800;
     int height = 480;
+    bool sizeGiven = false;  // --size wins over the size the window had last time
     bool verbose = false;  // debug lines on standard error too
     bool help = false;
     bool version = false;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <thread>
@@ -23,13 +24,19 @@
 #include "engine/sdl/SdlFiles.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/WindowHabits.h"
+#include "engine/sdl/WindowPlacement.h"
 #include "engine/stage/Stage.h"
 #include "main/AssetFolderCheck.h"
 #include "main/Options.h"
+#include "main/WindowIcon.h"
 
 namespace {
 
 constexpr int kUsageError = 2;
+// The window's title and class: the class is the desktop entry's name (its StartupWMClass), so
+// that a desktop puts the window under the game's own icon.
+constexpr const char* kWindowTitle = "Tovalune";
+constexpr const char* kWindowClass = "org.tovalune.Tovalune";
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "tovalune: %s\n", message.c_str());
@@ -127,14 +134,26 @@ int main(int argc, char** argv) {
     engine::SurfaceAttributes attributes;
     app.onSurfaceAttributes(attributes);
     const engine::Size design = engine::kDesignSize;
+    if (!options.headless) engine::setWindowClass(kWindowClass);
     std::unique_ptr<engine::SdlRenderer> renderer =
         options.headless ? engine::SdlRenderer::createOffscreen(options.width, options.height)
-                         : engine::SdlRenderer::createWindow("", options.width, options.height, attributes);
+                         : engine::SdlRenderer::createWindow(kWindowTitle, options.width, options.height, attributes);
     if (!renderer) {
         std::fprintf(stderr, "tovalune: no renderer could be created\n");
         return 1;
     }
-    if (!options.headless) engine::applyWindowHabits(renderer->window(), design);
+    // The window remembers its size and fullscreen in a file of its own beside the settings.
+    const std::string placementFile = options.headless ? "" : engine::windowPlacementFile(settingsFile);
+    std::optional<engine::WindowPlacement> placement;
+    if (!options.headless) {
+        engine::applyWindowHabits(renderer->window(), design);
+        engine::setWindowIcon(renderer->window(), kWindowIcon, kWindowIconSize);
+        // The desktop makes its own view, so the game's fallback title for a missing one never shows.
+        stage.view().exists = true;
+        stage.view().title = kWindowTitle;
+        if (!options.sizeGiven && !placementFile.empty()) placement = engine::readWindowPlacement(placementFile);
+        if (placement) engine::restoreSize(renderer->window(), *placement);
+    }
     stage.setRenderer(renderer.get());
     // Headless runs have no sound at all; the trace still shows every sound the game starts.
     std::unique_ptr<engine::SdlAudioPlayer> audio;
@@ -156,6 +175,7 @@ int main(int argc, char** argv) {
     renderer->setDesign(stage.view().design);
     renderer->setTitle(stage.view().title);
     renderer->show();
+    if (placement && placement->fullscreen) engine::toggleFullscreen(renderer->window());
 
     int status = 0;
     if (options.headless) {
@@ -166,6 +186,8 @@ int main(int argc, char** argv) {
         if (status != 0) std::fprintf(stderr, "tovalune: %s", problems.str().c_str());
     } else {
         runWindow(stage, app, *renderer);
+        if (!placementFile.empty() && !engine::writeWindowPlacement(placementFile, engine::currentPlacement(renderer->window())))
+            engine::warn("cannot write \"%s\"", placementFile.c_str());
     }
     stage.setAudioBackend(nullptr);
     engine::Trace::setSink({});

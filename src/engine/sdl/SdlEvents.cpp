@@ -66,13 +66,20 @@ void SdlEvents::toForeground() {
     _app.onForeground();
 }
 
+void SdlEvents::quit() {
+    _quit = true;
+    _stage.end();
+}
+
 void SdlEvents::handle(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: _quit = true; break;
+        // The window's close button (or SIGTERM, which SDL turns into a quit) ends the game as
+        // the exit question's "Yes" does.
+        case SDL_QUIT: quit(); break;
         case SDL_APP_WILLENTERBACKGROUND: toBackground(); break;
         case SDL_APP_DIDENTERFOREGROUND: toForeground(); break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) _quit = true;
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit();
             for (const WindowRule& r : kWindowRules)
                 if (r.event == e.window.event) r.becomes == Lifecycle::Background ? toBackground() : toForeground();
             break;
@@ -108,6 +115,7 @@ void SdlEvents::handle(const SDL_Event& e) {
             break;
         case SDL_KEYDOWN:
             if (isFullscreenToggle(e)) toggleFullscreen(_renderer.window());
+            if (isSoundKey(e)) _app.onSoundKey();
             break;
         case SDL_KEYUP:
             for (SDL_Keycode k : kBackKeys)

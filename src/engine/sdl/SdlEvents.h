@@ -1,7 +1,8 @@
 #pragma once
 // SDL's events turned into the engine's: the mouse is finger 0, real touches get ids of their
 // own, positions go through the letterbox into design points; Escape, Backspace and the
-// platform's back button are the back key; F11 and Alt+Enter switch fullscreen; losing focus,
+// platform's back button are the back key; F11 and Alt+Enter switch fullscreen; M is the sound
+// key; closing the window ends the game as the exit question's "Yes" does; losing focus,
 // being minimised or sent to the background is the app's background, getting them back its
 // foreground.
 #include <cstdint>
@@ -26,6 +27,7 @@ public:
     bool inBackground() const { return _background; }
 
 private:
+    void quit();
     void toBackground();
     void toForeground();
     void began(int id, Vec2 p);

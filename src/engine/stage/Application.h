@@ -14,6 +14,8 @@ public:
     virtual void onBackground() {}
     virtual void onForeground() {}
     virtual void onSurfaceAttributes(SurfaceAttributes&) {}
+    // The player's key that switches all sound on or off (M on the desktop).
+    virtual void onSoundKey() {}
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "app/GameApp.h"
 #include "app/Scenes.h"
+#include "app/SoundKey.h"
 #include "app/StoredKeys.h"
 #include "app/host/HostCalls.h"
 #include "character/BlinkTalk.h"
@@ -42,7 +43,7 @@ uint32_t nextRandom() { return Stage::current().random().next(); }
 std::unique_ptr<MenuScene> MenuScene::create() { return createLayer<MenuScene>(); }
 std::unique_ptr<Scene> MenuScene::createScene() { return createSceneWith<MenuScene>(); }
 
-MenuScene::~MenuScene() = default;
+MenuScene::~MenuScene() { sound_key::clearNoteButton(this); }
 
 bool MenuScene::init() {
     if (!Layer::init()) return false;
@@ -58,6 +59,8 @@ bool MenuScene::init() {
                        delay(2.5f), call([] { GameApp::runBackgroundMusic(kTrack, true); })));
 
     listeners().keyReleased.push_back([this](Key k, InputEvent& e) { onKeyReleased(k, e); });
+    // The desktop's sound key presses the note button, which changes with it.
+    sound_key::setNoteButton(this, [this] { switchMusic(); });
     TouchListener touch;
     touch.began = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesBegan(t, e); };
     listeners().touch.push_back(std::move(touch));
@@ -191,6 +194,10 @@ void MenuScene::onCLickMoreGame(ImageButton*) {
 void MenuScene::onTouchesBegan(const std::vector<Touch>& touches, InputEvent&) {
     if (touches.empty() || !_musicButton) return;
     if (!_musicButton->worldBoundingBox().contains(touches.front().location)) return;
+    switchMusic();
+}
+
+void MenuScene::switchMusic() {
     _musicOn = !_musicOn;
     GameApp::setMusic(_musicOn);
     if (_musicOn) {

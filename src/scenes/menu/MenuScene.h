@@ -24,6 +24,8 @@ public:
     const char* typeName() const override { return "MenuScene"; }
     // The music switch.
     void onTouchesBegan(const std::vector<engine::Touch>& touches, engine::InputEvent& event);
+    // The note button: all sound off (the music stops) or on (the menu's track starts again).
+    void switchMusic();
     void onKeyReleased(engine::Key key, engine::InputEvent& event);
 
     void createUI();
