@@ -1,4 +1,5 @@
 #include "Monkey.h"
+#include "ShopInvariants.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -213,7 +214,7 @@ bool Monkey::check(std::string& why) {
         why = scene + " holds " + std::to_string(nodes) + " nodes (more than " + std::to_string(kNodeCap) + ")";
         return false;
     }
-    return true;
+    return shopHolds(*stage.runningScene(), why);
 }
 
 bool Monkey::checkRescue(std::string& why) {

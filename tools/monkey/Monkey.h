@@ -2,7 +2,9 @@
 // A seeded stream of what a small child (or a machine) does to the game: taps, drags, several
 // fingers at once, a finger left on the screen, the back key, leaving the app and coming back,
 // at a child's pace and at machine pace. After every event it checks that the frame loop runs,
-// that the running scene's node count stays bounded and that no node lives outside the tree;
+// that the running scene's node count stays bounded and that no node lives outside the tree,
+// and in a shop that no shelf item stays hidden once nothing holds, flies or bursts and that
+// the bubble's wish is on the shelf;
 // every few events, in a forked copy of the game, that a rescue reaches the home menu. The
 // same seed gives the same events and the same game, so a failure replays exactly.
 #include <cstdint>

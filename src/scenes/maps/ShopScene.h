@@ -54,6 +54,8 @@ public:
     engine::Picture* thinkItem() const { return _thinkItem; }
     engine::ImageButton* nextArrow() const { return _nextArrow; }
 
+    // Whether Mommy takes the picked item for the wished one (the fruit shop takes its kind).
+    bool accepts(int picked, int wished) const;
     // The picture file of an item number.
     std::string itemPicture(int number) const;
 
@@ -96,7 +98,6 @@ private:
     bool holds(const engine::Touch& touch) const;
     void startOpeningSounds();
     int drawWish() const;
-    bool accepts(int picked, int wished) const;
     // The picture of an item on its way to Mommy (a shop may show another item's picture).
     std::string travellingPicture(int number) const;
     void giveItem();
