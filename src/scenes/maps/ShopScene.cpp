@@ -253,12 +253,17 @@ const char* ShopScene::wishVoice(int wish) const {
 void ShopScene::showthink(int) {
     if (_wish == -1) return;
     if (const char* voice = wishVoice(_wish)) GameApp::runAudioEffect(voice);
-    runAction(sequence(delay(0.1f), call([this] {
+    // A pick before the bubble is up takes it away for good: the item may be in the stroller
+    // by the time the bubble would show it.
+    const int picks = _picks;
+    runAction(sequence(delay(0.1f), call([this, picks] {
+                           if (picks != _picks) return;
                            _thinkBubble->setVisible(true);
                            _thinkBubble->setScale(0);
                            _thinkBubble->runAction(scaleTo(0.3f, 1.2f));
                        }),
-                       delay(0.1f), call([this] {
+                       delay(0.1f), call([this, picks] {
+                           if (picks != _picks) return;
                            _thinkItem->setVisible(true);
                            _thinkItem->setScale(0);
                            _thinkItem->setPicture(itemPicture(_wish));

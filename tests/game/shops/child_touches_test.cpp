@@ -157,3 +157,25 @@ TEST_F(ChildTouches, ASecondFingerNeitherCarriesNorDropsTheHeldItem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A quick child takes the wish before the bubble is up: once the item is in the stroller, the
+// bubble must not come up showing it.
+TEST_F(ChildTouches, ABubbleNeverShowsAnItemAlreadyGiven) {
+    open(SceneId::MapPlay3);
+    frames(1);
+    feedTurns({0, 0});
+    ASSERT_TRUE(waitForTurn(0, 8));
+    const int wish = shop()->wish();
+    const Vec2 p = pickPoint(wish);
+    run(at("down", p));
+    run(at("up", kStroller));
+    ASSERT_EQ(shop()->shelfItem(wish), nullptr) << "the wish was not taken";
+    for (int i = 0; i < 60; ++i) {
+        frames(1);
+        ASSERT_FALSE(shop()->thinkBubble()->isVisible() && shop()->turn() == 0) << "the bubble shows the given item";
+    }
+}
+
+}  // namespace
