@@ -43,7 +43,7 @@ constexpr ShopTable kFoodMarket{
     .groups = {},
     .swapFrom = 0,
     .swapTo = 0,
-    .end = {"amthanh/level2/Welldone!Letsmovetothefruitshop!.mp3", 0, true, {300, 220}, 0.5f, {-400, 237}, true, 0, 2.4f},
+    .end = {"amthanh/level2/Welldone!Letsmovetothefruitshop!.mp3", 0, true, {300, 220}, 0.5f, {-400, 237}, true, 0, 2.6f},
     .shifted = false,
 };
 static_assert(isConsistent(kFoodMarket));

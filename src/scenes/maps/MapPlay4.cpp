@@ -57,7 +57,7 @@ constexpr ShopTable kCosmeticsShop{
     .groups = {},
     .swapFrom = 0,
     .swapTo = 0,
-    .end = {"amthanh/level4/VerygoodWelldoneGobacktochoosescreentoplayagain.mp3", 1, false, {}, 1, {}, false, 5.5f, 3.9f},
+    .end = {"amthanh/level4/VerygoodWelldoneGobacktochoosescreentoplayagain.mp3", 1, false, {}, 1, {}, false, 5.5f, 4.5f},
     .shifted = true,
 };
 static_assert(isConsistent(kCosmeticsShop));

@@ -48,7 +48,7 @@ struct ShopEnd {
     engine::Vec2 walkOff;  // ... then off here in 3.5 s
     bool showsNextShop;    // the next-shop arrow appears
     float streetAfter;     // > 0: the street map opens by itself this many seconds later
-    float soundSeconds;    // how long the end sound plays: touches keep quiet until it is over
+    float soundSeconds;    // the end sound's length (of its file, rounded up): touches keep quiet until it is over
 };
 
 struct ShopTable {
