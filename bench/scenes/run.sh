@@ -1,7 +1,7 @@
 #!/bin/sh
 # Instructions per frame of every scene (the engine's update and the draw-list build, on the
-# null renderer), counted by callgrind over the frames only: the figure that holds across noisy
-# machines. With a session script, also the whole game played from launch: the worst frame
+# null renderer, then the whole frame on the software renderer), counted by callgrind over the
+# frames only: the figure that holds across noisy machines. With a session script, also the whole game played from launch: the worst frame
 # (leaving out the frames that build a scene) against the median frame, in instructions.
 # Usage: run.sh PATH/TO/bench_scenes [SECONDS] [SESSION_SCRIPT]
 set -eu
@@ -11,6 +11,9 @@ session=${3:-}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 budget=500000
+# The exit dialog's whole frame on the software renderer (update, build, drawing): 0.6 ms at
+# about 3 instructions a nanosecond, with room for a slower core.
+dialog_budget=15000000
 status=0
 
 # Prints "TRIGGER TOTAL" for each dump file of a run.
@@ -35,6 +38,25 @@ while read -r word name frames; do
   echo "bench scenes.$name.update_build $per instructions/frame budget $budget $verdict"
   [ "$verdict" = ok ] || status=1
 done <"$out/scenes.txt"
+
+# The same frames drawn by the software renderer too: what a frame costs where there is no GPU.
+# Reported per scene; the exit dialog, the busiest, has its own budget.
+valgrind --tool=callgrind --collect-atstart=no --dump-line=no --callgrind-out-file="$out/software" \
+  "$bin" --callgrind --renderer software --seconds "$seconds" >"$out/software.txt" 2>"$out/software.err" ||
+  { cat "$out/software.err"; exit 1; }
+totals "$out/software" >"$out/software.totals"
+while read -r word name frames; do
+  [ "$word" = frames ] || continue
+  total=$(awk -v n="scene $name" '{ t = $NF; $NF = ""; sub(/ $/, ""); if ($0 == n) print t }' "$out/software.totals")
+  per=$(awk -v t="${total:-0}" -v f="$frames" 'BEGIN { printf "%.0f", (f > 0 ? t / f : 0) }')
+  if [ "$name" = dialog ]; then
+    verdict=$(awk -v p="$per" -v b="$dialog_budget" 'BEGIN { print (p <= b) ? "ok" : "over" }')
+    echo "bench scenes.$name.software_frame $per instructions/frame budget $dialog_budget $verdict"
+    [ "$verdict" = ok ] || status=1
+  else
+    echo "bench scenes.$name.software_frame $per instructions/frame budget - info"
+  fi
+done <"$out/software.txt"
 
 if [ -n "$session" ]; then
   valgrind --tool=callgrind --collect-atstart=no --dump-line=no --callgrind-out-file="$out/session" \

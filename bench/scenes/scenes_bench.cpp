@@ -413,11 +413,11 @@ int main(int argc, char** argv) {
     double seconds = 20;
     int runs = 1;
     std::string rendererName = "software", only, session;
-    bool check = false;
+    bool check = false, rendererNamed = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) seconds = std::atof(argv[++i]);
         else if (!std::strcmp(argv[i], "--runs") && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
-        else if (!std::strcmp(argv[i], "--renderer") && i + 1 < argc) rendererName = argv[++i];
+        else if (!std::strcmp(argv[i], "--renderer") && i + 1 < argc) rendererName = argv[++i], rendererNamed = true;
         else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = argv[++i];
         else if (!std::strcmp(argv[i], "--session") && i + 1 < argc) session = argv[++i];
         else if (!std::strcmp(argv[i], "--check")) check = true;
@@ -437,7 +437,8 @@ int main(int argc, char** argv) {
     }
     engine::setAssetRoot(TOVALUNE_ASSETS);
     engine::setLogSink([](const std::string&) {});
-    if (g_callgrind) rendererName = "null";
+    // Under callgrind the null renderer unless one is named: --renderer software counts its drawing too.
+    if (g_callgrind && !rendererNamed) rendererName = "null";
     engine::NullRenderer null;
     std::unique_ptr<engine::SdlRenderer> real;
     engine::Renderer* renderer = &null;
