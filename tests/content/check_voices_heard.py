@@ -19,6 +19,7 @@ import subprocess
 import sys
 import tempfile
 import wave
+from concurrent.futures import ThreadPoolExecutor
 
 import numpy as np
 
@@ -72,10 +73,10 @@ def write_16k(samples, path, seed):
         w.writeframes(pcm.tobytes())
 
 
-def recognise(folder, names, extra_args):
+def recognise(folder, names, extra_args, tag):
     """Hypotheses of pocketsphinx_batch for the 16 kHz WAV files folder/<name>.wav."""
-    ctl = os.path.join(folder, "files.ctl")
-    hyp = os.path.join(folder, "heard.txt")
+    ctl = os.path.join(folder, "files_%s.ctl" % tag)
+    hyp = os.path.join(folder, "heard_%s.txt" % tag)
     with open(ctl, "w") as f:
         f.write("".join(n + "\n" for n in names))
     subprocess.run(["pocketsphinx_batch", "-adcin", "yes", "-cepdir", folder, "-cepext", ".wav",
@@ -114,10 +115,13 @@ def main():
             for seed in DITHER_SEEDS:
                 names.append("line%02d_%d" % (i, seed))
                 write_16k(sound, os.path.join(folder, names[-1] + ".wav"), seed)
-        free = recognise(folder, names, ["-lm", MODEL + "/en-us.lm.bin",
-                                         "-dict", MODEL + "/cmudict-en-us.dict"])
         gram, dic = grammar_files(folder, lines)
-        bound = recognise(folder, names, ["-jsgf", gram, "-dict", dic])
+        # The two runs are independent; side by side they take half the time on two cores.
+        with ThreadPoolExecutor(2) as pool:
+            free = pool.submit(recognise, folder, names, ["-lm", MODEL + "/en-us.lm.bin",
+                                                          "-dict", MODEL + "/cmudict-en-us.dict"], "lm")
+            bound = pool.submit(recognise, folder, names, ["-jsgf", gram, "-dict", dic], "grammar")
+            free, bound = free.result(), bound.result()
     mixer.close()
 
     errors = words = 0
