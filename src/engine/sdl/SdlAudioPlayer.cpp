@@ -34,6 +34,7 @@ struct SdlAudioPlayer::Impl {
     Mix_Music* music = nullptr;
     std::string musicPath;
     std::unordered_map<std::string, Mix_Chunk*> effects;  // null: missing or cannot play, skipped
+    size_t effectBytes = 0;                               // decoded samples of the kept effects
     std::unordered_set<std::string> badMusic;             // tracks that would not open or play
     std::vector<std::string> channelPaths;                // what each channel was last given
 };
@@ -124,11 +125,14 @@ double SdlAudioPlayer::musicPosition() const {
 
 void SdlAudioPlayer::playEffect(const std::string& path) {
     if (!_impl->open) return;
-    auto [it, isNew] = _impl->effects.try_emplace(path, nullptr);
-    if (isNew) {
+    auto it = _impl->effects.find(path);
+    if (it == _impl->effects.end()) {
         std::string problem;
-        it->second = loadEffect(path, problem);
-        if (!it->second) warnOnce("sound:" + path, "sound \"%s\" %s; it stays silent", path.c_str(), problem.c_str());
+        Mix_Chunk* chunk = loadEffect(path, problem);
+        if (!chunk) warnOnce("sound:" + path, "sound \"%s\" %s; it stays silent", path.c_str(), problem.c_str());
+        if (chunk) makeRoomForEffect(chunk->alen);
+        it = _impl->effects.emplace(path, chunk).first;
+        if (chunk) _impl->effectBytes += chunk->alen;
     }
     if (!it->second) return;
     int channel = Mix_PlayChannel(-1, it->second, 0);
@@ -139,11 +143,30 @@ void SdlAudioPlayer::playEffect(const std::string& path) {
     }
     if (channel < 0) {
         warnOnce("sound:" + path, "sound \"%s\" cannot be played: %s; it stays silent", path.c_str(), Mix_GetError());
+        _impl->effectBytes -= it->second->alen;
         Mix_FreeChunk(it->second);
         it->second = nullptr;
         return;
     }
     _impl->channelPaths[size_t(channel)] = path;
+}
+
+void SdlAudioPlayer::makeRoomForEffect(size_t bytes) {
+    if (_impl->effectBytes + bytes <= kEffectCacheBytes) return;
+    // Over the bound: every kept effect that is not sounding now goes (it is decoded again when
+    // next played). The game's own effects together stay far below it.
+    for (auto it = _impl->effects.begin(); it != _impl->effects.end();) {
+        Mix_Chunk* chunk = it->second;
+        bool sounding = false;
+        for (int c = 0; chunk && c < kChannels && !sounding; ++c) sounding = Mix_Playing(c) && Mix_GetChunk(c) == chunk;
+        if (!chunk || sounding) {
+            ++it;
+            continue;
+        }
+        _impl->effectBytes -= chunk->alen;
+        Mix_FreeChunk(chunk);
+        it = _impl->effects.erase(it);
+    }
 }
 
 void SdlAudioPlayer::stopAllEffects() {
@@ -160,5 +183,7 @@ bool SdlAudioPlayer::isEffectPlaying(const std::string& path) const {
 }
 
 size_t SdlAudioPlayer::cachedEffects() const { return _impl->effects.size(); }
+
+size_t SdlAudioPlayer::keptEffectBytes() const { return _impl->effectBytes; }
 
 }  // namespace engine

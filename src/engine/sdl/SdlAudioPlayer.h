@@ -35,10 +35,14 @@ public:
     // Effects sounding now, and whether one of them is `path`.
     int playingEffects() const;
     bool isEffectPlaying(const std::string& path) const;
-    // Decoded effects kept for reuse (missing files count too: they are not looked up again).
+    // Decoded effects kept for reuse (missing files count too: they are not looked up again), at
+    // most kEffectCacheBytes of samples.
     size_t cachedEffects() const;
+    size_t keptEffectBytes() const;
 
 private:
+    // Frees kept effects that are not sounding when keeping `bytes` more would pass kEffectCacheBytes.
+    void makeRoomForEffect(size_t bytes);
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

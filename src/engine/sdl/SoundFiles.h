@@ -11,6 +11,9 @@ namespace engine {
 
 // About 90 s of stereo at 44.1 kHz: voice lines are effects too, and may grow.
 constexpr size_t kMaxEffectBytes = 16 * 1024 * 1024;
+// All decoded effects kept at once, at most (the game's own sounds are 35 MB even if every one
+// of them, music too, were played as an effect).
+constexpr size_t kEffectCacheBytes = 64 * 1024 * 1024;
 
 // The effect at game path `path` decoded for the open device, or null with what is wrong in
 // `problem` ("is not a regular file", "would decode to more than 16 MB" ...).

@@ -296,3 +296,45 @@ TEST_F(BadMedia, BrokenPicturesOnThePreloadersThreadArePlaceholders) {
 }
 
 }  // namespace
+
+namespace {
+
+// Many long effects, as a disk of swapped files could hold: each plays, and the decoded effects
+// kept for reuse stay within their bound; the process's peak (in a child, whose peak is its own)
+// only guards against a runaway, since the allocator keeps freed memory about.
+TEST_F(BadMedia, KeptEffectsStayWithinTheirBound) {
+    // 60 s of 8-bit mono at 8 kHz: 480 KB of file, 10.6 MB once decoded for the device.
+    const std::string minute = wav(8000, 1, 8, 60);
+    for (int i = 0; i < 12; ++i) put("voice" + std::to_string(i) + ".wav", minute);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine::SdlAudioPlayer player;
+        rusage before{}, after{};
+        ::getrusage(RUSAGE_SELF, &before);
+        for (int round = 0; round < 2; ++round)
+            for (int i = 0; i < 12; ++i) {
+                player.stopAllEffects();
+                player.playEffect("voice" + std::to_string(i) + ".wav");
+                if (player.playingEffects() != 1) ::_exit(3);
+                if (player.keptEffectBytes() > engine::kEffectCacheBytes) ::_exit(4);
+            }
+        ::getrusage(RUSAGE_SELF, &after);
+        // (Where the machine has no sound card, the player says so: that warning is not about them.)
+        for (const auto& w : warnings)
+            if (w.find("voice") != std::string::npos) ::_exit(5);
+#if defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer holds freed memory back for a while: the peak says nothing here.
+        ::_exit(0);
+#endif
+        ::_exit(after.ru_maxrss - before.ru_maxrss > 4 * long(engine::kEffectCacheBytes / 1024) ? 6 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
+    const char* why[] = {"", "", "", "an effect did not play", "the kept effects passed their bound", "a warning",
+                         "the process grew by more than four times the bound"};
+    EXPECT_EQ(WEXITSTATUS(status), 0) << why[std::min(WEXITSTATUS(status), 6)];
+}
+
+}  // namespace
