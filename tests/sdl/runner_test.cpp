@@ -1,5 +1,7 @@
 // The headless runner: a script drives a fixture scene drawn by the offscreen renderer, the
 // trace and tree lines come out as documented; and the game binary's command line.
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -107,6 +109,27 @@ TEST_F(RunnerTest, ABadLineStopsTheRunNamingItsNumber) {
     EXPECT_EQ(run("wait 0.1\n\n# fine so far\ntap 10\necho never\n", &errors), 2);
     EXPECT_EQ(errors, "script line 4: expected: tap X Y\n");
     EXPECT_EQ(trace.back(), "0.000 scene FixtureLayer");
+}
+
+TEST_F(RunnerTest, WithoutAShotsFolderAShotWritesNothingAndSaysSoOnce) {
+    // A benchmark or a tool that plays a test's script without --shots must not litter the
+    // folder it runs in with screenshots.
+    engine::resetWarnings();
+    std::vector<std::string> logged;
+    engine::setLogSink([&](const std::string& l) { logged.push_back(l); });
+    test::TempFolder cwd{"no-shots"};
+    auto before = std::filesystem::current_path();
+    std::filesystem::current_path(cwd.path);
+    engine::HeadlessRunner plain{f.stage, app};
+    std::istringstream in("shot one\nshot two\n");
+    std::ostringstream err;
+    EXPECT_EQ(plain.run(in, err), 0);
+    std::filesystem::current_path(before);
+    engine::setLogSink({});
+    EXPECT_TRUE(std::filesystem::is_empty(cwd.path));
+    EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+                            [](const std::string& l) { return l.find("no --shots folder") != std::string::npos; }),
+              1);
 }
 
 // The game binary.

@@ -110,7 +110,9 @@ void HeadlessRunner::execute(const ScriptCommand& c) {
         case ScriptCommand::Background: _app.onBackground(); break;
         case ScriptCommand::Foreground: _app.onForeground(); break;
         case ScriptCommand::Shot:
-            if (!_stage.renderer() || !_stage.renderer()->screenshot(_shots + "/" + c.text + ".png"))
+            if (_shots.empty())
+                warnOnce("headless.shots", "screenshots are not written: no --shots folder was given");
+            else if (!_stage.renderer() || !_stage.renderer()->screenshot(_shots + "/" + c.text + ".png"))
                 warn("screenshot %s was not written", c.text.c_str());
             break;
         case ScriptCommand::Tree:

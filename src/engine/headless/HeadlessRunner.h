@@ -31,7 +31,7 @@ public:
 private:
     Stage& _stage;
     Application& _app;
-    std::string _shots = ".";
+    std::string _shots;  // empty: no folder was given, so `shot` lines write nothing
     std::function<void()> _afterLine;
     bool _quit = false;
     int _nextTouchId = 1;
