@@ -10,7 +10,7 @@ TEST="
   libgtest-dev googletest
   libsfml-dev
   openjdk-17-jdk-headless
-  xvfb xdotool
+  xvfb xdotool x11-utils
   valgrind
   python3 python3-cairo
   desktop-file-utils appstream dpkg-dev file

@@ -48,7 +48,10 @@ struct DesktopWindowTest : ::testing::Test {
         args.insert(args.end(), extra.begin(), extra.end());
         game = std::make_unique<test::Process>(args, x.gameEnvironment());
         window = x.findWindow("Tovalune", 60);
-        ASSERT_FALSE(window.empty()) << "no window titled \"Tovalune\"; game said: " << game->err;
+        if (window.empty()) {
+            int code = game->wait(1);
+            FAIL() << "no window titled \"Tovalune\"; the game's status " << code << ", its trace: " << trace();
+        }
     }
     // Ends the game with SIGTERM; it must end as "Yes" does: status 0, the trace's "end".
     void stop() {
@@ -80,7 +83,7 @@ struct DesktopWindowTest : ::testing::Test {
 };
 
 TEST_F(DesktopWindowTest, TheWindowIsTheGamesTheSoundKeySwitchesAndTheCloseButtonEndsAsYes) {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     // The icon comes a moment after the window (and its title) appears.
     std::string props;
     EXPECT_TRUE(waitFor([&] {
@@ -111,7 +114,7 @@ TEST_F(DesktopWindowTest, TheWindowIsTheGamesTheSoundKeySwitchesAndTheCloseButto
 }
 
 TEST_F(DesktopWindowTest, FullscreenCoversTheScreenWithoutAWindowManagerAndSizeAndFullscreenAreRemembered) {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_TRUE(becomes("800x480")) << geometry();
     key("F11");
     ASSERT_TRUE(becomes("1280x800")) << geometry();
@@ -127,21 +130,21 @@ TEST_F(DesktopWindowTest, FullscreenCoversTheScreenWithoutAWindowManagerAndSizeA
     EXPECT_EQ(readFile(dir.file("settings.txt")).find("1000"), std::string::npos) << "the store keeps only the game's keys";
 
     // Next time: the same size; left in fullscreen, the window size is still the one remembered.
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_TRUE(becomes("1000x600")) << geometry();
     key("F11");
     EXPECT_TRUE(becomes("1280x800")) << geometry();
     stop();
     EXPECT_EQ(readFile(dir.file("window.txt")), "tovalune-window 1\nsize 1000 600\nfullscreen 1\n");
 
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_TRUE(becomes("1280x800")) << geometry();
     key("F11");
     EXPECT_TRUE(becomes("1000x600")) << geometry();
     stop();
 
     // --size wins over what was remembered.
-    start({"--size", "900x500"});
+    ASSERT_NO_FATAL_FAILURE(start({"--size", "900x500"}));
     EXPECT_TRUE(becomes("900x500")) << geometry();
     stop();
 }

@@ -8,7 +8,8 @@ using test::readFile;
 using test::waitFor;
 
 TEST(WindowTest, AClickArrivesAsATouchAtItsDesignPointThroughTheLetterbox) {
-    if (!test::onPath("Xvfb") || !test::onPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool (Debian: xvfb, xdotool)";
+    if (!test::onPath("Xvfb") || !test::onPath("xdotool") || !test::onPath("xprop"))
+        GTEST_SKIP() << "needs Xvfb, xdotool and xprop (Debian: xvfb, xdotool, x11-utils)";
     test::TempFolder dir("window");
     test::VirtualDisplay x;
     ASSERT_TRUE(x.start()) << "Xvfb did not start";

@@ -32,17 +32,21 @@ inline bool waitFor(const std::function<bool()>& done, double seconds) {
     return true;
 }
 
-// An X server of 1280 x 800 on a display it picks itself, so that two runs never share one.
+// An X server of 1280 x 800 on a display it picks itself, so that two runs never share one. It
+// does not reset when its last client goes (-noreset): while resetting it refuses connections,
+// and a test that starts the game again would meet that.
 struct VirtualDisplay {
     std::unique_ptr<Process> xvfb;
     std::string display;
 
     bool start() {
         xvfb = std::make_unique<Process>(
-            std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+            std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+                                     "-noreset"});
         if (!xvfb->waitForOutput("\n", 20)) return false;
         display = ":" + xvfb->out.substr(0, xvfb->out.find('\n'));
-        return true;
+        // Taking connections, as a client sees it.
+        return waitFor([&] { return tool({"xprop", "-root", "-len", "0", "_NET_SUPPORTING_WM_CHECK"}) == 0; }, 20);
     }
     ~VirtualDisplay() {
         if (!xvfb) return;
