@@ -131,7 +131,11 @@ TEST_F(SettingsRobust, BadFilesGiveDefaultsOneWarningAndAGoodFileAtTheNextFlush)
         {"binary noise", noise},
         {"binary noise after a good header", "tovalune-settings 1\n" + noise},
         {"the header alone", "tovalune-settings 1\n"},
-        {"another version", sealed({"int NUMSCEBE 3"}).replace(18, 1, "2")},
+        {"another version", [] {
+             std::string file = sealed({"int NUMSCEBE 3"});
+             file[18] = '2';  // the header's version (not replace(): GCC 12 -O3 warns falsely there)
+             return file;
+         }()},
         {"a key twice", sealed({"int NUMSCEBE 3", "int NUMSCEBE 4"})},
         {"a key twice as two types", sealed({"int NUMSCEBE 3", "bool NUMSCEBE 1"})},
         {"a line after the end line", sealed({"int NUMSCEBE 3"}) + "int NUMSCEBE 4\n"},

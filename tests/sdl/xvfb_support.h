@@ -44,7 +44,10 @@ struct VirtualDisplay {
             std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp",
                                      "-noreset"});
         if (!xvfb->waitForOutput("\n", 20)) return false;
-        display = ":" + xvfb->out.substr(0, xvfb->out.find('\n'));
+        // Through a stream: GCC 12 at -O3 warns falsely (-Wrestrict) on ":" + the number's string.
+        std::ostringstream name;
+        name << ':' << std::stoi(xvfb->out);
+        display = name.str();
         // Taking connections, as a client sees it.
         return waitFor([&] { return tool({"xprop", "-root", "-len", "0", "_NET_SUPPORTING_WM_CHECK"}) == 0; }, 20);
     }
