@@ -1,14 +1,14 @@
-"""The fruit shop: an outdoor stall with eight slanting fruit troughs, and the
+"""The fruit shop: an outdoor stall with eight tiers of steps for the fruits, and the
 32 fruits "mapplay2/item_1.png" to "item_32.png".
 
 The game places every fruit by its centre at a fixed point.  Those points
 lie on eight rows that fall to the right (y + 0.4 x about constant along a
-row), so each row gets a trough whose top surface runs under the fruits'
-bottoms.  Each group of items is one fruit; items 27 and 28 are the same
+row), so each row gets a tier of steps, seen from the front, with one flat
+step under each fruit's foot.  Each group of items is one fruit; items 27 and 28 are the same
 kiwi, whole on the shelf (27) and cut open where it is carried (28).
 
 Pieces (bottom-left corners in design points): ban1 the stall's back and
-awning, ban2 the troughs (both at (0, 60), behind the fruits); ban5 at (0, 0)
+awning, ban2 the tiers (both at (0, 60), behind the fruits); ban5 at (0, 0)
 and ban4 at (125, 0) the stall's front counter (in front of the fruits, under
 their feet); ban3 at the right edge, drawn over Mommy.
 """
@@ -16,7 +16,7 @@ their feet); ban3 at the right edge, drawn over Mommy.
 import math
 
 import style as S
-from gen_shop_kit import Piece, rpoly_d, poly, lin, ground
+from gen_shop_kit import Piece, rpoly_d, poly, lin, ground, board
 
 W, H = 800, 480
 
@@ -74,7 +74,6 @@ ROWS = [
     [27, 28, 29, 30],
     [31, 32],
 ]
-SLOPE = 0.4
 
 
 def hl(cx, cy, rx, ry, angle=-30, op=0.55):
@@ -276,71 +275,77 @@ def fruit_svg(n):
 
 # -------------------------------------------------------------------- stall
 
+# The stall is seen straight from the front, like every other shop's shelves: each row of
+# fruits stands on a tier of little steps, one flat wooden step under every fruit (the rows
+# fall to the right, so each tier is a staircase going down to the right). The tiers stand
+# back to front, each one reaching down behind the counter, so a row in front hides the
+# lower part of the row behind it.
+
+TIER = ["#f39c5a", "#7cc6e8", "#f6c744", "#9ad36a", "#f28cae", "#f39c5a", "#7cc6e8", "#f6c744"]
+STEP_WOOD = "#dcae74"
+STEP_BOARD = 7
+TIER_FOOT = 70  # well under the counter's top, so no tier's foot is ever seen
+
+
 def bottoms(n):
     cx, cy = POS[n]
     return cx, cy - size(n)[1] / 2.0 + 2
 
 
-def row_geometry(row):
-    """(u_low, u_high, x0, x1): the band of u = y + SLOPE x under the row's
-    fruits, and its x extent."""
-    us = []
-    x0, x1 = 1e9, -1e9
-    for n in row:
-        cx, b = bottoms(n)
-        w = size(n)[0]
-        for fx in (-0.35, 0, 0.35):
-            us.append(b + SLOPE * (cx + fx * w))
-        x0 = min(x0, cx - w / 2.0 + 4)
-        x1 = max(x1, cx + w / 2.0 - 4)
-    return min(us) - 6, max(us) + 9, x0 - 10, x1 + 10
+def steps(row):
+    """(x0, x1, top) of every step of a row, left to right: each step's top is its fruit's
+    foot; where two fruits meet, the higher step reaches under all of its own fruit."""
+    fruits = sorted(row, key=lambda n: POS[n][0])
+    tops = [bottoms(n)[1] for n in fruits]
+    cxs = [POS[n][0] for n in fruits]
+    half = [size(n)[0] * 0.42 for n in fruits]
+    cuts = []
+    for i in range(len(fruits) - 1):
+        if tops[i] >= tops[i + 1]:
+            cut = cxs[i] + half[i]
+        else:
+            cut = cxs[i + 1] - half[i + 1]
+        cuts.append(min(max(cut, cxs[i] + 4), cxs[i + 1] - 4))
+    starts = [cxs[0] - half[0] - 6] + cuts
+    ends = cuts + [cxs[-1] + half[-1] + 6]
+    return list(zip(starts, ends, tops))
 
 
-TROUGH = ["#f39c5a", "#7cc6e8", "#f6c744", "#9ad36a", "#f28cae", "#f39c5a", "#7cc6e8", "#f6c744"]
-FACE = 14
-
-
-def trough_pts(pc, u0, u1, x0, x1, dy=0):
-    def P(x, u):
-        return (pc.x(x), pc.y(u - SLOPE * x + dy))
-    return P
+def tier_outline(pc, st):
+    """The tier's front seen from the front: along the step tops, down the risers, and
+    along the foot."""
+    pts = []
+    for x0, x1, top in st:
+        pts += [(pc.x(x0), pc.y(top)), (pc.x(x1), pc.y(top))]
+    pts += [(pc.x(st[-1][1]), pc.y(TIER_FOOT)), (pc.x(st[0][0]), pc.y(TIER_FOOT))]
+    return pts
 
 
 def ban2():
-    """The troughs, back to front: a top surface band and a painted front."""
+    """The tiers, back to front: a painted front under each row and a wooden step board
+    under each fruit."""
     pc = Piece(460, 300, 0, 60)
     s = pc.svg
     for i, row in enumerate(ROWS):
-        u0, u1, x0, x1 = row_geometry(row)
-        P = trough_pts(pc, u0, u1, x0, x1)
-        top = [P(x0, u1), P(x1, u1), P(x1, u0), P(x0, u0)]
-        front = [P(x0, u0), P(x1, u0), (pc.x(x1), pc.y(u0 - SLOPE * x1) + FACE), (pc.x(x0), pc.y(u0 - SLOPE * x0) + FACE)]
-        c = TROUGH[i]
-        pc.add(S.path(rpoly_d(front, 3), lin(s, c, 0.1, 0.2), stroke=S.outline_of(c), width=2.2))
-        pc.add(S.path(rpoly_d(top, 3), s.vertical("#f3dcb4", "#e2bf8c"), stroke="#b98a55", width=2))
-        # a slat line on the front
-        a, b = front[0], front[1]
-        pc.add('<path d="M%.1f %.1f L%.1f %.1f" stroke="#ffffff" stroke-opacity="0.45" stroke-width="2" '
-               'stroke-linecap="round"/>' % (a[0] + 4, a[1] + 4, b[0] - 4, b[1] + 4))
+        st = steps(row)
+        c = TIER[i]
+        pc.add(S.path(rpoly_d(tier_outline(pc, st), 3), lin(s, c, 0.15, 0.2), stroke=S.outline_of(c), width=2.2))
+        for x0, x1, top in st:
+            pc.add(*board(pc, x0, x1, top, STEP_BOARD, STEP_WOOD, lip=1))
+            # one soft painted stripe across the step's front
+            pc.add('<path d="M%.1f %.1f H%.1f" stroke="#ffffff" stroke-opacity="0.35" stroke-width="2.5" '
+                   'stroke-linecap="round"/>' % (pc.x(x0) + 6, pc.y(top) + STEP_BOARD + 8, pc.x(x1) - 6))
     return pc.text()
 
 
 def ban1():
-    """The stall behind the troughs: a back board under every row down to the
-    counter, two posts and a striped awning."""
+    """The stall behind the tiers: two posts and a striped awning."""
     pc = Piece(470, 420, 0, 60)
     s = pc.svg
     wood = "#c98a4b"
-    # posts
     for x in (4, 440):
         pc.add(S.path(S.rounded_rect_d(x, pc.y(400), 16, 400 - 60 + 4, 5), lin(s, wood, 0.2, 0.25, False),
                       stroke=S.outline_of(wood), width=2.2))
-    # the body under the rows: one block per row, back to front
-    for i, row in enumerate(ROWS):
-        u0, u1, x0, x1 = row_geometry(row)
-        pts = [(pc.x(x0), pc.y(u1 - SLOPE * x0)), (pc.x(x1), pc.y(u1 - SLOPE * x1)),
-               (pc.x(x1), pc.y(60) + 4), (pc.x(x0), pc.y(60) + 4)]
-        pc.add(S.path(rpoly_d(pts, 4), lin(s, "#d8a46a", 0.1, 0.25), stroke="#a8733f", width=2))
     # awning
     y0 = pc.y(450)
     for i, x in enumerate(range(0, 460, 46)):
