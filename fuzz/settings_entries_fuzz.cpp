@@ -21,24 +21,10 @@ std::string scratchFile() {
     return std::string(shm) + "/tovalune-fuzz-entries-" + std::to_string(::getpid()) + ".txt";
 }
 
-uint32_t crc32(const std::string& data) {
-    uint32_t crc = 0xffffffffu;
-    for (unsigned char ch : data) {
-        crc ^= ch;
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 // The header, `entries` (made to end with a line end) and a right end line.
 std::string sealed(std::string entries) {
     if (!entries.empty() && entries.back() != '\n') entries += '\n';
-    size_t lines = 0;
-    for (char c : entries) lines += c == '\n';
-    std::string body = "tovalune-settings 1\n" + entries;
-    char end[64];
-    std::snprintf(end, sizeof end, "end %zu %08x\n", lines, crc32(body));
-    return body + end;
+    return engine::Settings::sealed(entries);
 }
 
 bool write(const std::string& file, const std::string& text) {

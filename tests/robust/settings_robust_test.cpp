@@ -24,22 +24,11 @@ namespace {
 
 const char* const kKeys[] = {"musicstaticesss", "NUMSCEBE", "state", "idao", "idvay", "idquan", "idgiay", "idtui"};
 
-uint32_t crc32(const std::string& data) {
-    uint32_t crc = 0xffffffffu;
-    for (unsigned char ch : data) {
-        crc ^= ch;
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 // A file the store would accept but for its entry lines: the count and checksum are right.
 std::string sealed(const std::vector<std::string>& entries) {
-    std::string body = "tovalune-settings 1\n";
-    for (auto& e : entries) body += e + "\n";
-    char end[64];
-    std::snprintf(end, sizeof end, "end %zu %08x\n", entries.size(), crc32(body));
-    return body + end;
+    std::string lines;
+    for (auto& e : entries) lines += e + "\n";
+    return engine::Settings::sealed(lines);
 }
 
 struct SettingsRobust : ::testing::Test {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "engine/store/Settings.h"
 
 #include <charconv>
@@ -116,10 +117,15 @@ void Settings::setBool(const std::string& key, bool value) {
     Trace::emit("settings " + key + "=" + (value ? "1" : "0"));
 }
 
+std::string Settings::sealed(const std::string& entryLines) {
+    const std::string body = std::string(kHeader) + "\n" + entryLines;
+    return body + endLine(size_t(std::count(entryLines.begin(), entryLines.end(), '\n')), body);
+}
+
 std::string Settings::serialize() const {
-    std::string body = std::string(kHeader) + "\n";
-    for (auto& [key, v] : _values) body += (v.isBool ? "bool " : "int ") + key + " " + std::to_string(v.value) + "\n";
-    return body + endLine(_values.size(), body);
+    std::string lines;
+    for (auto& [key, v] : _values) lines += (v.isBool ? "bool " : "int ") + key + " " + std::to_string(v.value) + "\n";
+    return sealed(lines);
 }
 
 bool Settings::flush() {

@@ -33,6 +33,9 @@ public:
     bool flush();
     // Called after each flush that wrote the file (a browser page then saves it in its storage).
     void setOnFlushed(std::function<void()> onFlushed) { _onFlushed = std::move(onFlushed); }
+    // A whole settings file around `entryLines` (each ending in a line end): the header, the
+    // lines, and the end line with their count and checksum.
+    static std::string sealed(const std::string& entryLines);
 
 private:
     struct Value {
