@@ -41,12 +41,15 @@ struct DesktopWindowTest : ::testing::Test {
             GTEST_SKIP() << "needs Xvfb, xdotool and xprop (Debian: xvfb, xdotool, x11-utils)";
         ASSERT_TRUE(x.start()) << "Xvfb did not start";
     }
+    std::vector<std::string> moreEnvironment;  // added to the display's for every start
     std::string trace() const { return readFile(dir.file("trace.txt")); }
     void start(std::vector<std::string> extra = {}) {
         std::vector<std::string> args = {TOVALUNE_BINARY, "--assets", TOVALUNE_ASSETS, "--settings",
                                          dir.file("settings.txt"), "--trace", dir.file("trace.txt")};
         args.insert(args.end(), extra.begin(), extra.end());
-        game = std::make_unique<test::Process>(args, x.gameEnvironment());
+        std::vector<std::string> environment = x.gameEnvironment();
+        environment.insert(environment.end(), moreEnvironment.begin(), moreEnvironment.end());
+        game = std::make_unique<test::Process>(args, environment);
         window = x.findWindow("Tovalune", 60);
         if (window.empty()) {
             int code = game->wait(1);
@@ -114,6 +117,11 @@ TEST_F(DesktopWindowTest, TheWindowIsTheGamesTheSoundKeySwitchesAndTheCloseButto
 }
 
 TEST_F(DesktopWindowTest, FullscreenCoversTheScreenWithoutAWindowManagerAndSizeAndFullscreenAreRemembered) {
+    // In a sanitizer build, the leak checker's own thread that stops the game's threads at exit
+    // crashed in about one run in seven after a full-screen switch under load (SDL, X and Mesa
+    // threads still winding down). Address and undefined-behaviour checks stay on; the leak check
+    // of a windowed game is the other window tests'.
+    moreEnvironment.push_back("ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");
     ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_TRUE(becomes("800x480")) << geometry();
     key("F11");
