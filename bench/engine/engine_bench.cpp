@@ -7,27 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "FlatReference.h"
 #include "engine/action/Action.h"
 #include "engine/fx/ParticleEmitter.h"
 #include "engine/scene/Picture.h"
 #include "engine/stage/Stage.h"
-
-namespace {
-bool g_counting = false;
-long g_allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace engine;
 
@@ -96,16 +83,16 @@ Result measure(bool pictures, int frames) {
     const double dt = 1.0 / 60;
     // Warm up: emitters fill to their capacity, buffers reach their size.
     for (int i = 0; i < 60 * 5; ++i) stage.frame(dt);
-    g_allocations = 0;
-    g_counting = true;
+    const long before = bench::allocationCount();
+    bench::countAllocations(true);
     CALLGRIND_START_INSTRUMENTATION;
     auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) stage.frame(dt);
     auto t1 = std::chrono::steady_clock::now();
     CALLGRIND_STOP_INSTRUMENTATION;
-    g_counting = false;
+    bench::countAllocations(false);
     double ns = std::chrono::duration<double, std::nano>(t1 - t0).count() / frames;
-    return {ns, g_allocations, renderer.lastQuads};
+    return {ns, bench::allocationCount() - before, renderer.lastQuads};
 }
 
 }  // namespace

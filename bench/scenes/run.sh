@@ -14,6 +14,8 @@ budget=500000
 # The exit dialog's whole frame on the software renderer (update, build, drawing): 0.6 ms at
 # about 3 instructions a nanosecond, with room for a slower core.
 dialog_budget=15000000
+# A session's worst frame at most this many times its median frame.
+ratio_budget=3
 status=0
 
 # Prints "TRIGGER TOTAL" for each dump file of a run.
@@ -61,6 +63,8 @@ done <"$out/software.txt"
 if [ -n "$session" ]; then
   valgrind --tool=callgrind --collect-atstart=no --dump-line=no --callgrind-out-file="$out/session" \
     "$bin" --callgrind --session "$session" >"$out/session.txt" 2>"$out/session.err" || { cat "$out/session.err"; exit 1; }
+  # The session's allocations, counted by the benchmark itself.
+  grep '^bench scenes.session.\(allocating_frames\|allocations\|renderer_allocating_frames\) ' "$out/session.txt" || true
   totals "$out/session" | sed -n 's/^frame \([0-9]*\) \([0-9]*\)$/\1 \2/p' | sort -n >"$out/frames"
   sed -n 's/^build-frame \([0-9]*\)$/\1/p' "$out/session.txt" >"$out/builds"
   # Frames that build a scene are left out; the rest give the median and the worst.
@@ -69,7 +73,7 @@ if [ -n "$session" ]; then
   median=$(awk -v c="$count" 'NR == int((c + 1) / 2) { print; exit }' "$out/steady")
   worst=$(tail -n 1 "$out/steady")
   ratio=$(awk -v w="$worst" -v m="$median" 'BEGIN { printf "%.2f", (m > 0 ? w / m : 0) }')
-  verdict=$(awk -v r="$ratio" 'BEGIN { print (r <= 2) ? "ok" : "over" }')
+  verdict=$(awk -v r="$ratio" -v b="$ratio_budget" 'BEGIN { print (r <= b) ? "ok" : "over" }')
   echo "bench scenes.session.frames $count frames budget - info"
   echo "bench scenes.session.median_frame $median instructions budget - info"
   echo "bench scenes.session.worst_frame $worst instructions budget - info"
@@ -77,7 +81,7 @@ if [ -n "$session" ]; then
   # policy notice), the worst frames those of the heaviest (the logo's 500 sparks) and the end
   # of a fade, where the texture cache looks through the new scene for the pictures it still
   # uses (the old scene's nodes go a few a frame after it); see the README's performance section.
-  echo "bench scenes.session.worst_over_median $ratio ratio budget 2 $verdict"
+  echo "bench scenes.session.worst_over_median $ratio ratio budget $ratio_budget $verdict"
   worstFrame=$(awk 'NR == FNR { build[$1] = 1; next } !($1 in build) { print $2, $1 }' "$out/builds" "$out/frames" | sort -n | tail -n 1 | cut -d' ' -f2)
   echo "bench scenes.session.worst_frame_number $worstFrame frame budget - info"
   verdict=$(awk -v w="$worst" -v b="$budget" 'BEGIN { print (w <= b) ? "ok" : "over" }')

@@ -2,27 +2,28 @@
 // default) or until it hands over. Per frame it times the engine's update (actions, timers,
 // input), the draw-list build and the renderer (SDL's software renderer, the engine's own GL
 // path or SDL's GLES2 renderer offscreen, or the null one; the draw calls of each frame too), and
-// counts the heap allocations of the frame; it prints p50 and p99 per scene. Each scene is then
-// played again with a few taps and drags (TouchScript.cpp), and the allocations of the frames
-// with a touch and of the frames after them are counted apart.
+// counts the heap allocations of the frame (bench/allocations); it prints p50 and p99 per scene.
+// Each scene is then played again with a few taps and drags (TouchScript.cpp), and the
+// allocations of the frames with a touch and of the frames after them are counted apart. Every
+// frame after a scene's first second must allocate nothing, except one that writes the settings
+// file; what the real renderer allocates inside (SDL's own) is told apart and not held to that.
 //
 //   bench_scenes [--seconds S] [--runs N] [--renderer software|gl|gles2|null] [--only NAME] [--check] [--shots DIR]
 //   bench_scenes --session SCRIPT [--renderer software|gl|gles2|null] [--check]
 //   bench_scenes --callgrind [--session SCRIPT] ...   (under valgrind --tool=callgrind; see run.sh)
 //
 // --session plays the whole game from launch with a headless script and compares the worst
-// frame with the median, leaving out the frames in which a scene is built. --check makes
+// frame with the median, leaving out the frames in which a scene is built, and counts the
+// allocations of its frames after each scene's first second as above. --check makes
 // allocations in more than a tenth of a scene's steady frames an exit code 1 (an allocating
 // hot path). --shots writes DIR/NAME-Ts.png of each scene at 1, 5 and 10 seconds (the first run's),
 // to compare what two versions of the renderer draw.
 // Under --callgrind only the frames are counted: the instructions of each scene are dumped as
 // "scene NAME", of each session frame as "frame N", and the script divides.
-#include <execinfo.h>
 #include <unistd.h>
 #include <valgrind/callgrind.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +31,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,41 +44,8 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/stage/Stage.h"
 #include "scenes/front/DialogScene.h"
+#include "AllocationCounter.h"
 #include "TouchScript.h"
-
-// Allocations are counted on the main thread only: a worker's are not the frame's. With
-// TOVALUNE_ALLOC_BACKTRACE=N the first N counted allocations of each frame of a scene's touch
-// run print a backtrace to stderr (pipe it through c++filt): where a touch frame allocates.
-namespace {
-thread_local bool t_counting = false;
-thread_local bool t_inBacktrace = false;
-std::atomic<long> g_allocations{0};
-int g_backtracesPerFrame = 0;
-bool g_tracing = false;  // set around the frames whose allocations are traced
-long g_frameStartAllocations = 0;
-
-void printBacktrace(std::size_t n) {
-    t_inBacktrace = true;
-    char line[64];
-    int len = std::snprintf(line, sizeof line, "allocation of %zu bytes:\n", n);
-    if (len > 0) (void)!::write(2, line, size_t(len));
-    void* frames[24];
-    int depth = ::backtrace(frames, 24);
-    ::backtrace_symbols_fd(frames + 1, depth - 1, 2);
-    t_inBacktrace = false;
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (t_counting && !t_inBacktrace) {
-        long before = g_allocations.fetch_add(1, std::memory_order_relaxed);
-        if (g_tracing && before - g_frameStartAllocations < g_backtracesPerFrame) printBacktrace(n);
-    }
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -95,6 +62,9 @@ constexpr double kShopDrawCallBudget = 8;
 constexpr int kSettleFrames = 60;
 
 bool g_callgrind = false;
+// With TOVALUNE_ALLOC_BACKTRACE=N the first N counted allocations of each counted frame of a
+// scene's touch run, or of a session, print a backtrace to stderr: where a frame allocates.
+int g_backtracesPerFrame = 0;
 std::string g_shots;
 constexpr int kShotFrames[] = {60, 300, 600};
 
@@ -115,7 +85,9 @@ public:
     Vec2 targetToDesign(Vec2 pixel) const override { return _inner.targetToDesign(pixel); }
     void render(const engine::DrawList& list, const engine::TextureCache& textures, float fade) override {
         _renderStart = Clock::now();
+        const long allocations = bench::allocationCount();
         _inner.render(list, textures, fade);
+        _renderAllocations += bench::allocationCount() - allocations;
         _renderEnd = Clock::now();
         ++_frames;
         if (_afterRender) _afterRender();
@@ -142,6 +114,8 @@ public:
     double renderMs() const { return ms(_renderStart, _renderEnd); }
     Clock::time_point renderEnd() const { return _renderEnd; }
     long frames() const { return _frames; }
+    // The heap allocations counted inside the real renderer (SDL's own among them) so far.
+    long renderAllocations() const { return _renderAllocations; }
 
 private:
     engine::Renderer& _inner;
@@ -149,6 +123,7 @@ private:
     mutable Clock::time_point _listStart;
     Clock::time_point _frameStart, _renderStart, _renderEnd;
     long _frames = 0;
+    long _renderAllocations = 0;
     std::function<void()> _afterRender;
 };
 
@@ -161,10 +136,12 @@ struct Game {
         stage.settings().open(settingsFile.string());
         stage.setRenderer(&timing);
         stage.random().seed(7);
+        stage.settings().setOnFlushed([this] { ++settingsWrites; });
         engine::Trace::setTime(0);
     }
     ~Game() { std::filesystem::remove(settingsFile); }
     std::filesystem::path settingsFile;
+    long settingsWrites = 0;  // times the settings file was written
     TimingRenderer timing;
     engine::Stage stage;
     GameApp app;
@@ -185,17 +162,28 @@ constexpr SceneCase kScenes[] = {
     {"cosmetics", SceneId::MapPlay4, false, true},
 };
 
+// The frames that allocated and what they allocated together.
+struct Allocating {
+    long frames = 0, allocations = 0;
+    void add(long n) {
+        if (n <= 0) return;
+        ++frames;
+        allocations += n;
+    }
+};
+
 struct FrameFigures {
     std::vector<double> update, build, updateBuild, render;
     std::vector<double> drawCalls;  // of the steady frames
-    long steadyAllocatingFrames = 0;
-    long steadyAllocations = 0;
     int frames = 0;
     double firstFrameMs = 0;
-    // A run with the scene's touches: the frames with a touch event, and the others after the
-    // settling second (where what a touch started goes on: a flight ending, a voice, a burst).
-    long touchFrames = 0, touchAllocatingFrames = 0, touchAllocations = 0;
-    long afterAllocatingFrames = 0, afterAllocations = 0;
+    // The heap allocations of the frames after the settling second, leaving out those that write
+    // the settings file. A run with the scene's touches counts the frames with a touch event
+    // apart from the others (where what a touch started goes on: a flight ending, a voice, a burst).
+    Allocating untouched, touch, afterTouch;
+    Allocating rendering;  // inside the real renderer
+    long touchFrames = 0;
+    long settingsWriteFrames = 0;
 };
 
 double percentile(std::vector<double> v, double p) {
@@ -240,19 +228,24 @@ FrameFigures runScene(const SceneCase& c, engine::Renderer& inner, double second
         if (game.stage.runningScene() != scene || game.stage.isFading()) break;
         const bool steady = i >= kSettleFrames;
         game.timing.startFrame();
-        const long before = g_allocations.load();
-        g_frameStartAllocations = before;
-        g_tracing = touches && steady && g_backtracesPerFrame > 0;
-        if (g_tracing) std::fprintf(stderr, "-- %s frame %d\n", c.name, i);
-        t_counting = steady;
+        const long before = bench::allocationCount();
+        const long renderBefore = game.timing.renderAllocations();
+        const long writesBefore = game.settingsWrites;
+        const bool trace = touches && steady && g_backtracesPerFrame > 0;
+        if (trace) std::fprintf(stderr, "-- %s frame %d\n", c.name, i);
+        bench::traceAllocations(trace ? g_backtracesPerFrame : 0);
+        bench::markAllocationFrame();
+        bench::countAllocations(steady);
         // The touch events are queued inside the count: queueing them is part of the frame's input.
         const bool input = player.beforeFrame(i);
         if (collect) CALLGRIND_TOGGLE_COLLECT;
         game.runner.oneFrame();
         if (collect) CALLGRIND_TOGGLE_COLLECT;
-        t_counting = false;
-        g_tracing = false;
-        const long allocations = g_allocations.load() - before;
+        bench::countAllocations(false);
+        bench::traceAllocations(0);
+        // The renderer's are counted apart: the game's and the engine's frame is the rest.
+        const long rendering = game.timing.renderAllocations() - renderBefore;
+        const long allocations = bench::allocationCount() - before - rendering;
         // A frame that hands over builds the next scene: not this scene's.
         if (game.stage.runningScene() != scene) break;
         ++f.frames;
@@ -265,18 +258,12 @@ FrameFigures runScene(const SceneCase& c, engine::Renderer& inner, double second
         f.render.push_back(game.timing.renderMs());
         if (!steady) continue;
         f.drawCalls.push_back(double(game.timing.drawCalls()));
-        if (input) {
-            ++f.touchFrames;
-            if (allocations > 0) ++f.touchAllocatingFrames;
-            f.touchAllocations += allocations;
-        } else if (touches && allocations > 0) {
-            ++f.afterAllocatingFrames;
-            f.afterAllocations += allocations;
-        }
-        if (!touches && allocations > 0) {
-            ++f.steadyAllocatingFrames;
-            f.steadyAllocations += allocations;
-        }
+        if (input) ++f.touchFrames;
+        f.rendering.add(rendering);
+        if (game.settingsWrites != writesBefore) ++f.settingsWriteFrames;  // allowed to allocate
+        else if (!touches) f.untouched.add(allocations);
+        else if (input) f.touch.add(allocations);
+        else f.afterTouch.add(allocations);
     }
     if (collect) CALLGRIND_DUMP_STATS_AT((std::string("scene ") + c.name).c_str());
     return f;
@@ -284,6 +271,7 @@ FrameFigures runScene(const SceneCase& c, engine::Renderer& inner, double second
 
 int runScenes(engine::Renderer& inner, double seconds, int runs, const std::string& only, bool check) {
     bool allocationsOk = true;
+    long allocatingFrames = 0;
     for (const SceneCase& c : kScenes) {
         if (!only.empty() && only != c.name) continue;
         std::vector<double> update50, update99, build50, build99, sum99, render50, render99, first;
@@ -320,27 +308,29 @@ int runScenes(engine::Renderer& inner, double seconds, int runs, const std::stri
                 info(n + ".draw_calls", calls, "calls/frame");
             info(n + ".draw_calls_max", *std::max_element(last.drawCalls.begin(), last.drawCalls.end()), "calls/frame");
         }
-        const bool ok = last.steadyAllocatingFrames == 0;
-        // Game events (a voice, a new hint, a blink) allocate the actions they start today;
-        // what --check refuses is an allocation in most frames: a hot path that allocates.
-        const long steadyFrames = std::max(0, last.frames - kSettleFrames);
-        allocationsOk = allocationsOk && last.steadyAllocatingFrames * 10 <= steadyFrames;
-        std::printf("bench %s.steady_allocating_frames %ld frames budget 0 %s\n", n.c_str(), last.steadyAllocatingFrames,
-                    ok ? "ok" : "over");
-        if (!ok) info(n + ".steady_allocations", double(last.steadyAllocations), "allocations");
         // The same scene again with its touches: what the frames in which a touch starts
         // something allocate, and what the frames after them do.
         engine::TextureCache::shared().clear();
         const FrameFigures t = runScene(c, inner, seconds, true);
+        // Every frame after the first second, touched or not, allocates nothing; a frame that
+        // writes the settings file may.
+        const long frames = last.untouched.frames + t.touch.frames + t.afterTouch.frames;
+        allocatingFrames += frames;
+        report(n + ".allocating_frames", double(frames), "frames", 0);
+        info(n + ".allocations", double(last.untouched.allocations + t.touch.allocations + t.afterTouch.allocations),
+             "allocations");
+        info(n + ".untouched_allocating_frames", double(last.untouched.frames), "frames");
         info(n + ".touch_frames", double(t.touchFrames), "frames");
-        std::printf("bench %s.touch_allocating_frames %ld frames budget 0 %s\n", n.c_str(), t.touchAllocatingFrames,
-                    t.touchAllocatingFrames == 0 ? "ok" : "over");
-        info(n + ".touch_allocations", double(t.touchAllocations), "allocations");
-        std::printf("bench %s.after_touch_allocating_frames %ld frames budget 0 %s\n", n.c_str(),
-                    t.afterAllocatingFrames, t.afterAllocatingFrames == 0 ? "ok" : "over");
-        info(n + ".after_touch_allocations", double(t.afterAllocations), "allocations");
+        info(n + ".touch_allocating_frames", double(t.touch.frames), "frames");
+        info(n + ".after_touch_allocating_frames", double(t.afterTouch.frames), "frames");
+        info(n + ".settings_write_frames", double(last.settingsWriteFrames + t.settingsWriteFrames), "frames");
+        info(n + ".renderer_allocating_frames", double(last.rendering.frames + t.rendering.frames), "frames");
+        // What --check refuses is an allocation in most untouched frames: a hot path that allocates.
+        const long steadyFrames = std::max(0, last.frames - kSettleFrames);
+        allocationsOk = allocationsOk && last.untouched.frames * 10 <= steadyFrames;
         std::fflush(stdout);
     }
+    if (only.empty()) report("scenes.allocating_frames", double(allocatingFrames), "frames", 0);
     return check && !allocationsOk ? 1 : 0;
 }
 
@@ -360,8 +350,9 @@ int runSession(const std::string& file, engine::Renderer& inner, bool check) {
             std::fprintf(stderr, "%s line %d: %s\n", file.c_str(), number, error.c_str());
             return 2;
         }
+        // What only writes out (screenshots, trees, echoes) is not play: it would be counted in the next frame.
         if (c.kind == engine::ScriptCommand::Shot || c.kind == engine::ScriptCommand::Tree ||
-            c.kind == engine::ScriptCommand::None)
+            c.kind == engine::ScriptCommand::Echo || c.kind == engine::ScriptCommand::None)
             continue;
         commands.push_back(c);
     }
@@ -369,41 +360,87 @@ int runSession(const std::string& file, engine::Renderer& inner, bool check) {
     Game game(inner);
     std::vector<double> frameMs;
     std::vector<bool> builds;
+    // The bookkeeping keeps its room, so that it allocates nothing between the counted frames.
+    frameMs.reserve(1 << 16);
+    builds.reserve(1 << 16);
     const engine::Scene* shown = nullptr;
     Clock::time_point last = Clock::now();
     long scenes = 0;
+    // Allocations are counted from the frame after a scene's first second, as in the scenes'
+    // runs, leaving out the frames that write the settings file; the first few that allocate
+    // are named.
+    int sceneFrame = 0;
+    long counted = 0, writes = 0, rendered = 0;
+    Allocating rendering;
+    Allocating allocating;
+    std::vector<std::string> named;
+    named.reserve(16);
     game.timing.setAfterRender([&] {
+        bench::countAllocations(false);
+        const long inRenderer = game.timing.renderAllocations() - rendered;
+        rendered = game.timing.renderAllocations();
+        const long allocations = bench::allocationCount() - counted - inRenderer;
+        const bool wrote = game.settingsWrites != writes;
+        writes = game.settingsWrites;
         const engine::Scene* now = game.stage.runningScene();
-        builds.push_back(now != shown);
-        if (now != shown) ++scenes;
+        const bool build = now != shown;
+        builds.push_back(build);
+        if (build) ++scenes, sceneFrame = 0;
+        else ++sceneFrame;
         shown = now;
         frameMs.push_back(ms(last, game.timing.renderEnd()));
         last = game.timing.renderEnd();
+        if (!build && sceneFrame >= kSettleFrames) rendering.add(inRenderer);
+        if (!build && sceneFrame >= kSettleFrames && !wrote && allocations > 0) {
+            allocating.add(allocations);
+            if (named.size() < named.capacity())
+                named.push_back("session-allocating-frame " + std::to_string(frameMs.size()) + " " +
+                                (now ? now->layerName() : "-") + " " + std::to_string(allocations));
+            if (g_backtracesPerFrame > 0) std::fprintf(stderr, "-- the session's frame %zu\n", frameMs.size());
+        }
         if (g_callgrind) CALLGRIND_DUMP_STATS_AT(("frame " + std::to_string(frameMs.size())).c_str());
+        bench::traceAllocations(sceneFrame + 1 >= kSettleFrames ? g_backtracesPerFrame : 0);
+        bench::markAllocationFrame();
+        counted = bench::allocationCount();
+        bench::countAllocations(true);
     });
     if (g_callgrind) CALLGRIND_TOGGLE_COLLECT;
     game.app.onLaunch();
+    counted = bench::allocationCount();
+    bench::countAllocations(true);
     for (const auto& c : commands) {
         if (game.stage.hasEnded()) break;
         last = Clock::now();
         game.runner.execute(c);
     }
+    bench::countAllocations(false);
+    bench::traceAllocations(0);
     if (g_callgrind) CALLGRIND_TOGGLE_COLLECT;
     // The dumps of the frames in which a scene is built, for the script to leave out.
     std::printf("frames session %zu\n", frameMs.size());
     for (size_t i = 0; i < builds.size(); ++i)
         if (builds[i]) std::printf("build-frame %zu\n", i + 1);
     std::vector<double> steady;
-    for (size_t i = 0; i < frameMs.size(); ++i)
-        if (!builds[i]) steady.push_back(frameMs[i]);
-    const double med = median(steady), worst = steady.empty() ? 0 : *std::max_element(steady.begin(), steady.end());
+    size_t worstFrame = 0;
+    for (size_t i = 0; i < frameMs.size(); ++i) {
+        if (builds[i]) continue;
+        steady.push_back(frameMs[i]);
+        if (!worstFrame || frameMs[i] > frameMs[worstFrame - 1]) worstFrame = i + 1;
+    }
+    const double med = median(steady), worst = worstFrame ? frameMs[worstFrame - 1] : 0;
     info("scenes.session.frames", double(frameMs.size()), "frames");
     info("scenes.session.scenes", double(scenes), "scenes");
     info("scenes.session.frame_p50", med, "ms");
     info("scenes.session.frame_p99", percentile(steady, 0.99), "ms");
     info("scenes.session.worst_frame", worst, "ms");
-    // Wall-clock frames of a shared machine are noisy: the budget is checked in instructions (run.sh).
+    info("scenes.session.worst_frame_number", double(worstFrame), "frame");
+    // Wall-clock frames of a shared machine are noisy, and a scene's first draws decode its
+    // pictures: the budget is checked in instructions (run.sh), this is told.
     info("scenes.session.worst_over_median_time", med > 0 ? worst / med : 0, "ratio");
+    for (const std::string& n : named) std::printf("%s\n", n.c_str());
+    report("scenes.session.allocating_frames", double(allocating.frames), "frames", 0);
+    info("scenes.session.allocations", double(allocating.allocations), "allocations");
+    info("scenes.session.renderer_allocating_frames", double(rendering.frames), "frames");
     return check && frameMs.empty() ? 1 : 0;
 }
 
@@ -430,11 +467,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (const char* traces = std::getenv("TOVALUNE_ALLOC_BACKTRACE")) {
-        g_backtracesPerFrame = std::max(0, std::atoi(traces));
-        void* warm[2];
-        ::backtrace(warm, 2);  // loads the unwinder now, not inside a counted allocation
-    }
+    if (const char* traces = std::getenv("TOVALUNE_ALLOC_BACKTRACE")) g_backtracesPerFrame = std::max(0, std::atoi(traces));
     engine::setAssetRoot(TOVALUNE_ASSETS);
     engine::setLogSink([](const std::string&) {});
     // Under callgrind the null renderer unless one is named: --renderer software counts its drawing too.
