@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "process_support.h"
+#include "support/Process.h"
 #include "sdl_support.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "process_support.h"
+#include "support/Process.h"
 #include "sdl_support.h"
 
 namespace {

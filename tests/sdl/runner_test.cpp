@@ -8,7 +8,7 @@
 
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/scene/Picture.h"
-#include "process_support.h"
+#include "support/Process.h"
 #include "sdl_support.h"
 
 namespace {

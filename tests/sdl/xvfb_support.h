@@ -9,7 +9,7 @@
 #include <sstream>
 #include <thread>
 
-#include "process_support.h"
+#include "support/Process.h"
 #include "sdl_support.h"
 
 namespace test {

@@ -1,13 +1,16 @@
 #pragma once
 // Starting the game binary (and the X server tools) from tests: arguments, extra environment,
-// the standard streams through pipes.
+// the standard streams through pipes, the exit status and the peak resident memory.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -54,6 +57,11 @@ public:
     Process& operator=(const Process&) = delete;
 
     bool started() const { return _pid > 0; }
+    // What is kept of each of standard output and error; the rest is read and dropped, so a
+    // runaway writer cannot fill the test's memory.
+    void keepAtMost(size_t bytes) { _keep = bytes; }
+    // Standard input, for a writer of its own (which calls closeInput() when done).
+    int inputFd() const { return _in; }
     void write(const std::string& text) {
         if (_in >= 0) (void)!::write(_in, text.data(), text.size());
     }
@@ -70,18 +78,20 @@ public:
         }
         return true;
     }
-    // Waits for the exit (killing it after `seconds`) and returns the exit code; -1 if killed.
-    int wait(double seconds = 30) {
+    // Waits for the exit (killing it after `seconds`) and returns the exit code; -1 if killed
+    // or ended by a signal. `usage`, when given, gets the process's resource use.
+    int wait(double seconds = 30, rusage* usage = nullptr) {
         auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         int status = 0;
         while (true) {
             pollOnce(20);
-            pid_t r = waitpid(_pid, &status, WNOHANG);
+            pid_t r = wait4(_pid, &status, WNOHANG, usage);
             if (r == _pid) break;
             if (std::chrono::steady_clock::now() > until) {
                 kill(_pid, SIGKILL);
-                waitpid(_pid, &status, 0);
+                wait4(_pid, &status, 0, usage);
                 _exited = true;
+                pollOnce(0);
                 return -1;
             }
         }
@@ -97,15 +107,17 @@ private:
     void pollOnce(int ms) {
         pollfd fds[2] = {{_out, POLLIN, 0}, {_err, POLLIN, 0}};
         poll(fds, 2, ms);
-        char buf[4096];
+        char buf[65536];
         for (auto [fd, text] : {std::pair{_out, &out}, std::pair{_err, &err}}) {
             ssize_t n;
-            while ((n = read(fd, buf, sizeof buf)) > 0) text->append(buf, size_t(n));
+            while ((n = read(fd, buf, sizeof buf)) > 0)
+                if (text->size() < _keep) text->append(buf, std::min(size_t(n), _keep - text->size()));
         }
     }
     pid_t _pid = -1;
     int _in = -1, _out = -1, _err = -1;
     bool _exited = false;
+    size_t _keep = SIZE_MAX;
 };
 
 // Runs a command to its end; its exit code.
