@@ -8,6 +8,10 @@
 
 enum class SceneId { Policy, DevIntro, Menu, Select, Loading, MapPlay0, MapPlay1, MapPlay2, MapPlay3, MapPlay4 };
 
+// The scene of a map number (0 MapPlay0 .. 4 MapPlay4, and on for any further place): the
+// places are numbered in the order of their scenes.
+constexpr SceneId placeScene(int mapNumber) { return SceneId(int(SceneId::MapPlay0) + mapNumber); }
+
 // A new scene holding a new layer of that kind; null when the scene is not part of the game.
 std::unique_ptr<engine::Scene> createScene(SceneId id);
 // Replaces the running scene with a fade (1 s everywhere in the game).

@@ -2,14 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/stage/Stage.h"
+#include "scenes/Place.h"
 #include "scenes/front/DevIntroScene.h"
 #include "scenes/front/LoadingScene.h"
 #include "scenes/front/PolicyScene.h"
-#include "scenes/maps/MapPlay0.h"
-#include "scenes/maps/MapPlay1.h"
-#include "scenes/maps/MapPlay2.h"
-#include "scenes/maps/MapPlay3.h"
-#include "scenes/maps/MapPlay4.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/select/SelectScene.h"
 
@@ -22,25 +18,26 @@ struct Row {
     Factory create;
 };
 
-// One row per scene of the game.
+// One row per scene on the way into play; the maps come from the place table.
 const Row kScenes[] = {
     {SceneId::Policy, &PolicyScene::createScene},
     {SceneId::DevIntro, &DevIntroScene::createScene},
     {SceneId::Menu, &MenuScene::createScene},
     {SceneId::Select, &SelectScene::createScene},
     {SceneId::Loading, &LoadingScene::createScene},
-    {SceneId::MapPlay0, &MapPlay0::createScene},
-    {SceneId::MapPlay1, &MapPlay1::createScene},
-    {SceneId::MapPlay2, &MapPlay2::createScene},
-    {SceneId::MapPlay3, &MapPlay3::createScene},
-    {SceneId::MapPlay4, &MapPlay4::createScene},
 };
+
+Factory factoryOf(SceneId id) {
+    for (const Row& r : kScenes)
+        if (r.id == id) return r.create;
+    const Place* place = findPlace(int(id) - int(SceneId::MapPlay0));
+    return place ? place->create : nullptr;
+}
 
 }  // namespace
 
 std::unique_ptr<engine::Scene> createScene(SceneId id) {
-    for (const Row& r : kScenes)
-        if (r.id == id && r.create) return r.create();
+    if (Factory create = factoryOf(id)) return create();
     engine::warnOnce("scene:" + std::to_string(int(id)), "scene %d is not part of the game yet", int(id));
     return nullptr;
 }

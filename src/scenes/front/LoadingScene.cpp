@@ -8,6 +8,7 @@
 #include "engine/action/Action.h"
 #include "engine/stage/Stage.h"
 #include "scenes/LayerFactory.h"
+#include "scenes/Place.h"
 #include "scenes/front/DialogScene.h"
 
 using namespace engine;
@@ -19,30 +20,16 @@ constexpr float kFillSeconds = 2;
 // Time of a frame the preloading may use to turn decoded pictures into textures.
 constexpr double kPreloadSecondsPerFrame = 0.004;
 
-// The map each stored number opens, and the folders of the pictures it shows (its own,
-// Mommy's, the hints' and the buttons').
-struct Route {
-    int mapNumber;
-    SceneId scene;
-    const char* folders[5];
-};
-constexpr Route kRoutes[] = {
-    {0, SceneId::MapPlay0, {"mapplay0", "character", "utity", "uibutton"}},
-    {1, SceneId::MapPlay1, {"mapplay1", "character", "utity", "uibutton", "bggirl"}},
-    {2, SceneId::MapPlay2, {"mapplay2", "character", "utity", "uibutton"}},
-    {3, SceneId::MapPlay3, {"mapplay3", "character", "utity", "uibutton"}},
-    {4, SceneId::MapPlay4, {"mapplay4", "character", "utity", "uibutton"}},
-};
-
+// The pictures the next map shows: its own folders, and Mommy's, the hints' and the buttons',
+// which every map shows.
 std::vector<std::string> picturesOf(int mapNumber) {
-    for (const Route& r : kRoutes)
-        if (r.mapNumber == mapNumber) {
-            std::vector<std::string> out;
-            for (const char* folder : r.folders)
-                if (folder) out.push_back(folder);
-            return out;
-        }
-    return {};
+    const Place* place = findPlace(mapNumber);
+    if (!place) return {};
+    std::vector<std::string> out;
+    for (const char* folder : place->folders)
+        if (folder) out.push_back(folder);
+    for (const char* folder : {"character", "utity", "uibutton"}) out.push_back(folder);
+    return out;
 }
 
 }  // namespace
@@ -110,8 +97,7 @@ void LoadingScene::update(float dt) {
     if (_elapsed > kFillSeconds) {
         if (_routed) return;
         _routed = true;
-        for (const Route& r : kRoutes)
-            if (r.mapNumber == _mapNumber) replaceScene(r.scene);
+        if (findPlace(_mapNumber)) replaceScene(placeScene(_mapNumber));
         return;
     }
     const float w = _barWidth * _elapsed / kFillSeconds;

@@ -17,6 +17,7 @@
 #include "engine/scene/Picture.h"
 #include "engine/stage/Stage.h"
 #include "scenes/LayerFactory.h"
+#include "scenes/Place.h"
 #include "scenes/front/DialogScene.h"
 
 using namespace engine;
@@ -95,6 +96,9 @@ constexpr CornerButton kCornerButtons[] = {
     {"uibutton/btnHome.png", {40, 430}, 0.7f, 0.6f, 6},
 };
 constexpr int kTagNextMap = 4, kTagMoreGames = 5, kTagHome = 6;
+
+// The room's map number.
+constexpr int kHome = 0;
 
 constexpr const char* kButtonClick = "amthanh/buttonclick.mp3";
 constexpr const char* kSuccess = "amthanh/success.mp3";
@@ -414,7 +418,7 @@ void MapPlay0::onClickButtonUI(ImageButton* sender) {
     }
     switch (sender->tag()) {
         case kTagNextMap:
-            GameApp::setScene(1);
+            GameApp::setScene(findPlace(kHome)->after);
             replaceScene(SceneId::Select, 1.0f);
             break;
         case kTagMoreGames: my_Show_Dialog_Download(); break;

@@ -12,6 +12,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Picking.h"
 #include "engine/stage/Stage.h"
+#include "scenes/Place.h"
 #include "scenes/front/DialogScene.h"
 
 using namespace engine;
@@ -135,10 +136,11 @@ void ShopScene::createButton() {
         b->setTag(tag);
         return menu->addButton(std::move(b));
     };
-    if (_table.streetMapNumber > 0) addButton("uibutton/btnNextMap.png", {760, 430}, 0.7f, kStreetMap);
+    const Place* place = findPlace(_table.place);
+    if (place && place->after >= 0) addButton("uibutton/btnNextMap.png", {760, 430}, 0.7f, kStreetMap);
     addButton("uibutton/btnMoregame.png", {40, 35}, 1, kMoreGames);
     addButton("uibutton/btnHome.png", {40, 430}, 0.7f, kHome);
-    if (_table.hasNextShop) {
+    if (place && place->nextShop >= 0) {
         _nextArrow = addButton("utity/next1.png", {750, 40}, 1, kNextShop);
         _nextArrow->setContentSize({kArrowFrame.width, kArrowFrame.height});
         // One picture serves as normal and pressed look, so both blink alike.
@@ -160,11 +162,11 @@ void ShopScene::onClickButtonUI(ImageButton* sender) {
     switch (tag) {
         case kHome: replaceScene(SceneId::Menu, 1); break;
         case kStreetMap:
-            GameApp::setScene(_table.streetMapNumber);
+            GameApp::setScene(findPlace(_table.place)->after);
             replaceScene(SceneId::Select, 1);
             break;
         case kMoreGames: my_Show_Dialog_Download(); break;
-        case kNextShop: replaceScene(SceneId::MapPlay2, 1); break;
+        case kNextShop: replaceScene(placeScene(findPlace(_table.place)->nextShop), 1); break;
         default: break;
     }
 }

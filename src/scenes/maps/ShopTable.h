@@ -58,8 +58,7 @@ struct ShopTable {
     std::span<const engine::Vec2> itemPlaces;  // where createItem() puts items 1, 2, ...; empty when createUI makes them
     std::span<const OpeningSound> opening;
     character::BlinkTiming blink;  // chopMat
-    int streetMapNumber;      // map number the street-map button stores; 0: no street-map button
-    bool hasNextShop;         // the next-shop arrow button
+    int place;                // the shop's map number: its street button and next-shop arrow (scenes/Place.h)
     int turns;
     float firstTurnDelay;
     engine::Vec2 handAnchor;  // the hint hand's anchor point

@@ -9,32 +9,14 @@
 #include "engine/scene/Menu.h"
 #include "engine/stage/Stage.h"
 #include "scenes/LayerFactory.h"
+#include "scenes/Place.h"
 #include "scenes/front/DialogScene.h"
 
 using namespace engine;
 
 namespace {
 
-// Where each building stands: the street's x while it is on screen, and the Go button at its door.
-struct Building {
-    int map;
-    float streetOffset;
-    Vec2 goButton;
-};
-constexpr Building kBuildings[] = {
-    {0, 0, {370, 174}},
-    {1, -600, {310, 174}},
-    {3, -1140, {340, 174}},
-    {4, -1560, {560, 174}},
-};
-
-const Building* building(int map) {
-    for (const Building& b : kBuildings)
-        if (b.map == map) return &b;
-    return nullptr;
-}
-
-// Everything that scrolls, in the order it is added to the street.
+// The scenery that scrolls, in the order it is added to the street; the buildings follow it.
 enum class Motion { None, Cloud, Sway };
 struct StreetPiece {
     const char* file;
@@ -60,20 +42,17 @@ constexpr StreetPiece kStreet[] = {
     {"selectmap/hangrao1.png", {0, 92}, kBottomLeft, 1, Motion::None, 0, false},
     {"selectmap/hangrao2.png", {698, 102}, kBottomLeft, 1, Motion::None, 0, false},
     {"selectmap/hangrao3.png", {1215, 100}, kBottomLeft, 1, Motion::None, 0, false},
-    {"selectmap/manhome.png", {213, 100}, kBottomLeft, 2, Motion::None, 0, false},
     {"selectmap/caycoi4.png", {34, 90}, kFoot, 0, Motion::Sway, 3, true},
     {"selectmap/caycoi5.png", {434, 90}, kFoot, 0, Motion::Sway, 2, true},
-    {"selectmap/manfood.png", {755, 110}, kBottomLeft, 2, Motion::None, 0, false},
     {"selectmap/caycoi.png", {649, 100}, kFoot, 0, Motion::Sway, 2, true},
     {"selectmap/caycoi6.png", {950, 110}, kFoot, 0, Motion::Sway, 2, true},
     {"selectmap/hoa1.png", {740, 105}, kBottomLeft, 3, Motion::None, 0, false},
-    {"selectmap/mantoy.png", {1330, 108}, kBottomLeft, 2, Motion::None, 0, false},
     {"selectmap/caycoi.png", {1178, 110}, kFoot, 0, Motion::Sway, 2, true},
     {"selectmap/hoa2.png", {1559, 107}, kBottomLeft, 3, Motion::None, 0, false},
-    {"selectmap/mantrangdiem.png", {1813, 110}, kBottomLeft, 2, Motion::None, 0, false},
     {"selectmap/chauhoa.png", {2169, 100}, kFoot, 3, Motion::Sway, 2, false},
 };
 
+constexpr int kBuildingZ = 2;
 constexpr float kRideSeconds = 2.3f;
 
 struct CarFacing {
@@ -83,17 +62,6 @@ struct CarFacing {
 // Mirrored, the car covers the stretch left of its position.
 constexpr CarFacing kFacingRight{1, {20, 0}};
 constexpr CarFacing kFacingLeft{-1, {360, 0}};
-
-struct GoVoice {
-    int map;
-    const char* file;
-};
-constexpr GoVoice kGoVoices[] = {
-    {0, "amthanh/chooselevel/home.mp3"},
-    {1, "amthanh/chooselevel/FoodMarket.mp3"},
-    {3, "amthanh/chooselevel/toyshop.mp3"},
-    {4, "amthanh/chooselevel/Cosmeticsshop.mp3"},
-};
 
 uint32_t drawRandom() { return Stage::current().random().next(); }
 
@@ -132,11 +100,11 @@ void SelectScene::createUI() {
     backdrop->setPosition({0, 0});
     add(std::move(backdrop), 0);
 
-    // The street opens on the building before the stored one.
+    // The street opens on the building before the stored one (the home when there is none).
     _street = add(Picture::createEmpty(), 10);
     _street->setAnchor({0, 0});
-    float start = _currentMap == 3 ? -600.0f : _currentMap == 4 ? -1140.0f : 0.0f;
-    _street->setPosition({start, 0});
+    const Place* before = previousOnStreet(_currentMap);
+    _street->setPosition({before ? before->building.streetOffset : 0, 0});
 
     for (const StreetPiece& piece : kStreet) {
         auto picture = Picture::create(piece.file);
@@ -151,6 +119,13 @@ void SelectScene::createUI() {
             node->runAction(forever(sequence(rotateTo(1.5f, -piece.amount), rotateTo(1.5f, piece.amount))));
             if (piece.leaves) createLa(0, position, node);
         }
+    }
+    for (const Place& place : places()) {
+        if (!place.building.picture) continue;
+        auto building = Picture::create(place.building.picture);
+        building->setAnchor(kBottomLeft);
+        building->setPosition(place.building.at);
+        _street->add(std::move(building), kBuildingZ);
     }
 
     createOTO();
@@ -198,8 +173,8 @@ void SelectScene::createButton() {
     _nextButton = menu->addButton(std::move(next));
     _prevButton = menu->addButton(std::move(prev));
     placeGoButton();
-    if (_currentMap == 0) _prevButton->setVisible(false);
-    if (_currentMap == 4) _nextButton->setVisible(false);
+    if (!previousOnStreet(_currentMap)) _prevButton->setVisible(false);
+    if (!nextOnStreet(_currentMap)) _nextButton->setVisible(false);
     add(std::move(menu), 10);
 
     listeners().keyReleased.push_back([this](Key key, InputEvent& event) { onKeyReleased(key, event); });
@@ -250,54 +225,44 @@ void SelectScene::onbtnClick(ImageButton* sender) {
 }
 
 void SelectScene::nextTo() {
-    if (_currentMap > 3) return;
-    _isMoving = true;
-    _currentMap += 1;
-    if (_currentMap == 2) _currentMap = 3;  // the fruit shop has no building on the street
-    turnCar(Facing::Right);
-    GameApp::setScene(_currentMap);
-    showButtons(false);
-    placeGoButton();
-    startRide();
-    rideTo(&SelectScene::arriveForward);
+    if (const Place* next = nextOnStreet(_currentMap)) rideTo(*next, Facing::Right, &SelectScene::arriveForward);
 }
 
 void SelectScene::presTo() {
-    if (_currentMap < 1) return;
+    if (const Place* previous = previousOnStreet(_currentMap)) rideTo(*previous, Facing::Left, &SelectScene::arriveBack);
+}
+
+void SelectScene::rideTo(const Place& place, Facing facing, void (SelectScene::*arrival)()) {
     _isMoving = true;
-    _currentMap -= 1;
-    if (_currentMap == 2) _currentMap = 1;
-    turnCar(Facing::Left);
+    _currentMap = place.number;
+    turnCar(facing);
     GameApp::setScene(_currentMap);
     showButtons(false);
     placeGoButton();
     startRide();
-    rideTo(&SelectScene::arriveBack);
-}
-
-void SelectScene::rideTo(void (SelectScene::*arrival)()) {
-    const Building* b = building(_currentMap);
-    _street->runAction(sequence(moveTo(kRideSeconds, {b->streetOffset, 0}), call([this, arrival] { (this->*arrival)(); })));
+    _street->runAction(sequence(moveTo(kRideSeconds, {place.building.streetOffset, 0}),
+                                call([this, arrival] { (this->*arrival)(); })));
 }
 
 void SelectScene::arriveForward() {
     _goButton->setVisible(true);
     _prevButton->setVisible(true);
-    _nextButton->setVisible(_currentMap != 4);
+    _nextButton->setVisible(nextOnStreet(_currentMap) != nullptr);
     stopCar();
     _isMoving = false;
 }
 
 void SelectScene::arriveBack() {
     _goButton->setVisible(true);
-    _prevButton->setVisible(_currentMap != 0);
+    _prevButton->setVisible(previousOnStreet(_currentMap) != nullptr);
     _nextButton->setVisible(true);
     stopCar();
     _isMoving = false;
 }
 
 void SelectScene::placeGoButton() {
-    if (const Building* b = building(_currentMap)) _goButton->setPosition(b->goButton);
+    const Place* place = findPlace(_currentMap);
+    if (place && place->building.picture) _goButton->setPosition(place->building.goButton);
 }
 
 void SelectScene::showButtons(bool show) {
@@ -307,9 +272,8 @@ void SelectScene::showButtons(bool show) {
 }
 
 void SelectScene::onClickGo(ImageButton*) {
-    const int stored = GameApp::getScene();
-    for (const GoVoice& v : kGoVoices)
-        if (v.map == stored) GameApp::runAudioEffect(v.file);
+    const Place* stored = findPlace(GameApp::getScene());
+    if (stored && stored->building.goVoice) GameApp::runAudioEffect(stored->building.goVoice);
     replaceScene(SceneId::Loading);
 }
 
@@ -358,10 +322,11 @@ void SelectScene::startCar(float) {
         stopCar();
     };
     startRide();
-    if (_currentMap == 0) {
-        _car->runAction(call(arrival));  // on the next frame: the home is already on screen
+    const Place* place = findPlace(_currentMap);
+    if (!place || !place->building.picture) return;
+    if (!previousOnStreet(_currentMap)) {
+        _car->runAction(call(arrival));  // on the next frame: the building is already on screen
         return;
     }
-    if (const Building* b = building(_currentMap))
-        _street->runAction(sequence(moveTo(kRideSeconds, {b->streetOffset, 0}), call(arrival)));
+    _street->runAction(sequence(moveTo(kRideSeconds, {place->building.streetOffset, 0}), call(arrival)));
 }

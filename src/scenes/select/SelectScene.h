@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 
 class DialogScene;
+struct Place;
 
 class SelectScene : public engine::Layer {
 public:
@@ -41,8 +42,8 @@ private:
     void turnCar(Facing facing);
     void startRide();
     void stopCar();
-    // Scrolls the street to the building of `_currentMap`, then runs `arrival`.
-    void rideTo(void (SelectScene::*arrival)());
+    // Stores the place, drives the car to its building with the buttons hidden, then runs `arrival`.
+    void rideTo(const Place& place, Facing facing, void (SelectScene::*arrival)());
     void arriveForward();
     void arriveBack();
     void placeGoButton();
