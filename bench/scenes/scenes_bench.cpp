@@ -350,9 +350,11 @@ int runSession(const std::string& file, engine::Renderer& inner, bool check) {
             std::fprintf(stderr, "%s line %d: %s\n", file.c_str(), number, error.c_str());
             return 2;
         }
-        // What only writes out (screenshots, trees, echoes) is not play: it would be counted in the next frame.
+        // What only writes out (screenshots, trees, echoes) is not play: it would be counted in the
+        // next frame. The session's own checks are the tests' business.
         if (c.kind == engine::ScriptCommand::Shot || c.kind == engine::ScriptCommand::Tree ||
-            c.kind == engine::ScriptCommand::Echo || c.kind == engine::ScriptCommand::None)
+            c.kind == engine::ScriptCommand::Echo || c.kind == engine::ScriptCommand::Expect ||
+            c.kind == engine::ScriptCommand::None)
             continue;
         commands.push_back(c);
     }

@@ -138,6 +138,18 @@ Script lines ('#' starts a comment; coordinates in design points, 800 x 480, ori
   echo TEXT                 write `T echo TEXT` to the trace
   quit                      end the run
 
+Checks, for tests: a check that does not hold ends the run with exit code 1 and one line,
+"script line N: what was expected; what was seen". `within S` keeps stepping frames for up to
+S seconds until the check holds (default 0: it must hold now).
+  expect [within S] TEXT    a trace line written since the one the last `expect` found (or
+                            since the start) has TEXT in it, after its time
+  expect-no TEXT            no trace line since then has TEXT in it
+  expect-node [within S] FILE shown | hidden | gone | at X Y | opacity N
+                            a shown node (it and every parent visible) shows the picture
+                            FILE; no shown node does; no node in the tree does; a shown one
+                            has the middle of its box within 1 point of (X, Y); a shown one is
+                            drawn at opacity N (0 to 255, its parents' included)
+
 Trace lines: `T KIND DETAILS`, T the virtual time in seconds with three decimals:
   0.000 scene PolicyScene                   the running scene changed (class name)
   1.017 music play FILE loop|once           | music stop | music pause | music resume
@@ -161,6 +173,7 @@ TOVALUNE_POLICY_URL=URL is the privacy page the policy link opens (default: the 
 TOVALUNE_MORE_GAMES_URL=URL is the page the more-games button opens (default: none). Both wait
 behind a grown-ups' gate: hold its button for 3 seconds; a tap outside it goes back.
 
-A bad option or script line stops the run with exit code 2 and one line saying what is wrong.
+A bad option or script line stops the run with exit code 2 and one line saying what is wrong;
+a script's check that fails, with exit code 1.
 )";
 }

@@ -168,6 +168,12 @@ int main(int argc, char** argv) {
         setHost(std::make_unique<DesktopHost>(DesktopHost::defaultPolicyUrl(),
                                               [](const std::string& url) { engine::openUrl(url); },
                                               DesktopHost::defaultMoreGamesUrl()));
+    // The script's checks see the trace from the launch on.
+    std::optional<engine::HeadlessRunner> runner;
+    if (options.headless) {
+        runner.emplace(stage, app);
+        runner->watchTrace();
+    }
     if (!app.onLaunch()) {
         std::fprintf(stderr, "tovalune: the game did not start\n");
         return 1;
@@ -178,12 +184,12 @@ int main(int argc, char** argv) {
     if (placement && placement->fullscreen) engine::toggleFullscreen(renderer->window());
 
     int status = 0;
-    if (options.headless) {
-        engine::HeadlessRunner runner(stage, app);
-        if (!options.shots.empty()) runner.setShotsFolder(options.shots);
+    if (runner) {
+        if (!options.shots.empty()) runner->setShotsFolder(options.shots);
         std::ostringstream problems;
-        status = runner.run(*script, problems);
+        status = runner->run(*script, problems);
         if (status != 0) std::fprintf(stderr, "tovalune: %s", problems.str().c_str());
+        runner.reset();
     } else {
         runWindow(stage, app, *renderer);
         if (!placementFile.empty() && !engine::writeWindowPlacement(placementFile, engine::currentPlacement(renderer->window())))

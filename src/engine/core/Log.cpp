@@ -79,6 +79,10 @@ void Trace::setSink(LineSink sink) {
     std::lock_guard lock(g_outputMutex);
     g_traceSink = std::move(sink);
 }
+LineSink Trace::sink() {
+    std::lock_guard lock(g_outputMutex);
+    return g_traceSink;
+}
 bool Trace::active() {
     std::lock_guard lock(g_outputMutex);
     return bool(g_traceSink);

@@ -24,6 +24,8 @@ void resetWarnings();
 class Trace {
 public:
     static void setSink(LineSink sink);
+    // The sink set now (a watcher passes lines on to it).
+    static LineSink sink();
     static bool active();
     static void setTime(double seconds);
     static double time();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/headless/ExpectationCheck.h"
 #include "engine/headless/ScriptLimits.h"
 #include "engine/headless/TreeDump.h"
 
@@ -47,10 +48,31 @@ int HeadlessRunner::run(std::istream& script, std::ostream& errors) {
             errors << "script line " << n << ": " << error << "\n";
             return 2;
         }
-        execute(c);
+        const bool held = execute(c);
         if (_afterLine) _afterLine();
+        if (!held) {
+            errors << "script line " << n << ": " << _failure << "\n";
+            return 1;
+        }
     }
     return 0;
+}
+
+void HeadlessRunner::watchTrace() {
+    if (!_watch) _watch = std::make_unique<TraceWatch>();
+}
+
+bool HeadlessRunner::expect(const Expectation& e) {
+    watchTrace();
+    std::string seen;
+    const long frames = long(std::llround(e.within / kFrame));
+    for (long i = 0;; ++i) {
+        if (expectationHolds(e, *_watch, _stage.runningScene(), seen)) return true;
+        if (i >= frames || _stage.hasEnded()) break;
+        oneFrame();
+    }
+    _failure = describeFailure(e, seen);
+    return false;
 }
 
 void HeadlessRunner::oneFrame() {
@@ -63,7 +85,7 @@ void HeadlessRunner::frames(double seconds) {
     for (long i = 0; i < count && !_stage.hasEnded(); ++i) oneFrame();
 }
 
-void HeadlessRunner::execute(const ScriptCommand& c) {
+bool HeadlessRunner::execute(const ScriptCommand& c) {
     Vec2 p1{c.x1, c.y1}, p2{c.x2, c.y2};
     switch (c.kind) {
         case ScriptCommand::None: break;
@@ -120,7 +142,9 @@ void HeadlessRunner::execute(const ScriptCommand& c) {
             break;
         case ScriptCommand::Echo: Trace::emit("echo " + c.text); break;
         case ScriptCommand::Quit: _quit = true; break;
+        case ScriptCommand::Expect: return expect(c.expectation);
     }
+    return true;
 }
 
 }  // namespace engine

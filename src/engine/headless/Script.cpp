@@ -121,6 +121,11 @@ bool parseScriptLine(const std::string& raw, ScriptCommand& out, std::string& er
         out.text = trimmed;
         return true;
     }
+    if (word == "expect" || word == "expect-no" || word == "expect-node") {
+        if (!parseExpectation(word, trimmed, out.expectation, error)) return false;
+        out.kind = ScriptCommand::Expect;
+        return true;
+    }
     error = "unknown command \"" + printable(word) + "\"";
     return false;
 }

@@ -118,10 +118,12 @@ int runHeadless(const Options& options) {
     auto renderer = engine::SdlRenderer::createSoftware(options.width, options.height);
     if (!renderer) return fail("no renderer could be created");
     stage.setRenderer(renderer.get());
+    // The script's checks see the trace from the launch on.
+    engine::HeadlessRunner runner(stage, app);
+    runner.watchTrace();
     if (!app.onLaunch()) return fail("the game did not start");
     renderer->setDesign(stage.view().design);
 
-    engine::HeadlessRunner runner(stage, app);
     if (!options.shots.empty()) runner.setShotsFolder(options.shots);
     problems.str({});
     const int status = runner.run(script, problems);
