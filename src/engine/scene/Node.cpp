@@ -5,7 +5,6 @@
 
 #include "engine/core/FastMath.h"
 
-#include "engine/action/Action.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/Listener.h"
 #include "engine/time/Timer.h"
@@ -21,6 +20,7 @@ constexpr double kTimeEpsilon = 1e-4;
 Node::Node() : _arrival(++g_arrival) {}
 
 Node::~Node() {
+    if (_actionSlot.runner) _actionSlot.runner->forget(*this);
     if (_listeners) InputDispatcher::forget(this);
 }
 
@@ -124,37 +124,17 @@ Rect Node::boundingBox() const { return toParent().bounds({0, 0, _contentSize.wi
 
 Rect Node::worldBoundingBox() const { return toWorld().bounds({0, 0, _contentSize.width, _contentSize.height}); }
 
-void Node::runAction(std::unique_ptr<Action> action) {
+void Node::runAction(ActionPtr action) {
     if (!action || _removed) return;
-    action->start(*this);
-    if (_steppingActions) _incomingActions.push_back(std::move(action));
-    else _actions.push_back(std::move(action));
+    ActionRunner* runner = _actionSlot.runner ? _actionSlot.runner : ActionRunner::current();
+    if (runner) runner->run(*this, std::move(action));
 }
 
 void Node::stopAllActions() {
-    ++_actionEpoch;
-    _incomingActions.clear();
-    if (_steppingActions) {
-        for (auto& a : _actions) a->kill();
-    } else {
-        _actions.clear();
-    }
+    if (_actionSlot.runner) _actionSlot.runner->stopAll(*this);
 }
 
-size_t Node::actionCount() const {
-    size_t n = _incomingActions.size();
-    for (auto& a : _actions)
-        if (!a->killed()) ++n;
-    return n;
-}
-
-// Node::stepActionList() is in action/Action.cpp, where the common actions step inline.
-
-void Node::finishActionStep() {
-    std::erase_if(_actions, [](const auto& a) { return a->killed(); });
-    for (auto& a : _incomingActions) _actions.push_back(std::move(a));
-    _incomingActions.clear();
-}
+size_t Node::actionCount() const { return _actionSlot.runner ? _actionSlot.runner->count(*this) : 0; }
 
 void Node::schedule(std::function<void(float)> fn, float interval, const std::string& key) {
     auto t = std::make_unique<Timer>(Timer{std::move(fn), key, interval, 0, true, false, false});

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/scene/ActionRunner.h"
 
 namespace engine {
 
-class Action;
 class DrawList;
 struct ListenerSet;
 struct Timer;
@@ -99,12 +99,12 @@ public:
     Rect boundingBox() const;
     Rect worldBoundingBox() const;
 
-    // Actions.
-    void runAction(std::unique_ptr<Action> action);
+    // Actions: the stage's action runner keeps and steps them.
+    void runAction(ActionPtr action);
     void stopAllActions();
     size_t actionCount() const;
-    // Changes whenever this node's actions are stopped, so a running sequence can tell it was cut off.
-    uint32_t actionEpoch() const { return _actionEpoch; }
+    ActionSlot& actionSlot() { return _actionSlot; }
+    const ActionSlot& actionSlot() const { return _actionSlot; }
 
     // Scheduled calls; `key` names a call for unscheduling. Intervals in seconds; the first
     // repeat runs one interval after scheduling. The callback gets the time since its last run.
@@ -133,9 +133,6 @@ public:
     uint8_t drawKind() const { return _drawKind; }
 
     // Called once per frame by the stage for running nodes.
-    void stepActions(float dt) {
-        if (!_actions.empty()) stepActionList(dt);
-    }
     void stepTimers(float dt) {
         if (!_timers.empty()) stepTimerList(dt);
     }
@@ -151,8 +148,6 @@ protected:
 private:
     // The graveyard takes a removed tree apart, a bounded number of nodes a frame (Node.cpp).
     friend void releaseFromGraveyard(size_t budget);
-    void stepActionList(float dt);
-    void finishActionStep();
     void stepTimerList(float dt);
     void sortChildren() const;
     void updateToParent() const;
@@ -178,10 +173,7 @@ private:
     bool _running = false;
     bool _removed = false;
 
-    uint32_t _actionEpoch = 0;
-    std::vector<std::unique_ptr<Action>> _actions;
-    std::vector<std::unique_ptr<Action>> _incomingActions;
-    bool _steppingActions = false;
+    ActionSlot _actionSlot;
     std::vector<std::unique_ptr<Timer>> _timers;
     std::vector<std::unique_ptr<Timer>> _incomingTimers;
     bool _steppingTimers = false;

@@ -161,10 +161,7 @@ void Stage::frame(double dt) {
         if (_running) _running->collectRunning(_stepList);
         _stepListVersion = Node::treeVersion();
     }
-    for (size_t i = 0; i < _stepList.size(); ++i) {
-        _leavingAtWork = i < _leavingSteps;
-        if (_stepList[i]->isRunning()) _stepList[i]->stepActions(fdt);
-    }
+    _actions.step(fdt, _stepList, _leavingSteps);
     for (size_t i = 0; i < _stepList.size(); ++i) {
         _leavingAtWork = i < _leavingSteps;
         if (_stepList[i]->isRunning()) _stepList[i]->stepTimers(fdt);

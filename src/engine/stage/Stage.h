@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/action/ActionTracks.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputDispatcher.h"
@@ -48,6 +49,7 @@ public:
     void setRenderer(Renderer* r) { _renderer = r; }
     Renderer* renderer() const { return _renderer; }
     ViewSettings& view() { return _view; }
+    ActionTracks& actions() { return _actions; }
 
     // Scenes.
     void runFirstScene(std::unique_ptr<Scene> scene);
@@ -56,7 +58,7 @@ public:
     bool isFading() const { return bool(_leaving); }
     // True while the scene being left runs code of its own (its actions and timers under the
     // fade, the cancels it gets as it goes): such a scene must start no sound.
-    bool isLeavingSceneAtWork() const { return _leavingAtWork; }
+    bool isLeavingSceneAtWork() const { return _leavingAtWork || _actions.inLeavingScene(); }
 
     // Lifecycle.
     void end();
@@ -104,6 +106,7 @@ private:
     TracedAudioPlayer _audio{nullptr};
     Renderer* _renderer = nullptr;
     ViewSettings _view;
+    ActionTracks _actions;  // before the scenes: their nodes' actions go with them
 
     std::unique_ptr<Scene> _running;
     std::unique_ptr<Scene> _leaving;

@@ -1,0 +1,326 @@
+#include "engine/action/ActionTracks.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+// Frame times are sums of 1/60 s; an interval due to end on a frame boundary must end there.
+constexpr double kEpsilon = 1e-4;
+constexpr uint32_t kNone = ActionSlot::kNone;
+
+}  // namespace
+
+template <class T>
+void ActionTracks::removeTrack(std::vector<T>& lane, uint32_t i) {
+    lane[i].interval->_track = Action::kNoTrack;
+    if (i + 1 != lane.size()) {
+        lane[i] = lane.back();
+        lane[i].interval->_track = i;
+    }
+    lane.pop_back();
+}
+
+template <class F>
+decltype(auto) ActionTracks::Lanes::of(Action::Kind kind, F&& f) {
+    switch (kind) {
+        case Action::Kind::Move: return f(moves);
+        case Action::Kind::Scale: return f(scales);
+        case Action::Kind::Turn: return f(turns);
+        case Action::Kind::Fade: return f(fades);
+        case Action::Kind::Jump: return f(jumps);
+        case Action::Kind::Animate: return f(animations);
+        case Action::Kind::Call: return f(calls);
+        default: return f(delays);
+    }
+}
+
+ActionTracks::ActionTracks() { setCurrent(this); }
+
+ActionTracks::~ActionTracks() {
+    // Nodes that outlive the stage keep no link to it.
+    for (Run& r : _runs)
+        if (r.node && !r.stopped) r.node->actionSlot() = {};
+    if (current() == this) setCurrent(nullptr);
+}
+
+void ActionTracks::run(Node& node, ActionPtr action) {
+    if (!action) return;
+    uint32_t r;
+    if (_freeRuns.empty()) {
+        r = uint32_t(_runs.size());
+        _runs.emplace_back();
+    } else {
+        r = _freeRuns.back();
+        _freeRuns.pop_back();
+    }
+    const bool quiet = action->_quiet;
+    _runs[r] = Run{&node, std::move(action), ++_serials, kNone, 0, quiet, false};
+    // The node's runs are kept in the order they were started.
+    ActionSlot& slot = node.actionSlot();
+    slot.runner = this;
+    uint32_t* link = &slot.first;
+    while (*link != kNone) link = &_runs[*link].next;
+    *link = r;
+    start(r, *_runs[r].root);
+}
+
+void ActionTracks::stopAll(Node& node) {
+    while (node.actionSlot().first != kNone) end(node.actionSlot().first);
+}
+
+std::size_t ActionTracks::count(const Node& node) const {
+    std::size_t n = 0;
+    for (uint32_t r = node.actionSlot().first; r != kNone; r = _runs[r].next) ++n;
+    return n;
+}
+
+void ActionTracks::forget(Node& node) {
+    stopAll(node);
+    node.actionSlot() = {};
+}
+
+void ActionTracks::start(uint32_t run, Action& a) {
+    switch (a._kind) {
+        case Action::Kind::Sequence:
+            a._current = a._first.get();
+            if (a._current) start(run, *a._current);
+            return;
+        case Action::Kind::Together:
+            for (Action* p = a._first.get(); p; p = p->_next.get()) {
+                start(run, *p);
+                p->_done = false;
+            }
+            return;
+        case Action::Kind::Forever:
+            if (a._first) start(run, *a._first);
+            return;
+        default: record(run, a);
+    }
+}
+
+// Reads the start values the interval needs from the node and adds its track.
+void ActionTracks::record(uint32_t run, Action& a) {
+    if (a._track != Action::kNoTrack) dropTracks(run, a);
+    Node& n = *_runs[run].node;
+    const Track base{&n, 0, double(a._duration), &a, run, _frames, false};
+    Lanes& l = lanes(run);
+    auto add = [&a](auto& lane, const auto& track) {
+        a._track = uint32_t(lane.size());
+        lane.push_back(track);
+    };
+    switch (a._kind) {
+        case Action::Kind::Move: {
+            Vec2 from = n.position();
+            if (a._relative) add(l.moves, MoveTrack{base, from, a._target, from + a._target});
+            else add(l.moves, MoveTrack{base, from, a._target - from, a._target});
+            return;
+        }
+        case Action::Kind::Scale:
+            add(l.scales, ScaleTrack{base, n.scaleX(), n.scaleY(), a._value - n.scaleX(), a._value - n.scaleY(), a._value});
+            return;
+        case Action::Kind::Turn: {
+            if (a._relative) {
+                add(l.turns, TurnTrack{base, n.rotation(), a._value});
+                return;
+            }
+            // The short way round, from the current angle reduced to one turn.
+            float from = std::fmod(n.rotation(), 360.0f);
+            float diff = a._value - from;
+            if (diff > 180) diff -= 360;
+            if (diff < -180) diff += 360;
+            add(l.turns, TurnTrack{base, from, diff});
+            return;
+        }
+        case Action::Kind::Fade: {
+            float from = float(n.opacity());
+            add(l.fades, FadeTrack{base, from, a._value - from});
+            return;
+        }
+        case Action::Kind::Jump: add(l.jumps, JumpTrack{base, n.position(), a._target, a._value, a._jumps}); return;
+        case Action::Kind::Animate: add(l.animations, AnimateTrack{base}); return;
+        case Action::Kind::Call: add(l.calls, CallTrack{base}); return;
+        default: add(l.delays, DelayTrack{base}); return;
+    }
+}
+
+// Steps an action by dt and gives the time left over once it has ended, or a negative value
+// while it runs on. A step that stops the node's actions ends the walk at once.
+float ActionTracks::advance(uint32_t run, Action& a, float dt) {
+    switch (a._kind) {
+        case Action::Kind::Sequence:
+            while (a._current) {
+                float left = advance(run, *a._current, dt);
+                if (stopped(run) || left < 0) return -1;
+                a._current = a._current->_next.get();
+                if (!a._current) return left;
+                start(run, *a._current);
+                dt = left;
+            }
+            return dt;
+        case Action::Kind::Together: {
+            bool all = true;
+            float left = dt;
+            for (Action* p = a._first.get(); p; p = p->_next.get()) {
+                if (p->_done) continue;
+                float l = advance(run, *p, dt);
+                if (stopped(run)) return -1;
+                if (l < 0) {
+                    all = false;
+                } else {
+                    p->_done = true;
+                    left = std::min(left, l);
+                }
+            }
+            return all ? left : -1;
+        }
+        case Action::Kind::Forever: {
+            // When a cycle ends, the next starts with the time left over. A cycle of no length
+            // runs once a frame rather than spinning in place; a frame runs four cycles at most.
+            if (!a._first) return -1;
+            Action& inner = *a._first;
+            float left = advance(run, inner, dt);
+            if (stopped(run) || left < 0) return -1;
+            for (int cycle = 1;; ++cycle) {
+                start(run, inner);
+                if (inner.duration() <= 0 || left <= 0 || cycle == 4) return -1;
+                left = advance(run, inner, left);
+                if (stopped(run) || left < 0) return -1;
+            }
+        }
+        default: return lanes(run).of(a._kind, [&](auto& lane) { return advanceTrack(lane, a, dt); });
+    }
+}
+
+template <class T>
+float ActionTracks::advanceTrack(std::vector<T>& lane, Action& a, float dt) {
+    T& t = lane[a._track];
+    // A track this frame's loop has stepped is only landed here, if the loop found it ended.
+    if (!_inOrder && t.born != _frames) return t.ended ? finish(lane, a) : -1;
+    t.elapsed += dt;
+    if (t.elapsed + kEpsilon < t.length) {
+        t.apply(float(t.elapsed / t.length));
+        return -1;
+    }
+    return finish(lane, a);
+}
+
+// Lands an ended track on its target and gives the time left over. The track goes first: a
+// callback may stop the node's actions, or start new ones.
+template <class T>
+float ActionTracks::finish(std::vector<T>& lane, Action& a) {
+    T t = lane[a._track];
+    removeTrack(lane, a._track);
+    t.land();
+    return float(std::max(0.0, t.elapsed - t.length));
+}
+
+// The loop of one kind: every track of a running node advances by dt; one that reaches its end
+// is left for its run's walk.
+template <class T>
+void ActionTracks::stepLane(std::vector<T>& lane, float dt) {
+    for (T& t : lane) {
+        if (!t.node->isRunning()) continue;
+        t.elapsed += dt;
+        if (t.elapsed + kEpsilon < t.length) {
+            t.apply(float(t.elapsed / t.length));
+            continue;
+        }
+        t.ended = true;
+        if (_runs[t.run].endedAt != _frames) {
+            _runs[t.run].endedAt = _frames;
+            _toWalk.push_back(t.run);
+        }
+    }
+}
+
+bool ActionTracks::callbackTrackEnds(float dt) {
+    bool ends = false;
+    _noisy.each([&](auto& lane) {
+        for (const auto& t : lane)
+            if (t.node->isRunning() && t.elapsed + dt + kEpsilon >= t.length) ends = true;
+    });
+    return ends;
+}
+
+void ActionTracks::dropTracks(uint32_t run, Action& a) {
+    if (a.isInterval()) {
+        if (a._track != Action::kNoTrack) lanes(run).of(a._kind, [&](auto& lane) { removeTrack(lane, a._track); });
+        return;
+    }
+    for (Action* p = a._first.get(); p; p = p->_next.get()) dropTracks(run, *p);
+}
+
+void ActionTracks::step(float dt, const std::vector<Node*>& order, std::size_t leaving) {
+    ++_frames;
+    _walking = true;
+    // A callback may look at any node, so a frame that runs one keeps the order of old.
+    _inOrder = callbackTrackEnds(dt);
+    if (_inOrder) {
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            Node& n = *order[i];
+            if (!n.isRunning() || n.actionSlot().runner != this) continue;
+            _inLeaving = i < leaving;
+            walkNode(n, dt);
+        }
+        _inLeaving = false;
+        _inOrder = false;
+    } else {
+        _quiet.each([&](auto& lane) { stepLane(lane, dt); });
+        _noisy.each([&](auto& lane) { stepLane(lane, dt); });
+        // The ended tracks change only their own nodes: their runs go on in any order.
+        for (std::size_t i = 0; i < _toWalk.size(); ++i) walkRun(_toWalk[i], dt);
+        _toWalk.clear();
+    }
+    _walking = false;
+    releaseEnded();
+}
+
+// Walks the node's runs in the order they were started. Runs started on it meanwhile wait for
+// the next frame.
+void ActionTracks::walkNode(Node& node, float dt) {
+    const uint64_t last = _serials;
+    uint64_t done = 0;
+    for (;;) {
+        uint32_t r = node.actionSlot().first;
+        while (r != kNone && _runs[r].serial <= done) r = _runs[r].next;
+        if (r == kNone || _runs[r].serial > last || !node.isRunning()) return;
+        done = _runs[r].serial;
+        walkRun(r, dt);
+    }
+}
+
+void ActionTracks::walkRun(uint32_t run, float dt) {
+    if (stopped(run)) return;
+    float left = advance(run, *_runs[run].root, dt);
+    if (!stopped(run) && left >= 0) end(run);
+    releaseEnded();
+}
+
+// A run that ends, or is stopped, leaves its node and loses its tracks at once; its description
+// goes once no walk is inside it.
+void ActionTracks::end(uint32_t run) {
+    Run& r = _runs[run];
+    if (r.stopped) return;
+    r.stopped = true;
+    uint32_t* link = &r.node->actionSlot().first;
+    while (*link != run) link = &_runs[*link].next;
+    *link = r.next;
+    dropTracks(run, *r.root);
+    _ended.push_back(run);
+    if (!_walking) releaseEnded();
+}
+
+void ActionTracks::releaseEnded() {
+    while (!_ended.empty()) {
+        uint32_t r = _ended.back();
+        _ended.pop_back();
+        // Taken out first: what the description holds may stop or start other actions as it goes.
+        ActionPtr dying = std::move(_runs[r].root);
+        _runs[r].node = nullptr;
+        _freeRuns.push_back(r);
+        dying.reset();
+    }
+}
+
+}  // namespace engine
