@@ -1,14 +1,11 @@
 #include "character/MommyRig.h"
 
-#include <cstdio>
 #include <iterator>
 #include <span>
 #include <string>
 
-#include "app/GameApp.h"
-#include "app/StoredKeys.h"
+#include "character/Outfit.h"
 #include "engine/action/Action.h"
-#include "engine/core/Log.h"
 
 namespace character {
 namespace {
@@ -27,7 +24,7 @@ constexpr Vec2 kTopMiddle{0.5f, 1.0f};
 
 struct PartRow {
     Part part;
-    const char* file;  // a "%i" pattern for the clothes that come in several kinds
+    const char* file;  // null for the clothes, whose picture the outfit names
     Rect region;       // zero width: the whole picture
     Vec2 position;
     Vec2 anchor;
@@ -56,12 +53,12 @@ constexpr PartRow kParts[] = {
     {Part::Mouth, "character/miengbt.png", {}, {646, 370}, kCentre, 26},
     {Part::Eyelash, "character/longmi.png", {}, {649, 399}, kCentre, 26},
     {Part::Hair, "character/toc.png", {}, {654, 379}, kCentre, 26},
-    {Part::Shirt, "character/ao_%i.png", {}, {639, 286}, kCentre, 24},
-    {Part::Dress, "character/vay_%i.png", {}, {650, 250}, kCentre, 23},
-    {Part::Trousers, "character/quan_%i.png", {}, {651, 264}, kTopMiddle, 23},
+    {Part::Shirt, nullptr, {}, {639, 286}, kCentre, 24},
+    {Part::Dress, nullptr, {}, {650, 250}, kCentre, 23},
+    {Part::Trousers, nullptr, {}, {651, 264}, kTopMiddle, 23},
     {Part::PlainSkirt, "character/vaydon.png", {}, {654, 210}, kCentre, 23},
-    {Part::Shoes, "character/giay_%i.png", {}, {663, 64}, kCentre, 23},
-    {Part::Bag, "character/tui_%i.png", {}, {658, 352}, kTopMiddle, 24},
+    {Part::Shoes, nullptr, {}, {663, 64}, kCentre, 23},
+    {Part::Bag, nullptr, {}, {658, 352}, kTopMiddle, 24},
 };
 
 // The points where a variant departs from the table (before its shift, which applies to them too).
@@ -70,14 +67,14 @@ struct Override {
     PartRow row;
 };
 constexpr Override kOverrides[] = {
-    {RigVariant::Menu, {Part::Shirt, "character/ao_%i.png", {}, {637, 286}, kCentre, 24}},
-    {RigVariant::Menu, {Part::Shoes, "character/giay_%i.png", {}, {660, 64}, kCentre, 23}},
+    {RigVariant::Menu, {Part::Shirt, nullptr, {}, {637, 286}, kCentre, 24}},
+    {RigVariant::Menu, {Part::Shoes, nullptr, {}, {660, 64}, kCentre, 23}},
     // In the dressing room the left arm is bent up about the forearm's and hand's top-right corners,
     // and the right arm hangs behind the body.
     {RigVariant::DressingRoom, {Part::LeftForearm, "character/khuutaytrai.png", {}, {680, 296}, {1, 1}, 25, -25}},
     {RigVariant::DressingRoom, {Part::LeftHand, "character/bantay.png", {28, 0, 50, 24}, {656, 258}, {1, 1}, 25, -25}},
     {RigVariant::DressingRoom, {Part::RightUpperArm, "character/baptayphai.png", {}, {627, 316}, kCentre, 20}},
-    {RigVariant::DressingRoom, {Part::Shirt, "character/ao_%i.png", {}, {640, 286}, kCentre, 24}},
+    {RigVariant::DressingRoom, {Part::Shirt, nullptr, {}, {640, 286}, kCentre, 24}},
 };
 
 constexpr Part kBodyWithStroller[] = {
@@ -107,55 +104,6 @@ constexpr VariantRow kVariants[] = {
     {RigVariant::DressingRoom, Vec2{0, 0} - kDressingRoomOffset, kBodyDressingRoom, kClothesDressingRoom, false},
 };
 
-// Which clothes "state" shows; shoes and bag always show.
-struct StateRow {
-    int state;
-    bool shirt, dress, trousers, plainSkirt;
-};
-constexpr StateRow kStates[] = {
-    {0, true, false, false, true},
-    {1, true, false, true, false},
-    {2, false, true, false, false},
-};
-
-struct Outfit {
-    int state = 0, shirt = 1, dress = 1, trousers = 1, shoes = 1, bag = 1;
-};
-
-// The values a stored outfit key may take: the states above, and one picture number per
-// garment the dressing room offers. A stored value outside them (a file edited by hand, an older
-// game) is worn as the key's default, with one warning for all of them.
-struct OutfitRange {
-    const char* key;
-    int Outfit::*field;
-    int first, last, fallback;
-};
-constexpr OutfitRange kOutfitRanges[] = {
-    {keys::kState, &Outfit::state, 0, 2, 0},   {keys::kShirt, &Outfit::shirt, 1, 5, 1},
-    {keys::kDress, &Outfit::dress, 1, 5, 1},   {keys::kTrousers, &Outfit::trousers, 1, 6, 1},
-    {keys::kShoes, &Outfit::shoes, 1, 6, 1},   {keys::kBag, &Outfit::bag, 1, 6, 1},
-};
-
-Outfit storedOutfit() {
-    Outfit o;
-    std::string outside;
-    for (const OutfitRange& r : kOutfitRanges) {
-        const int v = GameApp::getInt(r.key, r.fallback);
-        const bool fits = v >= r.first && v <= r.last;
-        o.*r.field = fits ? v : r.fallback;
-        if (!fits) outside += (outside.empty() ? "" : ", ") + std::string(r.key) + "=" + std::to_string(v);
-    }
-    if (!outside.empty())
-        engine::warnOnce("outfit-range", "stored outfit out of range (%s); Mommy wears the default for it", outside.c_str());
-    return o;
-}
-
-const StateRow& stateRow(int state) {
-    for (const StateRow& r : kStates)
-        if (r.state == state) return r;
-    return kStates[0];
-}
-
 const VariantRow& variantRow(RigVariant v) {
     for (const VariantRow& r : kVariants)
         if (r.variant == v) return r;
@@ -170,22 +118,19 @@ PartRow rowFor(RigVariant v, Part p) {
     return kParts[0];
 }
 
-std::string fileFor(const PartRow& row, const Outfit& o) {
-    int id = 0;
-    switch (row.part) {
-        case Part::Shirt: id = o.shirt; break;
-        case Part::Dress: id = o.dress; break;
-        case Part::Trousers: id = o.trousers; break;
-        case Part::Shoes: id = o.shoes; break;
-        case Part::Bag: id = o.bag; break;
-        default: return row.file;
+// The garment a clothes part shows, which the outfit names; false for the body's parts.
+bool garmentOf(Part p, Garment& g) {
+    switch (p) {
+        case Part::Shirt: g = Garment::Shirt; return true;
+        case Part::Dress: g = Garment::Dress; return true;
+        case Part::Trousers: g = Garment::Trousers; return true;
+        case Part::Shoes: g = Garment::Shoes; return true;
+        case Part::Bag: g = Garment::Bag; return true;
+        default: return false;
     }
-    char name[64];
-    std::snprintf(name, sizeof name, row.file, id);
-    return name;
 }
 
-bool visibleIn(Part p, const StateRow& s) {
+bool visibleIn(Part p, const ShownClothes& s) {
     switch (p) {
         case Part::Shirt: return s.shirt;
         case Part::Dress: return s.dress;
@@ -215,13 +160,14 @@ engine::Vec2 bagPosition(int bagId) { return bagId == 3 || bagId == 6 ? Vec2{673
 
 MommyRig buildMommy(engine::Node& parent, RigVariant variant) {
     const VariantRow& v = variantRow(variant);
-    const Outfit outfit = v.readsOutfit ? storedOutfit() : Outfit{};
-    const StateRow& shown = stateRow(outfit.state);
+    const Outfit outfit = v.readsOutfit ? Outfit::load() : Outfit{};
+    const ShownClothes shown = outfit.shown();
     MommyRig rig;
     auto add = [&](Part p) {
         PartRow row = rowFor(variant, p);
         if (p == Part::Bag) row.position = bagPosition(outfit.bag);
-        std::string file = fileFor(row, outfit);
+        Garment garment;
+        std::string file = garmentOf(p, garment) ? outfit.picture(garment) : row.file;
         auto pic = row.region.width > 0 ? engine::Picture::create(file, row.region) : engine::Picture::create(file);
         pic->setPosition(row.position + v.shift);
         pic->setAnchor(row.anchor);

@@ -5,10 +5,10 @@
 
 #include "app/GameApp.h"
 #include "app/Scenes.h"
-#include "app/StoredKeys.h"
 #include "app/host/HostCalls.h"
 #include "character/CelebrationBurst.h"
 #include "character/MommyRig.h"
+#include "character/Outfit.h"
 #include "engine/action/Action.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ImageButton.h"
@@ -24,7 +24,7 @@ using namespace engine;
 
 namespace {
 
-using Garment = MapPlay0::Garment;
+using character::Garment;
 
 constexpr Vec2 kHungByTop{0.5f, 1.0f};
 constexpr Vec2 kCentre{0.5f, 0.5f};
@@ -41,9 +41,9 @@ struct HangingRow {
     bool visibleAtStart;
 };
 constexpr HangingRow kHangingRows[] = {
-    {Garment::Shirts, "mapplay0/ao/ao_%i.png", 5, {-10, 326}, 0.55f, 12.5f / 112, true},
+    {Garment::Shirt, "mapplay0/ao/ao_%i.png", 5, {-10, 326}, 0.55f, 12.5f / 112, true},
     {Garment::Trousers, "mapplay0/quan/quan_%i.png", 6, {-10, 328}, 0.6f, 12.5f / 112, false},
-    {Garment::Dresses, "mapplay0/vay/vay_%i.png", 5, {-10, 328}, 0.6f, 12.5f / 112, false},
+    {Garment::Dress, "mapplay0/vay/vay_%i.png", 5, {-10, 328}, 0.6f, 12.5f / 112, false},
     {Garment::Shoes, "mapplay0/giay/giay_%i.png", 6, {-8, 103}, 0.55f, 16.0f / 112, true},
 };
 constexpr int kHangingTopZ = 40;
@@ -122,21 +122,20 @@ enum class FlightTarget {
 };
 }  // namespace
 
-// How a tap on a row is tested and what flies.
+// How a tap on a row is tested and where the copy of the garment, as Mommy wears it, flies.
 struct MapPlay0::RowRule {
     Garment garment;
-    const char* worn;   // the picture Mommy wears, numbered with the item
     Vec2 anchor;
     FlightTarget target;
 };
 
 // The rows a tap can reach; the garment drawn on top under the finger is the one taken.
 const MapPlay0::RowRule MapPlay0::kRowRules[] = {
-    {Garment::Trousers, "character/quan_%i.png", kHungByTop, FlightTarget::MomyPicture},
-    {Garment::Shoes, "character/giay_%i.png", kHungByTop, FlightTarget::AboveMomyPicture},
-    {Garment::Bags, "character/tui_%i.png", kCentre, FlightTarget::BelowBagSpot},
-    {Garment::Shirts, "character/ao_%i.png", kHungByTop, FlightTarget::AboveMomyPicture},
-    {Garment::Dresses, "character/vay_%i.png", kHungByTop, FlightTarget::AboveMomyPicture},
+    {Garment::Trousers, kHungByTop, FlightTarget::MomyPicture},
+    {Garment::Shoes, kHungByTop, FlightTarget::AboveMomyPicture},
+    {Garment::Bag, kCentre, FlightTarget::BelowBagSpot},
+    {Garment::Shirt, kHungByTop, FlightTarget::AboveMomyPicture},
+    {Garment::Dress, kHungByTop, FlightTarget::AboveMomyPicture},
 };
 
 std::unique_ptr<MapPlay0> MapPlay0::create() { return createLayer<MapPlay0>(); }
@@ -210,7 +209,10 @@ void MapPlay0::createUIDo() {
     _trousers = rig.trousers;
     _shoes = rig.shoes;
     _bag = rig.bag;
-    storeShownOutfit();
+    // The room always opens on the plain outfit; stored as it opens, what Mommy wears when she
+    // leaves is what the shops show, whatever an earlier visit chose.
+    _outfit = character::Outfit{};
+    _outfit.save();
 
     for (const Fixture& f : kFixtures) {
         auto* p = add(Picture::create(f.file), f.z);
@@ -261,33 +263,24 @@ void MapPlay0::createUIDo() {
                              delay(kHintStopSeconds), call([hand] { hand->removeFromParent(); })));
 }
 
-// The room always opens on the plain outfit; stored as it opens, what Mommy wears when she
-// leaves is what the shops show, whatever an earlier visit chose.
-void MapPlay0::storeShownOutfit() {
-    GameApp::setInt(keys::kState, 0, false);
-    for (const char* key : {keys::kShirt, keys::kDress, keys::kTrousers, keys::kShoes, keys::kBag})
-        GameApp::setInt(key, 1, false);
-    GameApp::flush();
-}
-
 MapPlay0::Row& MapPlay0::garmentRow(Garment g) {
     switch (g) {
-        case Garment::Shirts: return _shirtItems;
+        case Garment::Shirt: return _shirtItems;
         case Garment::Trousers: return _trouserItems;
-        case Garment::Dresses: return _dressItems;
+        case Garment::Dress: return _dressItems;
         case Garment::Shoes: return _shoeItems;
-        case Garment::Bags: break;
+        case Garment::Bag: break;
     }
     return _bagItems;
 }
 
 Picture* MapPlay0::wornPicture(Garment g) const {
     switch (g) {
-        case Garment::Shirts: return _shirt;
+        case Garment::Shirt: return _shirt;
         case Garment::Trousers: return _trousers;
-        case Garment::Dresses: return _dress;
+        case Garment::Dress: return _dress;
         case Garment::Shoes: return _shoes;
-        case Garment::Bags: break;
+        case Garment::Bag: break;
     }
     return _bag;
 }
@@ -329,7 +322,7 @@ void MapPlay0::startFlight(const RowRule& rule, int k) {
     _isFlying = true;
     runEffect();
     _flyingItem->setVisible(true);
-    _flyingItem->setPicture(numbered(rule.worn, k + 1));
+    _flyingItem->setPicture(character::Outfit::picture(rule.garment, k + 1));
     _flyingItem->setPosition(garmentRow(rule.garment)[k]->position());
     _flyingItem->setAnchor(rule.anchor);
 
@@ -347,48 +340,15 @@ void MapPlay0::land(const RowRule& rule, int k) {
     _flyingItem->setVisible(false);
     _isFlying = false;
     const int id = k + 1;
-    switch (rule.garment) {
-        case Garment::Trousers:
-            GameApp::setInt(keys::kState, 1, false);
-            GameApp::setInt(keys::kTrousers, id, false);
-            GameApp::flush();
-            _trousers->setVisible(true);
-            _dress->setVisible(false);
-            _plainSkirt->setVisible(false);
-            _shirt->setVisible(true);
-            break;
-        case Garment::Shoes:
-            GameApp::setInt(keys::kShoes, id, false);
-            GameApp::flush();
-            break;
-        case Garment::Bags:
-            _bag->setPosition(character::bagPosition(id) - _momyOffset);
-            GameApp::setInt(keys::kBag, id, false);
-            GameApp::flush();
-            break;
-        case Garment::Shirts:
-            // Back from a dress, she wears the trousers she had before it.
-            if (GameApp::getInt(keys::kState, 1) == 2) {
-                _trousers->setVisible(true);
-                GameApp::setInt(keys::kState, 1, false);
-            }
-            GameApp::setInt(keys::kShirt, id, false);
-            GameApp::flush();
-            _dress->setVisible(false);
-            _shirt->setVisible(true);
-            break;
-        case Garment::Dresses:
-            GameApp::setInt(keys::kState, 2, false);
-            GameApp::setInt(keys::kDress, id, false);
-            GameApp::flush();
-            _trousers->setVisible(false);
-            _dress->setVisible(true);
-            _plainSkirt->setVisible(false);
-            _shirt->setVisible(false);
-            break;
-    }
+    if (rule.garment == Garment::Bag) _bag->setPosition(character::bagPosition(id) - _momyOffset);
+    _outfit.wear(rule.garment, id);
+    const character::ShownClothes shown = _outfit.shown();
+    _shirt->setVisible(shown.shirt);
+    _dress->setVisible(shown.dress);
+    _trousers->setVisible(shown.trousers);
+    _plainSkirt->setVisible(shown.plainSkirt);
     Picture* changed = wornPicture(rule.garment);
-    changed->setPicture(numbered(rule.worn, id));
+    changed->setPicture(_outfit.picture(rule.garment));
 
     auto burst = getParticle();
     GameApp::runAudioEffect(kSuccess);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "character/Outfit.h"
 #include "engine/core/Geometry.h"
 #include "engine/fx/ParticleEmitter.h"
 #include "engine/input/Listener.h"
@@ -20,7 +21,7 @@ class MapPlay0 : public engine::Layer {
 public:
     // One wardrobe row or the bags: entries 0 .. count-1 hold item 1 .. count, the rest are null.
     using Row = std::array<engine::Picture*, 7>;
-    enum class Garment { Shirts, Trousers, Dresses, Shoes, Bags };
+    using Garment = character::Garment;
 
     static std::unique_ptr<MapPlay0> create();
     static std::unique_ptr<engine::Scene> createScene();
@@ -56,7 +57,6 @@ private:
     // Sends a copy of the tapped item, as Mommy wears it, onto her in 1 s.
     void startFlight(const RowRule& rule, int k);
     void land(const RowRule& rule, int k);
-    void storeShownOutfit();
 
     engine::Picture* _dress = nullptr;
     engine::Picture* _trousers = nullptr;
@@ -72,4 +72,6 @@ private:
     engine::Vec2 _momyOffset{};
     bool _isFlying = false;
     engine::Picture* _flyingItem = nullptr;
+    // What Mommy wears in the room, as stored.
+    character::Outfit _outfit;
 };
