@@ -79,7 +79,7 @@ peers::FrameTime medianMs(engine::SdlRenderer& renderer, GlFinish finish, int n,
     std::vector<int> indices(list.indices(), list.indices() + list.indexCount());
     SDL_Renderer* sdl = renderer.sdlRenderer();
     SDL_Texture* texture = renderer.texture(TextureCache::shared(), list.batches().at(0).texture);
-    return peers::medianFrameMs(
+    const peers::FrameTime time = peers::medianFrameMs(
         [&] {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
@@ -95,11 +95,16 @@ peers::FrameTime medianMs(engine::SdlRenderer& renderer, GlFinish finish, int n,
                 stage.advanceClock(peers::kFrameSeconds);
                 stage.frame(peers::kFrameSeconds);
             }
-            // The GL work is queued: wait for it, so that it counts in the frame. The software
-            // renderer has drawn and shown everything by the time it presents.
+            // SDL's GL renderer queues the GL work: wait for it, so that it counts in the frame.
+            // The engine's GL path draws a frame on its own thread while the next one is made,
+            // and a frame waits for the one before it: each frame's time is the time between
+            // frames shown. The software renderer has drawn and shown everything by the time it
+            // presents.
             if (finish) finish();
         },
         seconds);
+    renderer.finishFrames();
+    return time;
 }
 
 }  // namespace
@@ -147,12 +152,14 @@ int main(int argc, char** argv) {
     renderer->show();
     GlFinish finish = nullptr;
     std::string gl = "none (SDL's own software rasteriser)";
-    if (driver != "software") {
+    if (driver == "opengl") {
         finish = reinterpret_cast<GlFinish>(SDL_GL_GetProcAddress("glFinish"));
         auto getString = reinterpret_cast<GlGetString>(SDL_GL_GetProcAddress("glGetString"));
         if (getString)
             gl = std::string(reinterpret_cast<const char*>(getString(kGlRenderer))) + ", OpenGL " +
                  reinterpret_cast<const char*>(getString(kGlVersion));
+    } else if (driver == "gl") {
+        gl = renderer->glDescription();
     }
     std::string name = raw ? std::string("peers.sdl_raw_") + (driver == "opengl" ? "gl" : "software")
                            : std::string("peers.engine_") +

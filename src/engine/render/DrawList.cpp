@@ -7,6 +7,13 @@ void DrawList::clear() {
     _batches.clear();
 }
 
+void DrawList::assign(const DrawList& other) {
+    while (_capacity < other._count) grow();
+    std::copy_n(other._vertices.data(), other._count, _vertices.data());
+    _count = other._count;
+    _batches = other._batches;
+}
+
 void DrawList::openBatch(TextureId texture, Blend blend, uint32_t first, uint32_t indices) {
     _batches.push_back({texture, blend, first, indices});
 }

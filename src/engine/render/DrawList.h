@@ -72,6 +72,8 @@ public:
         extendBatch(texture, blend, first, 6);
         return v;
     }
+    // Becomes a copy of `other`'s quads and batches, in the room it has once that is enough.
+    void assign(const DrawList& other);
     static void setVertex(Vertex& v, Vec2 p, uint32_t rgba, float u, float w) {
         v.x = p.x;
         v.y = p.y;

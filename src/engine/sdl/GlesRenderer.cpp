@@ -154,6 +154,7 @@ bool GlesRenderer::build(bool desktopGl) {
 
 GlesRenderer::~GlesRenderer() {
     dropTextures();
+    settleTextures();
     if (_white) _gl.DeleteTextures(1, &_white);
     if (_vertexBuffer) _gl.DeleteBuffers(1, &_vertexBuffer);
     if (_indexBuffer) _gl.DeleteBuffers(1, &_indexBuffer);
@@ -169,8 +170,18 @@ std::string GlesRenderer::description() const {
 }
 
 void GlesRenderer::dropTextures() {
-    for (Texture& t : _textures) release(t);
+    for (const Texture& t : _textures)
+        if (t.made) _leaving.push_back(t);
     _textures.clear();
+    for (auto& [id, surface] : _arriving) SDL_FreeSurface(surface);
+    _arriving.clear();
+}
+
+void GlesRenderer::settleTextures() {
+    for (Texture& t : _leaving) release(t);
+    _leaving.clear();
+    for (auto& [id, surface] : _arriving) makeTexture(id, surface);
+    _arriving.clear();
 }
 
 void GlesRenderer::release(Texture& t) {
@@ -222,7 +233,8 @@ bool GlesRenderer::placeOnPage(Texture& t, const uint8_t* rgba, int w, int h) {
     return true;
 }
 
-void GlesRenderer::syncTextures(const TextureCache& textures) {
+void GlesRenderer::followCache(const TextureCache& textures) {
+    _entries = textures.count();
     if (textures.generation() != _generation) {
         dropTextures();
         _generation = textures.generation();
@@ -230,21 +242,38 @@ void GlesRenderer::syncTextures(const TextureCache& textures) {
     }
     if (textures.releases() == _releases) return;
     _releases = textures.releases();
-    for (size_t i = 0; i < _textures.size() && i < textures.count(); ++i)
-        if (_textures[i].made && textures.isReleased(TextureId(i))) release(_textures[i]);
+    for (size_t i = 0; i < _textures.size() && i < _entries; ++i)
+        if (_textures[i].made && textures.isReleased(TextureId(i))) {
+            _leaving.push_back(_textures[i]);
+            _textures[i] = {};
+        }
+    std::erase_if(_arriving, [&](const std::pair<TextureId, SDL_Surface*>& a) {
+        if (!textures.isReleased(a.first)) return false;
+        SDL_FreeSurface(a.second);
+        return true;
+    });
 }
 
 bool GlesRenderer::hasTexture(const TextureCache& textures, TextureId id) const {
-    return textures.generation() == _generation && size_t(id) < _textures.size() && _textures[size_t(id)].made;
+    if (textures.generation() != _generation || id < 0) return false;
+    if (size_t(id) < _textures.size() && _textures[size_t(id)].made) return true;
+    return std::any_of(_arriving.begin(), _arriving.end(), [&](const auto& a) { return a.first == id; });
 }
 
 void GlesRenderer::adopt(const TextureCache& textures, TextureId id, SDL_Surface* surface) {
-    syncTextures(textures);
+    followCache(textures);
     if (id < 0 || size_t(id) >= textures.count() || hasTexture(textures, id)) {
         SDL_FreeSurface(surface);
         return;
     }
-    makeTexture(id, surface);
+    _arriving.emplace_back(id, surface);
+}
+
+void GlesRenderer::prepare(const DrawList& list, const TextureCache& textures, const PictureSource& source) {
+    followCache(textures);
+    for (const Batch& b : list.batches())
+        if (b.texture >= 0 && size_t(b.texture) < _entries && !hasTexture(textures, b.texture))
+            _arriving.emplace_back(b.texture, source(b.texture));
 }
 
 void GlesRenderer::makeTexture(TextureId id, SDL_Surface* surface) {
@@ -271,10 +300,8 @@ void GlesRenderer::makeTexture(TextureId id, SDL_Surface* surface) {
     SDL_FreeSurface(rgba);
 }
 
-const GlesRenderer::Texture* GlesRenderer::texture(const TextureCache& textures, TextureId id,
-                                                   const PictureSource& source) {
-    if (id < 0 || size_t(id) >= textures.count()) return nullptr;
-    if (!hasTexture(textures, id)) makeTexture(id, source(id));
+const GlesRenderer::Texture* GlesRenderer::texture(TextureId id) const {
+    if (id < 0 || size_t(id) >= _entries || size_t(id) >= _textures.size()) return nullptr;
     const Texture& t = _textures[size_t(id)];
     return t.name ? &t : nullptr;
 }
@@ -287,13 +314,12 @@ void GlesRenderer::addRun(GLuint texture, Blend blend, size_t firstQuad, size_t 
     _runs.push_back({texture, blend, firstQuad, quads});
 }
 
-void GlesRenderer::stream(const DrawList& list, const TextureCache& textures, const Frame& frame,
-                          const PictureSource& source) {
+void GlesRenderer::stream(const DrawList& list, const Frame& frame) {
     _runs.clear();
     _stream.resize(list.vertexCount() + 4);
     size_t quads = 0;
     for (const Batch& b : list.batches()) {
-        const Texture* t = texture(textures, b.texture, source);
+        const Texture* t = texture(b.texture);
         if (!t) continue;
         const size_t n = b.indexCount / 6;
         const Vertex* from = list.vertices() + b.firstIndex / 6 * 4;
@@ -326,10 +352,9 @@ void GlesRenderer::stream(const DrawList& list, const TextureCache& textures, co
     _stream.resize(quads * 4);
 }
 
-void GlesRenderer::draw(const DrawList& list, const TextureCache& textures, const Frame& frame,
-                        const PictureSource& source) {
-    syncTextures(textures);
-    stream(list, textures, frame, source);
+void GlesRenderer::draw(const DrawList& list, const Frame& frame) {
+    settleTextures();
+    stream(list, frame);
     _drawCalls = 0;
 
     _gl.Viewport(0, 0, frame.width, frame.height);
@@ -394,8 +419,7 @@ std::vector<uint8_t> GlesRenderer::readPixels(int width, int height) {
     return rows;
 }
 
-std::vector<uint8_t> GlesRenderer::drawToImage(const DrawList& list, const TextureCache& textures, const Frame& frame,
-                                               const PictureSource& source) {
+std::vector<uint8_t> GlesRenderer::drawToImage(const DrawList& list, const Frame& frame) {
     GLuint image = newTexture(_gl, frame.width, frame.height, nullptr);
     GLuint fb = 0;
     _gl.GenFramebuffers(1, &fb);
@@ -403,7 +427,7 @@ std::vector<uint8_t> GlesRenderer::drawToImage(const DrawList& list, const Textu
     _gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image, 0);
     std::vector<uint8_t> pixels;
     if (_gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-        draw(list, textures, frame, source);
+        draw(list, frame);
         pixels = readPixels(frame.width, frame.height);
     } else {
         log("cannot draw into an image: the framebuffer is not complete");

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -36,21 +37,29 @@ public:
         float fade = 0;             // black over the design area, 0..1
         Affine remap;               // the list's vertex positions to the framebuffer's pixels
     };
-    // Clears and draws the list into the bound framebuffer.
-    void draw(const DrawList& list, const TextureCache& textures, const Frame& frame, const PictureSource& source);
-    // The last frame drawn again into a new `width` x `height` image, its design area mapped
-    // onto the whole image by `remap`; RGBA, top row first. Empty when it cannot be done.
-    std::vector<uint8_t> drawToImage(const DrawList& list, const TextureCache& textures, const Frame& frame,
-                                     const PictureSource& source);
+
+    // The calls below that make no GL call may run on another thread than the GL ones (the one
+    // that owns the texture cache), but never at the same time as one of them.
+
+    // No GL call: takes from the cache what the next draw() needs: the textures to let go, and
+    // the pixels of the pictures `list` shows that have no texture yet.
+    void prepare(const DrawList& list, const TextureCache& textures, const PictureSource& source);
+    // Clears and draws the list into the bound framebuffer, with the textures prepare() saw.
+    void draw(const DrawList& list, const Frame& frame);
+    // The list drawn into a new `width` x `height` image, its design area mapped onto the whole
+    // image by `remap`; RGBA, top row first. Empty when it cannot be done.
+    std::vector<uint8_t> drawToImage(const DrawList& list, const Frame& frame);
     // What the bound framebuffer shows, RGBA, top row first.
     std::vector<uint8_t> readPixels(int width, int height);
     // Waits until the GL work given so far is done.
     void finish() { _gl.Finish(); }
 
+    // No GL call: has a texture of `id`, or its pixels to make one of at the next draw().
     bool hasTexture(const TextureCache& textures, TextureId id) const;
-    // Makes the texture of `id` from `surface`, which it frees.
+    // No GL call: the texture of `id` is made of `surface` (which it frees) at the next draw().
     void adopt(const TextureCache& textures, TextureId id, SDL_Surface* surface);
-    // Lets every texture go (a new picture set); they are made again as they are drawn.
+    // No GL call: lets every texture go at the next draw() (a new picture set); they are made
+    // again as they are drawn.
     void dropTextures();
     // Atlas pages with pictures on them now.
     size_t atlasPages() const;
@@ -80,8 +89,11 @@ private:
         size_t firstQuad, quads;
     };
     bool build(bool desktopGl);
-    void syncTextures(const TextureCache& textures);
-    const Texture* texture(const TextureCache& textures, TextureId id, const PictureSource& source);
+    // No GL call: follows the cache's releases and generations, and notes its size.
+    void followCache(const TextureCache& textures);
+    // Lets go of what is leaving and makes the textures that arrived since the last frame.
+    void settleTextures();
+    const Texture* texture(TextureId id) const;
     void makeTexture(TextureId id, SDL_Surface* surface);
     // Puts `rgba` (`w` x `h`, rows packed) on an atlas page, its edge pixels copied once more all
     // round it; false when it goes on no page.
@@ -89,13 +101,16 @@ private:
     // Lets the texture go: its own, or its place on a page (the page goes with its last picture).
     void release(Texture& t);
     // The list's quads (and the fade's) into the stream, grouped into runs.
-    void stream(const DrawList& list, const TextureCache& textures, const Frame& frame, const PictureSource& source);
+    void stream(const DrawList& list, const Frame& frame);
     void addRun(GLuint texture, Blend blend, size_t firstQuad, size_t quads);
 
     GlFunctions _gl;
     GLuint _program = 0, _vertexBuffer = 0, _indexBuffer = 0, _white = 0;
     GLint _toClip = -1;
     std::vector<Texture> _textures;
+    std::vector<Texture> _leaving;  // let go at the next draw
+    std::vector<std::pair<TextureId, SDL_Surface*>> _arriving;  // made at the next draw
+    size_t _entries = 0;  // in the cache, as prepare() saw it
     int _pageSide = 1024;  // or the driver's largest texture, when that is smaller
     AtlasPacker _packer{_pageSide, 1};
     std::vector<Page> _pages;

@@ -13,6 +13,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/sdl/GlThread.h"
 #include "engine/sdl/GlesRenderer.h"
 #include "engine/sdl/PictureFiles.h"
 #include "engine/sdl/PixelBlend.h"
@@ -319,7 +320,7 @@ SdlRenderer::SdlRenderer() = default;
 
 SdlRenderer::~SdlRenderer() {
     dropTextures();
-    _gl.reset();
+    stopGl();
     destroyGlContext(_glContext);
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
@@ -333,7 +334,10 @@ void SdlRenderer::dropTextures() {
     _textures.clear();
     _looks.clear();
     _blendsHere.clear();
-    if (_gl) _gl->dropTextures();
+    if (_gl) {
+        waitForGl();
+        _gl->dropTextures();
+    }
 }
 
 std::string SdlRenderer::driverName() const {
@@ -403,7 +407,10 @@ void SdlRenderer::syncTextures(const TextureCache& textures) {
 }
 
 bool SdlRenderer::hasTexture(const TextureCache& textures, TextureId id) const {
-    if (_gl) return _gl->hasTexture(textures, id);
+    if (_gl) {
+        waitForGl();
+        return _gl->hasTexture(textures, id);
+    }
     return textures.generation() == _generation && size_t(id) < _textures.size() && _textures[size_t(id)];
 }
 
@@ -442,7 +449,10 @@ void SdlRenderer::adopt(const TextureCache& textures, TextureId id, std::unique_
     auto& decoded = static_cast<SdlDecodedPicture&>(*picture);
     // Read before the set changed: the texture comes from the new set where it is drawn.
     if (decoded.set != _set) return;
-    if (_gl) return _gl->adopt(textures, id, std::exchange(decoded.surface, nullptr));
+    if (_gl) {
+        waitForGl();
+        return _gl->adopt(textures, id, std::exchange(decoded.surface, nullptr));
+    }
     syncTextures(textures);
     if (_textures.size() <= size_t(id)) _textures.resize(size_t(id) + 1, nullptr);
     if (_textures[size_t(id)]) return;

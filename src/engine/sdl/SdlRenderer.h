@@ -22,6 +22,7 @@ struct SDL_Rect;
 namespace engine {
 
 class GlesRenderer;
+class GlThread;
 
 class SdlRenderer final : public Renderer {
 public:
@@ -70,6 +71,13 @@ public:
     std::string driverName() const;
     // Draw calls the last frame took (on an SDL renderer: the draw list's batches).
     size_t drawCalls() const override;
+    // Returns when the frames handed over so far are drawn and shown. The engine's GL path
+    // draws on a thread of its own while the next frame is made; SDL's renderers have drawn a
+    // frame by the time render() returns.
+    void finishFrames();
+    // What the engine's GL path draws with ("OpenGL ES 3.2 Mesa ... on llvmpipe"); empty on
+    // SDL's renderers.
+    const std::string& glDescription() const { return _glDescription; }
     void setTitle(const std::string& title);
     void show();
     SDL_Window* window() const { return _window; }
@@ -91,10 +99,15 @@ private:
     SdlRenderer();
     // Puts the engine's GL path on the window; false when no context or program can be made.
     bool startGl();
+    // Lets the GL renderer and its thread go (the context stays for the caller to destroy).
+    void stopGl();
     // The pixels of a cache entry as read from its file, or the placeholder's.
     SDL_Surface* pictureSurface(const TextureCache& textures, TextureId id) const;
     void renderGl(const DrawList& list, const TextureCache& textures, float fade);
-    // The last frame (kept below) drawn through the GL path into the window's back buffer.
+    // Waits until the GL thread has nothing in hand: its renderer and the frame it draws are
+    // free to read and change.
+    void waitForGl() const;
+    // On the GL thread: the frame handed over last drawn into the window's back buffer.
     void drawGl();
     SDL_Surface* readTargetGl();
     bool screenshotGl(const std::string& path);
@@ -124,6 +137,11 @@ private:
     SDL_Renderer* _renderer = nullptr;
     GlContext _glContext;
     std::unique_ptr<GlesRenderer> _gl;  // the engine's own GL path, when it draws
+    std::unique_ptr<GlThread> _glThread;  // where it draws, holding the context
+    DrawList _glList;                     // the frame it draws, kept for screenshots
+    int _glWidth = 0, _glHeight = 0;      // of the framebuffer then
+    Rect _glArea;                         // the design area on it
+    std::string _glDescription;
     SDL_Surface* _surface = nullptr;  // the software renderer's target, when there is no window
     bool _ownsVideo = false;          // started SDL's video subsystem, so stops it
     Size _design = {800, 480};

@@ -1,4 +1,8 @@
-// SdlRenderer on the engine's own GL path: the context on the window, frames, read-backs.
+// SdlRenderer on the engine's own GL path: the context on the window, frames, read-backs. The
+// GL work runs on a thread of its own (GlThread), which holds the context: the main thread
+// hands a frame over (a copy of its draw list, and the pictures it needs read from their files)
+// and makes the next one while that is drawn. Everything of the GL renderer is touched from the
+// main thread only while the GL thread has nothing in hand.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -6,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/GlThread.h"
 #include "engine/sdl/GlesRenderer.h"
 #include "engine/sdl/SanitizerSupport.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -26,53 +31,92 @@ SDL_Surface* surfaceOf(std::vector<uint8_t>& rgba, int w, int h, Uint32 format) 
 
 bool SdlRenderer::startGl() {
     _glContext = createGlContext(_window);
-    if (_glContext.context) _gl = GlesRenderer::create(_glContext.desktop);
+    if (_glContext.context) {
+        // The context moves over to the GL thread, which makes it current there for good.
+        SDL_GL_MakeCurrent(_window, nullptr);
+        _glThread = std::make_unique<GlThread>();
+        _glThread->call([this] {
+            SDL_GL_MakeCurrent(_window, static_cast<SDL_GLContext>(_glContext.context));
+            _gl = GlesRenderer::create(_glContext.desktop);
+            if (!_gl) SDL_GL_MakeCurrent(_window, nullptr);
+        });
+    }
     if (!_gl) {
         log("no GL context for the engine's drawing: %s", SDL_GetError());
+        _glThread.reset();
         destroyGlContext(_glContext);
         return false;
     }
-    log("drawing with %s", _gl->description().c_str());
+    _glThread->call([this] { _glDescription = _gl->description(); });
+    log("drawing with %s", _glDescription.c_str());
     keepLoadedLibrariesForLeakCheck();
     return true;
 }
 
+void SdlRenderer::stopGl() {
+    if (!_glThread) return;
+    _glThread->call([this] {
+        _gl.reset();
+        SDL_GL_MakeCurrent(_window, nullptr);
+    });
+    _glThread.reset();
+}
+
+void SdlRenderer::waitForGl() const {
+    if (_glThread) _glThread->wait();
+}
+
+void SdlRenderer::finishFrames() {
+    if (_glThread) return _glThread->wait();
+    if (_finishFrame) _finishFrame();
+}
+
 size_t SdlRenderer::drawCalls() const {
-    if (_gl) return _gl->drawCalls();
+    if (_gl) {
+        waitForGl();
+        return _gl->drawCalls();
+    }
     return _lastList ? _lastList->batches().size() : 0;
 }
 
 void SdlRenderer::renderGl(const DrawList& list, const TextureCache& textures, float fade) {
-    _lastList = &list;
-    _lastTextures = &textures;
+    waitForGl();
+    _glList.assign(list);
     _lastFade = fade;
-    drawGl();
-    SDL_GL_SwapWindow(_window);
-    if (_finishFrame) _finishFrame();
+    outputSize(_glWidth, _glHeight);
+    _glArea = designToTarget().bounds({0, 0, _design.width, _design.height});
+    _gl->prepare(_glList, textures, [&](TextureId id) { return pictureSurface(textures, id); });
+    _glThread->post([this] {
+        drawGl();
+        SDL_GL_SwapWindow(_window);
+        if (_finishFrame) _finishFrame();
+    });
 }
 
 void SdlRenderer::drawGl() {
-    static const DrawList kEmpty;
-    const TextureCache& textures = _lastTextures ? *_lastTextures : TextureCache::shared();
     GlesRenderer::Frame frame;
-    outputSize(frame.width, frame.height);
-    frame.area = designToTarget().bounds({0, 0, _design.width, _design.height});
+    frame.width = _glWidth;
+    frame.height = _glHeight;
+    frame.area = _glArea;
     frame.fade = _lastFade;
-    _gl->draw(_lastList ? *_lastList : kEmpty, textures, frame,
-              [&](TextureId id) { return pictureSurface(textures, id); });
+    _gl->draw(_glList, frame);
 }
 
 SDL_Surface* SdlRenderer::readTargetGl() {
-    int w = 0, h = 0;
-    outputSize(w, h);
-    drawGl();  // after a swap the back buffer's pixels are undefined: the last frame again
-    std::vector<uint8_t> rgba = _gl->readPixels(w, h);
-    return surfaceOf(rgba, w, h, SDL_PIXELFORMAT_ARGB8888);
+    waitForGl();
+    outputSize(_glWidth, _glHeight);
+    _glArea = designToTarget().bounds({0, 0, _design.width, _design.height});
+    std::vector<uint8_t> rgba;
+    // After a swap the back buffer's pixels are undefined: the last frame again.
+    _glThread->call([&] {
+        drawGl();
+        rgba = _gl->readPixels(_glWidth, _glHeight);
+    });
+    return surfaceOf(rgba, _glWidth, _glHeight, SDL_PIXELFORMAT_ARGB8888);
 }
 
 bool SdlRenderer::screenshotGl(const std::string& path) {
-    static const DrawList kEmpty;
-    const TextureCache& textures = _lastTextures ? *_lastTextures : TextureCache::shared();
+    waitForGl();
     // The design area alone, at the target's pixels per point.
     const Rect area = designToTarget().bounds({0, 0, _design.width, _design.height});
     GlesRenderer::Frame frame;
@@ -81,8 +125,8 @@ bool SdlRenderer::screenshotGl(const std::string& path) {
     frame.area = {0, 0, float(frame.width), float(frame.height)};
     frame.fade = _lastFade;
     frame.remap = Affine{1, 0, 0, 1, -area.x, -area.y};
-    std::vector<uint8_t> rgba = _gl->drawToImage(_lastList ? *_lastList : kEmpty, textures, frame,
-                                                 [&](TextureId id) { return pictureSurface(textures, id); });
+    std::vector<uint8_t> rgba;
+    _glThread->call([&] { rgba = _gl->drawToImage(_glList, frame); });
     SDL_Surface* pixels = surfaceOf(rgba, frame.width, frame.height, SDL_PIXELFORMAT_RGB24);
     if (!pixels) {
         log("cannot take a screenshot: %s", SDL_GetError());
