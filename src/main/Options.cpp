@@ -142,7 +142,8 @@ Checks, for tests: a check that does not hold ends the run with exit code 1 and 
 "script line N: what was expected; what was seen". `within S` keeps stepping frames for up to
 S seconds until the check holds (default 0: it must hold now).
   expect [within S] TEXT    a trace line written since the one the last `expect` found (or
-                            since the start) has TEXT in it, after its time
+                            since the start) has TEXT in it, after its time (`tree` lines
+                            are not looked at: expect-node is for the tree)
   expect-no TEXT            no trace line since then has TEXT in it
   expect-node [within S] FILE shown | hidden | gone | at X Y | opacity N
                             a shown node (it and every parent visible) shows the picture

@@ -15,6 +15,8 @@ Game::Game(const std::string& settingsFile, uint64_t seed) {
     _stage.settings().open(settingsFile);
     _stage.setRenderer(&_renderer);
     _stage.random().seed(seed);
+    // The checks of the script lines see the trace from the launch on.
+    _runner.watchTrace();
     _app.onLaunch();
 }
 
@@ -25,12 +27,16 @@ std::vector<std::string> Game::send(const std::string& lines) {
     std::istringstream in(lines);
     std::string line, error;
     engine::ScriptCommand c;
-    while (std::getline(in, line) && !_stage.hasEnded()) {
+    _failure.clear();
+    for (int n = 1; std::getline(in, line) && !_stage.hasEnded(); ++n) {
         if (!engine::parseScriptLine(line, c, error)) {
-            std::fprintf(stderr, "playthrough: bad script line \"%s\": %s\n", line.c_str(), error.c_str());
-            continue;
+            _failure = "line " + std::to_string(n) + ": " + error;
+            break;
         }
-        _runner.execute(c);
+        if (!_runner.execute(c)) {
+            _failure = "line " + std::to_string(n) + ": " + _runner.failure();
+            break;
+        }
     }
     std::vector<std::string> out;
     for (size_t i = from; i < _trace.size(); ++i) out.push_back(_trace[i].substr(_trace[i].find(' ') + 1));
@@ -40,9 +46,8 @@ std::vector<std::string> Game::send(const std::string& lines) {
 std::vector<std::string> Game::treeLines() {
     size_t from = _trace.size();
     auto lines = send("tree");
-    // Node lines are read here and not kept: waits look for events, not for pictures.
+    // Node lines are read here and not kept: the trace keeps events, not pictures.
     _trace.resize(from);
-    _checked = std::min(_checked, from);
     return lines;
 }
 
@@ -60,37 +65,6 @@ std::vector<NodeLine> Game::tree() {
         }
     }
     return nodes;
-}
-
-std::vector<NodeLine> Game::showing(const std::string& file) {
-    std::vector<NodeLine> out;
-    for (auto& n : tree())
-        if (n.visible && n.file == file) out.push_back(n);
-    return out;
-}
-
-bool Game::waitFor(const std::string& text, double limit) {
-    for (double waited = 0;; waited += 0.1) {
-        for (; _checked < _trace.size(); ++_checked)
-            if (_trace[_checked].find(text) != std::string::npos) {
-                ++_checked;
-                return true;
-            }
-        if (waited >= limit || _stage.hasEnded()) return false;
-        send("wait 0.1");
-    }
-}
-
-double Game::lastTime(const std::string& text) const {
-    for (size_t i = _trace.size(); i-- > 0;)
-        if (_trace[i].find(text) != std::string::npos) return std::stod(_trace[i]);
-    return -1;
-}
-
-void Game::tap(const NodeLine& n) {
-    char line[64];
-    std::snprintf(line, sizeof line, "tap %.1f %.1f", n.cx(), n.cy());
-    send(line);
 }
 
 }  // namespace playthrough

@@ -1,7 +1,7 @@
 #pragma once
 // The whole game in this process, headless, spoken to only through script lines and read only
 // through its trace: the same lines the game binary takes on --script and writes on --trace,
-// `tree` lines included.
+// `tree` lines and checks included.
 #include <string>
 #include <vector>
 
@@ -27,22 +27,13 @@ class Game {
 public:
     Game(const std::string& settingsFile, uint64_t seed);
     ~Game();
-    // Runs script lines; returns the trace lines they wrote (without their times).
+    // Runs script lines; returns the trace lines they wrote (without their times). A line that
+    // is bad or a check that fails stops them; failure() then says which and why.
     std::vector<std::string> send(const std::string& lines);
+    const std::string& failure() const { return _failure; }
     std::vector<NodeLine> tree();
     // The same, as the `node` lines themselves.
     std::vector<std::string> treeLines();
-    // The shown nodes showing `file`.
-    std::vector<NodeLine> showing(const std::string& file);
-    // Waits in steps of 0.1 s until a trace line written since the last wait contains `text`;
-    // false after `limit` seconds.
-    bool waitFor(const std::string& text, double limit);
-    // Whole trace so far, with times.
-    const std::vector<std::string>& trace() const { return _trace; }
-    // Time of the last trace line containing `text`, or -1.
-    double lastTime(const std::string& text) const;
-    bool ended() const { return _stage.hasEnded(); }
-    void tap(const NodeLine& n);
 
 private:
     engine::Stage _stage;
@@ -50,7 +41,7 @@ private:
     GameApp _app;
     engine::HeadlessRunner _runner{_stage, _app};
     std::vector<std::string> _trace;
-    size_t _checked = 0;
+    std::string _failure;
 };
 
 }  // namespace playthrough

@@ -21,8 +21,12 @@ TraceWatch::~TraceWatch() {
 void TraceWatch::Forward::operator()(const std::string& line) const { watch->keep(line); }
 
 void TraceWatch::keep(const std::string& line) {
-    if (_lines.size() >= kKeptLines) _lines.pop_front();
-    _lines.push_back(line);
+    // Tree dumps are not kept: `expect-node` looks at the tree itself.
+    const size_t space = line.find(' ');
+    if (line.compare(space == std::string::npos ? 0 : space + 1, 5, "node ") != 0) {
+        if (_lines.size() >= kKeptLines) _lines.pop_front();
+        _lines.push_back(line);
+    }
     if (_next) _next(line);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps the trace lines written since the last one a script expected, for its `expect` lines,
-// while passing every line on to the sink that was there before.
+// while passing every line on to the sink that was there before. The `node` lines of a tree
+// dump are passed on but not kept.
 #include <deque>
 #include <string>
 
