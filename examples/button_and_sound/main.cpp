@@ -1,0 +1,32 @@
+// A button and a sound: pressing the green button rings a bell and makes the button bounce.
+// The button lives in a menu, which takes the touches that begin on it.
+#include "ExampleRun.h"
+#include "engine/action/Action.h"
+#include "engine/scene/ImageButton.h"
+#include "engine/scene/Menu.h"
+#include "engine/stage/Stage.h"
+
+namespace {
+
+void onPress(engine::ImageButton* button) {
+    using namespace engine;
+    Stage::current().audio().playEffect("ding.wav");
+    // Stopping first lets a quick second press start the bounce afresh.
+    button->stopAllActions();
+    button->setScale(1);
+    button->runAction(sequence(scaleTo(0.08f, 1.25f), scaleTo(0.12f, 0.9f), scaleTo(0.1f, 1.0f)));
+}
+
+std::unique_ptr<engine::Scene> buildScene() {
+    using namespace engine;
+    auto scene = Scene::create();
+    auto* menu = scene->add(Menu::create());
+    auto* button = menu->addButton(ImageButton::create("button.png", "button_pressed.png", onPress));
+    button->setPosition(400, 240);
+    button->setScale(1.5f);
+    return scene;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return example::run(argc, argv, "A button and a sound", EXAMPLE_ASSETS, buildScene); }
