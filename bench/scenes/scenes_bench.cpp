@@ -40,6 +40,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "engine/headless/HeadlessSession.h"
 #include "engine/headless/Script.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/stage/Stage.h"
@@ -130,22 +131,14 @@ private:
 // The game on a fresh settings file with a fixed seed, no sound device, no trace.
 struct Game {
     explicit Game(engine::Renderer& inner) : timing(inner) {
-        settingsFile = std::filesystem::temp_directory_path() /
-                       ("tovalune-bench-scenes-" + std::to_string(::getpid()) + ".txt");
-        std::filesystem::remove(settingsFile);
-        stage.settings().open(settingsFile.string());
-        stage.setRenderer(&timing);
-        stage.random().seed(7);
         stage.settings().setOnFlushed([this] { ++settingsWrites; });
-        engine::Trace::setTime(0);
     }
-    ~Game() { std::filesystem::remove(settingsFile); }
-    std::filesystem::path settingsFile;
-    long settingsWrites = 0;  // times the settings file was written
     TimingRenderer timing;
-    engine::Stage stage;
+    engine::HeadlessSession session{engine::SessionSetup().withRenderer(&timing).withSeed(7)};
+    engine::Stage& stage = session.stage();
     GameApp app;
     engine::HeadlessRunner runner{stage, app};
+    long settingsWrites = 0;  // times the settings file was written
 };
 
 struct SceneCase {

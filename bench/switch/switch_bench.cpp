@@ -22,6 +22,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "engine/headless/HeadlessSession.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/stage/Stage.h"
 
@@ -58,12 +59,8 @@ size_t texturesMade(engine::SdlRenderer& r) {
 
 Switch measure(const MapCase& m, engine::SdlRenderer& renderer, bool preloaded) {
     engine::TextureCache::shared().clear();
-    const auto settings = std::filesystem::temp_directory_path() / ("tovalune-bench-switch-" + std::to_string(::getpid()));
-    std::filesystem::remove(settings);
-    engine::Stage stage;
-    stage.settings().open(settings.string());
-    stage.setRenderer(&renderer);
-    stage.random().seed(7);
+    engine::HeadlessSession session(engine::SessionSetup().withRenderer(&renderer).withSeed(7).traceClockGoingOn());
+    engine::Stage& stage = session.stage();
     GameApp app;
     engine::HeadlessRunner runner(stage, app);
     GameApp::setScene(m.number);
@@ -79,7 +76,6 @@ Switch measure(const MapCase& m, engine::SdlRenderer& renderer, bool preloaded) 
     s.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     const size_t after = texturesMade(renderer);
     s.decoded = after > before ? after - before : 0;
-    std::filesystem::remove(settings);
     return s;
 }
 

@@ -1,10 +1,9 @@
 #pragma once
-// The real game on the real assets, headless: a stage with the null renderer and a recording
+// The real game on the real assets, headless: a session with the null renderer and a recording
 // audio player, a fresh settings file, the trace collected in memory, a fixed random seed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "engine/headless/HeadlessSession.h"
 #include "engine/headless/TreeDump.h"
 #include "engine/stage/Stage.h"
 
@@ -22,24 +22,10 @@ namespace test {
 class GameFixture : public ::testing::Test {
 protected:
     GameFixture() {
-        engine::setAssetRoot(TOVALUNE_ASSETS);
         engine::resetWarnings();
         engine::setLogSink([](const std::string&) {});
-        settingsFile = std::filesystem::temp_directory_path() /
-                       ("tovalune-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++) + ".txt");
-        std::filesystem::remove(settingsFile);
-        stage.settings().open(settingsFile.string());
-        stage.setRenderer(&renderer);
-        stage.setAudioBackend(&audio);
-        stage.random().seed(7);
-        engine::Trace::setSink([this](const std::string& l) { trace.push_back(l); });
-        engine::Trace::setTime(0);
     }
-    ~GameFixture() override {
-        engine::Trace::setSink({});
-        engine::setLogSink({});
-        std::filesystem::remove(settingsFile);
-    }
+    ~GameFixture() override { engine::setLogSink({}); }
 
     // The whole game from launch.
     void launch() { app.onLaunch(); }
@@ -97,16 +83,10 @@ protected:
         return findNodes([&](engine::Node* n) { return n->shownFile() == file; });
     }
 
-    static int& counter() {
-        static int n = 0;
-        return n;
-    }
-
-    std::filesystem::path settingsFile;
-    engine::Stage stage;
-    engine::NullRenderer renderer;
     engine::RecordingAudioPlayer audio;
-    std::vector<std::string> trace;
+    engine::HeadlessSession session{engine::SessionSetup().withAssets(TOVALUNE_ASSETS).withAudio(&audio).withSeed(7).keepingTrace()};
+    engine::Stage& stage = session.stage();
+    std::vector<std::string>& trace = session.trace();
     GameApp app;
     engine::HeadlessRunner runner{stage, app};
 };

@@ -4,7 +4,6 @@
 #include <jni.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "app/host/JniHost.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Log.h"
+#include "engine/headless/HeadlessSession.h"
 #include "engine/stage/Stage.h"
 
 // System.loadLibrary("tovalunehost") finds this in the program and treats the library as built
@@ -131,11 +131,9 @@ TEST_F(JniHostTest, MissingClassOrMethodIsASilentNoOp) {
 }
 
 TEST_F(JniHostTest, AlertAnswersReachTheGameOnTheNextFrame) {
-    auto settings = std::filesystem::temp_directory_path() / ("tovalune-jni-" + std::to_string(::getpid()) + ".txt");
-    engine::Stage stage;
-    stage.settings().open(settings.string());
     engine::RecordingAudioPlayer audio;
-    stage.setAudioBackend(&audio);
+    engine::HeadlessSession session(engine::SessionSetup().withAudio(&audio));
+    engine::Stage& stage = session.stage();
     auto frame = [&] { stage.frame(1.0 / 60); };
     const std::string click = "effect play sounds/home/category_selection_1.mp3";
 
@@ -160,7 +158,6 @@ TEST_F(JniHostTest, AlertAnswersReachTheGameOnTheNextFrame) {
             EXPECT_EQ(stage.hasEnded(), c.ends) << c.dialog << " " << c.button;
         }
     }
-    std::filesystem::remove(settings);
 }
 
 }  // namespace

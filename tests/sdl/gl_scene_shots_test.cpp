@@ -6,6 +6,7 @@
 #include "app/Scenes.h"
 #include "engine/fx/ParticleEmitter.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "engine/headless/HeadlessSession.h"
 #include "scenes/front/DialogScene.h"
 #include "sdl_support.h"
 
@@ -35,11 +36,9 @@ std::map<std::string, Surface> shotsOf(engine::SdlRenderer& renderer, const test
     std::map<std::string, Surface> shots;
     for (const SceneShot& c : kScenes) {
         engine::TextureCache::shared().clear();
-        engine::Stage stage;
-        stage.setRenderer(&renderer);
-        stage.random().seed(7);
+        engine::HeadlessSession session(engine::SessionSetup().withRenderer(&renderer).withSeed(7));
+        engine::Stage& stage = session.stage();
         engine::ParticleEmitter::sparkRandom().seed(7);  // the same sparks on both
-        engine::Trace::setTime(0);
         GameApp app;
         engine::HeadlessRunner runner(stage, app);
         stage.runFirstScene(createScene(c.id));

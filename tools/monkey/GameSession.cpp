@@ -23,10 +23,13 @@ void collect(const engine::Node& n, std::vector<Target>& out) {
 
 }  // namespace
 
-GameSession::GameSession(const std::string& settingsFile, uint64_t seed) {
-    _stage.settings().open(settingsFile);
-    _stage.setRenderer(&_renderer);
-    _stage.random().seed(seed);
+GameSession::GameSession(const std::string& settingsFile, uint64_t seed)
+    // A game launched again traces on from the time the one before ended.
+    : _session(engine::SessionSetup()
+                   .withSettingsFile(settingsFile)
+                   .withRenderer(&_renderer)
+                   .withSeed(seed)
+                   .traceClockGoingOn()) {
     _app.onLaunch();
     _arrival = {sceneName(), nodeCount()};
     _arrived = true;

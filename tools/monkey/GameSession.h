@@ -8,6 +8,7 @@
 
 #include "app/GameApp.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "engine/headless/HeadlessSession.h"
 #include "engine/render/Renderer.h"
 #include "engine/stage/Stage.h"
 
@@ -50,8 +51,9 @@ public:
     bool find(const std::string& file, Target& out) const;
 
 private:
-    engine::Stage _stage;
     engine::NullRenderer _renderer;
+    engine::HeadlessSession _session;
+    engine::Stage& _stage = _session.stage();
     GameApp _app;
     engine::HeadlessRunner _runner{_stage, _app};
     unsigned _frameCount = 0;

@@ -9,18 +9,13 @@
 
 namespace playthrough {
 
-Game::Game(const std::string& settingsFile, uint64_t seed) {
-    engine::Trace::setSink([this](const std::string& l) { _trace.push_back(l); });
-    engine::Trace::setTime(0);
-    _stage.settings().open(settingsFile);
-    _stage.setRenderer(&_renderer);
-    _stage.random().seed(seed);
+Game::Game(uint64_t seed) : _session(engine::SessionSetup().withSeed(seed).keepingTrace()) {
     // The checks of the script lines see the trace from the launch on.
     _runner.watchTrace();
     _app.onLaunch();
 }
 
-Game::~Game() { engine::Trace::setSink({}); }
+Game::~Game() = default;
 
 std::vector<std::string> Game::send(const std::string& lines) {
     size_t from = _trace.size();

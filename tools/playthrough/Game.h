@@ -7,7 +7,7 @@
 
 #include "app/GameApp.h"
 #include "engine/headless/HeadlessRunner.h"
-#include "engine/render/Renderer.h"
+#include "engine/headless/HeadlessSession.h"
 #include "engine/stage/Stage.h"
 
 namespace playthrough {
@@ -25,7 +25,7 @@ struct NodeLine {
 
 class Game {
 public:
-    Game(const std::string& settingsFile, uint64_t seed);
+    explicit Game(uint64_t seed);
     ~Game();
     // Runs script lines; returns the trace lines they wrote (without their times). A line that
     // is bad or a check that fails stops them; failure() then says which and why.
@@ -36,11 +36,11 @@ public:
     std::vector<std::string> treeLines();
 
 private:
-    engine::Stage _stage;
-    engine::NullRenderer _renderer;
+    engine::HeadlessSession _session;
+    engine::Stage& _stage = _session.stage();
+    std::vector<std::string>& _trace = _session.trace();
     GameApp _app;
     engine::HeadlessRunner _runner{_stage, _app};
-    std::vector<std::string> _trace;
     std::string _failure;
 };
 

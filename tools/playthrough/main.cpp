@@ -7,11 +7,8 @@
 // that a run under valgrind covers them too). Exit status 0 when every check held.
 //
 //   playthrough [--assets DIR] [--seed N] [SCRIPT...]
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -193,12 +190,6 @@ void playTheShops(Game& g) {
     play(g, "the cosmetics shop returns to the street by itself", "expect within 10 scene SelectScene");
 }
 
-std::string settingsFile(int n) {
-    return (std::filesystem::temp_directory_path() /
-            ("tovalune-playthrough-" + std::to_string(::getpid()) + "-" + std::to_string(n) + ".txt"))
-        .string();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -224,27 +215,18 @@ int main(int argc, char** argv) {
     engine::setLogSink([&](const std::string& l) {
         if (l.rfind("warning:", 0) == 0) warnings.push_back(l);
     });
-    int games = 0;
     // The tests' scripts, on the seed the tests give them.
     for (const std::string& script : scripts) {
         std::ifstream in(script);
         std::stringstream text;
         text << in.rdbuf();
-        const std::string settings = settingsFile(games++);
-        std::filesystem::remove(settings);
-        {
-            Game g(settings, 1);
-            play(g, script + " holds", in ? text.str() : "expect the script file to be readable");
-        }
-        std::filesystem::remove(settings);
+        Game g(1);
+        play(g, script + " holds", in ? text.str() : "expect the script file to be readable");
     }
-    const std::string settings = settingsFile(games++);
-    std::filesystem::remove(settings);
     {
-        Game g(settings, seed);
+        Game g(seed);
         playTheShops(g);
     }
-    std::filesystem::remove(settings);
     for (auto& w : warnings)
         if (w.find("no --shots folder") == std::string::npos) std::printf("playthrough: %s\n", w.c_str());
     std::printf("playthrough: %d checks, %d failed\n", g_checks, g_failures);

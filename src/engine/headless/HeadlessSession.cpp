@@ -1,0 +1,46 @@
+#include "engine/headless/HeadlessSession.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// A name no other session of this or another process uses at the same time.
+std::string freshSettingsFile() {
+    static std::atomic<int> count{0};
+    const std::string name = "tovalune-session-" + std::to_string(::getpid()) + "-" + std::to_string(count++) + ".txt";
+    return (std::filesystem::temp_directory_path() / name).string();
+}
+
+}  // namespace
+
+HeadlessSession::HeadlessSession(const SessionSetup& setup)
+    : _settingsFile(setup.settingsFile.empty() ? freshSettingsFile() : setup.settingsFile),
+      _freshSettings(setup.settingsFile.empty()),
+      _keepTrace(setup.keepTrace) {
+    if (!setup.assets.empty()) setAssetRoot(setup.assets);
+    if (_freshSettings) std::filesystem::remove(_settingsFile);
+    _stage.settings().open(_settingsFile);
+    _stage.setRenderer(setup.renderer ? setup.renderer : &_nullRenderer);
+    if (setup.audio) _stage.setAudioBackend(setup.audio);
+    _stage.random().seed(setup.seed);
+    if (setup.traceFromZero) Trace::setTime(0);
+    if (_keepTrace) Trace::setSink([this](const std::string& line) { _trace.push_back(line); });
+}
+
+HeadlessSession::~HeadlessSession() {
+    if (_keepTrace) Trace::setSink({});
+    _stage.setAudioBackend(nullptr);
+    if (_freshSettings) {
+        std::error_code ignored;
+        std::filesystem::remove(_settingsFile, ignored);
+    }
+}
+
+}  // namespace engine
