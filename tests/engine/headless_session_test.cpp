@@ -1,0 +1,67 @@
+// The session helper: a settings file of its own that goes with it, the seed, the trace.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/headless/HeadlessSession.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(HeadlessSession, AFreshSettingsFileIsItsOwnAndGoesWithIt) {
+    std::string first, second;
+    {
+        engine::HeadlessSession a(engine::SessionSetup{});
+        engine::HeadlessSession b(engine::SessionSetup{});
+        first = a.settingsFile();
+        second = b.settingsFile();
+        EXPECT_NE(first, second) << "two sessions at once never share a file";
+        a.stage().settings().setInt("NUMSCEBE", 3);
+        a.stage().settings().flush();
+        EXPECT_TRUE(fs::exists(first));
+        EXPECT_EQ(b.stage().settings().getInt("NUMSCEBE", -1), -1);
+    }
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_FALSE(fs::exists(second));
+
+    // A named file is the caller's: read as it is and left behind.
+    const fs::path named = fs::temp_directory_path() / ("tovalune-named-session-" + std::to_string(::getpid()) + ".txt");
+    fs::remove(named);
+    {
+        engine::HeadlessSession s(engine::SessionSetup().withSettingsFile(named.string()));
+        s.stage().settings().setInt("idao", 4);
+        s.stage().settings().flush();
+    }
+    {
+        engine::HeadlessSession again(engine::SessionSetup().withSettingsFile(named.string()));
+        EXPECT_EQ(again.stage().settings().getInt("idao", 0), 4);
+    }
+    EXPECT_TRUE(fs::exists(named));
+    fs::remove(named);
+}
+
+TEST(HeadlessSession, SeedsTheStageAndKeepsTheTraceFromZero) {
+    engine::Trace::setTime(5);
+    {
+        engine::HeadlessSession s(engine::SessionSetup().withSeed(42).keepingTrace());
+        engine::Random expected(42);
+        EXPECT_EQ(s.stage().random().next(), expected.next());
+        engine::Trace::emit("echo one");
+        EXPECT_EQ(s.trace(), std::vector<std::string>{"0.000 echo one"});
+    }
+    EXPECT_FALSE(engine::Trace::active()) << "the session's trace sink goes with it";
+
+    engine::Trace::setTime(5);
+    std::vector<std::string> outside;
+    engine::Trace::setSink([&](const std::string& l) { outside.push_back(l); });
+    {
+        engine::HeadlessSession s(engine::SessionSetup().traceClockGoingOn());
+        engine::Trace::emit("echo two");
+    }
+    EXPECT_EQ(outside, std::vector<std::string>{"5.000 echo two"}) << "without keepingTrace the sink is left alone";
+    engine::Trace::setSink({});
+}
+
+}  // namespace
