@@ -10,7 +10,6 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
-#include <thread>
 
 #include "app/GameApp.h"
 #include "app/host/DesktopHost.h"
@@ -20,7 +19,6 @@
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/sdl/OpenUrl.h"
 #include "engine/sdl/SdlAudioPlayer.h"
-#include "engine/sdl/SdlEvents.h"
 #include "engine/sdl/SdlFiles.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/WindowHabits.h"
@@ -29,6 +27,7 @@
 #include "main/AssetFolderCheck.h"
 #include "main/Options.h"
 #include "main/WindowIcon.h"
+#include "main/WindowLoop.h"
 
 namespace {
 
@@ -41,27 +40,6 @@ constexpr const char* kWindowClass = "org.tovalune.Tovalune";
 int fail(const std::string& message) {
     std::fprintf(stderr, "tovalune: %s\n", message.c_str());
     return kUsageError;
-}
-
-// Real time: events, one frame, then sleep to the next frame's start.
-void runWindow(engine::Stage& stage, engine::Application& app, engine::SdlRenderer& renderer) {
-    using Clock = std::chrono::steady_clock;
-    engine::SdlEvents events(stage, app, renderer);
-    auto interval = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(stage.view().frameInterval > 0 ? stage.view().frameInterval : 1.0 / 60));
-    auto last = Clock::now();
-    auto next = last;
-    while (!stage.hasEnded() && events.pump()) {
-        auto now = Clock::now();
-        // A long stall (a dragged window, a debugger) counts as one slow frame, not a jump.
-        double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.25);
-        last = now;
-        stage.advanceClock(dt);
-        stage.frame(dt);
-        next += interval;
-        if (next < now) next = now;
-        std::this_thread::sleep_until(next);
-    }
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ void Stage::runPosted() {
     for (auto& work : posted) work();
 }
 
-void Stage::frame(double dt) {
+void Stage::frame(double dt, bool drawIt) {
     if (!_loopRunning || _ended) {
         runPosted();
         _input.clear();
@@ -179,7 +179,7 @@ void Stage::frame(double dt) {
     runPosted();
     deliverInput();
     releaseRemovedNodes();
-    draw();
+    if (drawIt) draw();
 }
 
 void Stage::visit(const Node& n, const Affine& parent, float opacity) {

@@ -81,7 +81,8 @@ public:
     void cancelTouches();
 
     // One frame of `dt` seconds (skipped while the loop is stopped, except for posted work).
-    void frame(double dt);
+    // A window catching up on several steps at once draws only the last of them.
+    void frame(double dt, bool drawIt = true);
     // Builds the frame's draw list and hands it to the renderer.
     void draw();
     double time() const { return _time; }
