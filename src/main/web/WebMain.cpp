@@ -26,6 +26,7 @@
 #include "engine/sdl/SdlEvents.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/stage/Stage.h"
+#include "engine/time/StepClock.h"
 #include "main/Options.h"
 #include "main/web/WebPage.h"
 
@@ -41,6 +42,7 @@ struct WindowRun {
     std::unique_ptr<engine::SdlAudioPlayer> audio;
     std::unique_ptr<engine::SdlEvents> events;
     double lastFrame = 0;
+    engine::StepClock clock;
     bool firstFrameShown = false;
 };
 
@@ -52,12 +54,15 @@ void windowFrame(void*) {
     WindowRun& run = *g_run;
     run.events->pump();
     const double now = nowSeconds();
-    // A long stall (a hidden tab, a debugger) counts as one slow frame, not a jump.
-    const double dt = std::min(now - run.lastFrame, 0.25);
+    // The browser's frames come as the display allows; the game runs the fixed steps they make
+    // due (a hidden tab or a debugger makes up at most a quarter second), drawing the last one.
+    const int due = run.clock.stepsDue(now - run.lastFrame);
     run.lastFrame = now;
-    run.stage.advanceClock(dt);
-    run.stage.frame(dt);
-    if (!run.firstFrameShown) {
+    for (int i = 0; i < due && !run.stage.hasEnded(); ++i) {
+        run.stage.advanceClock(engine::kFixedStep);
+        run.stage.frame(engine::kFixedStep, i + 1 == due);
+    }
+    if (!run.firstFrameShown && due > 0) {
         run.firstFrameShown = true;
         web::firstFrameShown();
     }
