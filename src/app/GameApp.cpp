@@ -13,6 +13,7 @@ engine::Stage& stage() { return engine::Stage::current(); }
 
 GameApp::GameApp() {
     g_shared = this;
+    _soundPath.reserve(256);
     sound_key::forgetTrack();  // a new app has asked for no track yet
 }
 
@@ -66,18 +67,25 @@ void GameApp::alertViewPressed(int dialogId, int button) {
 // would land on the new scene's.
 bool GameApp::soundIsHeld() { return stage().isLeavingSceneAtWork(); }
 
+const std::string& GameApp::soundPath(const char* file) {
+    static std::string withoutApp;  // a test's sound with no GameApp
+    std::string& path = g_shared ? g_shared->_soundPath : withoutApp;
+    path.assign(file);
+    return path;
+}
+
 void GameApp::runAudioEffect(const char* file) {
     if (soundIsHeld()) return;
     stage().audio().stopAllEffects();
     if (!isMusicOn()) return;
-    stage().audio().playEffect(file);
+    stage().audio().playEffect(soundPath(file));
 }
 
 void GameApp::runBackgroundMusic(const char* file, bool loop) {
     if (soundIsHeld()) return;
     if (loop) sound_key::rememberTrack(file);  // what the sound key starts when it turns sound on
     if (!isMusicOn()) return;
-    stage().audio().playMusic(file, loop);
+    stage().audio().playMusic(soundPath(file), loop);
 }
 
 void GameApp::stopBackgroundMusic() {

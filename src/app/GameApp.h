@@ -1,6 +1,8 @@
 #pragma once
 // The application object: launch, background and foreground, the host's alert answer, and the
 // sound and settings operations every scene uses.
+#include <string>
+
 #include "engine/stage/Application.h"
 
 class GameApp : public engine::Application {
@@ -37,4 +39,9 @@ public:
     static int getInt(const char* key, int fallback);
     static void setInt(const char* key, int value, bool flush = true);
     static void flush();
+
+private:
+    // The path of the sound being started, with room kept: the audio player takes a string.
+    static const std::string& soundPath(const char* file);
+    std::string _soundPath;
 };

@@ -15,6 +15,7 @@ struct NoteButton {
 
 NoteButton g_noteButton;
 std::string g_track;
+constexpr size_t kTrackRoom = 256;
 
 }  // namespace
 
@@ -28,7 +29,7 @@ void press() {
     bool on = !GameApp::isMusicOn();
     GameApp::setMusic(on);
     if (!on) engine::Stage::current().audio().stopMusic();  // the track is kept for turning on
-    else if (!g_track.empty()) GameApp::runBackgroundMusic(std::string(g_track).c_str(), true);
+    else if (!g_track.empty()) GameApp::runBackgroundMusic(g_track.c_str(), true);
 }
 
 void setNoteButton(const void* owner, std::function<void()> handler) { g_noteButton = {owner, std::move(handler)}; }
@@ -37,7 +38,15 @@ void clearNoteButton(const void* owner) {
     if (g_noteButton.owner == owner) g_noteButton = {};
 }
 
-void rememberTrack(const char* file) { g_track = file ? file : ""; }
-void forgetTrack() { g_track.clear(); }
+// The same track again is left as it is (the sound key starts it from this very string).
+void rememberTrack(const char* file) {
+    if (!file) file = "";
+    if (g_track != file) g_track = file;
+}
+// The room is kept, and made at the start, so that remembering a track allocates nothing.
+void forgetTrack() {
+    g_track.clear();
+    g_track.reserve(kTrackRoom);
+}
 
 }  // namespace sound_key

@@ -4,8 +4,10 @@
 
 namespace engine {
 
+// The lines that name a sound are only put together when a trace is written: playing a sound
+// allocates nothing.
 void TracedAudioPlayer::playMusic(const std::string& path, bool loop) {
-    Trace::emit("music play " + path + (loop ? " loop" : " once"));
+    if (Trace::active()) Trace::emit("music play " + path + (loop ? " loop" : " once"));
     if (_inner) _inner->playMusic(path, loop);
 }
 void TracedAudioPlayer::stopMusic() {
@@ -21,7 +23,7 @@ void TracedAudioPlayer::resumeMusic() {
     if (_inner) _inner->resumeMusic();
 }
 void TracedAudioPlayer::playEffect(const std::string& path) {
-    Trace::emit("effect play " + path);
+    if (Trace::active()) Trace::emit("effect play " + path);
     if (_inner) _inner->playEffect(path);
 }
 void TracedAudioPlayer::stopAllEffects() {

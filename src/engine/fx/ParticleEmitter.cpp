@@ -35,10 +35,26 @@ inline Float4 sqrt4(Float4 v) {
 #endif
 }
 
-// clamp01(v) * 255 + 0.5, truncated to a byte, in each lane.
+// The lanes where `mask` is set (a comparison's result), as bits; the first `n` lanes only.
+inline unsigned laneBits(Int4 mask, size_t n) {
+#if defined(__SSE__)
+    const unsigned bits = unsigned(_mm_movemask_ps(__m128(mask)));
+#else
+    unsigned bits = 0;
+    for (size_t k = 0; k < 4; ++k) bits |= mask[k] ? 1u << k : 0u;
+#endif
+    return bits & ((1u << n) - 1u);
+}
+
+// clamp01(v) * 255 + 0.5, truncated to a byte, in each lane. The clamp is `c < 0 ? 0 : c`, then
+// `1 < c ? 1 : c`, which are exactly what maxps(0, c) and minps(1, c) give, NaN and -0 included.
 inline UInt4 toByte4(Float4 c) {
+#if defined(__SSE__)
+    c = Float4(_mm_min_ps(_mm_set1_ps(1.0f), _mm_max_ps(_mm_setzero_ps(), __m128(c))));
+#else
     c = c < 0.0f ? Float4{} : c;
     c = 1.0f < c ? Float4{1, 1, 1, 1} : c;
+#endif
     return UInt4(__builtin_convertvector(c * 255.0f + 0.5f, Int4));
 }
 
@@ -122,6 +138,15 @@ void ParticleEmitter::advance(float dt) {
     float* timeLeft = lane(TimeLeft);
     size_t live = _live;
     for (size_t i = 0; i < live;) {
+        // Four at a time while none of the four ends, which is what one by one would do.
+        if (i + 4 <= live) {
+            const Float4 t4 = load4(timeLeft + i) - dt;
+            if (laneBits(t4 <= 0.0f, 4) == 0) {
+                store4(timeLeft + i, t4);
+                i += 4;
+                continue;
+            }
+        }
         float t = timeLeft[i] - dt;
         if (t <= 0) {
             --live;
@@ -138,6 +163,8 @@ void ParticleEmitter::advance(float dt) {
     float *px = lane(PosX), *py = lane(PosY), *dx = lane(DirX), *dy = lane(DirY);
     float *radialAccel = lane(Radial), *tangentialAccel = lane(Tangential), *size = lane(Size), *dsize = lane(DSize);
     float *rot = lane(Rot), *drot = lane(DRot);
+    float* channels[4] = {lane(R), lane(G), lane(B), lane(A)};
+    const float* changes[4] = {lane(DR), lane(DG), lane(DB), lane(DA)};
     for (size_t i = 0; i < live; i += 4) {
         Float4 x = load4(px + i), y = load4(py + i);
         Float4 len = sqrt4(x * x + y * y);
@@ -151,10 +178,7 @@ void ParticleEmitter::advance(float dt) {
         store4(dy + i, vy);
         store4(px + i, x + vx * dt);
         store4(py + i, y + vy * dt);
-        for (size_t c = 0; c < 4; ++c) {
-            float* channel = lane(R + c);
-            store4(channel + i, load4(channel + i) + load4(lane(DR + c) + i) * dt);
-        }
+        for (size_t c = 0; c < 4; ++c) store4(channels[c] + i, load4(channels[c] + i) + load4(changes[c] + i) * dt);
         Float4 grown = load4(size + i) + load4(dsize + i) * dt;
         store4(size + i, 0.0f < grown ? grown : Float4{});  // std::max(0, grown)
         store4(rot + i, load4(rot + i) + load4(drot + i) * dt);
@@ -181,11 +205,12 @@ void ParticleEmitter::draw(DrawList& list, const Affine& world, float opacity) c
         Float4 rad = -load4(rot + i) * float(std::numbers::pi) / 180.0f;
         const size_t n = std::min<size_t>(4, _live - i);
         Float4 cs = h, sn = rad * h;
-        for (size_t k = 0; k < n; ++k) {
-            if (rad[k] == 0) continue;
-            cs[k] = std::cos(rad[k]) * h[k];
-            sn[k] = std::sin(rad[k]) * h[k];
-        }
+        if (laneBits(rad != 0.0f, n) != 0)
+            for (size_t k = 0; k < n; ++k) {
+                if (rad[k] == 0) continue;
+                cs[k] = std::cos(rad[k]) * h[k];
+                sn[k] = std::sin(rad[k]) * h[k];
+            }
         Float4 exx = m.a * cs + m.c * sn, exy = m.b * cs + m.d * sn;
         Float4 eyx = -m.a * sn + m.c * cs, eyy = -m.b * sn + m.d * cs;
         Float4 lx = cx - exx, rx = cx + exx, ly = cy - exy, ry = cy + exy;
@@ -209,12 +234,20 @@ void ParticleEmitter::draw(DrawList& list, const Affine& world, float opacity) c
             std::memcpy(&v[8 + c].x, &second, 8);
             std::memcpy(&v[12 + c].x, reinterpret_cast<const char*>(&second) + 8, 8);
         }
+        // The colour and u of a vertex lie side by side: one 64-bit word, then v.
+        static_assert(offsetof(Vertex, u) == offsetof(Vertex, r) + 4 && offsetof(Vertex, v) == offsetof(Vertex, u) + 4);
+        static constexpr uint64_t kUWord[4] = {uint64_t(std::bit_cast<uint32_t>(kU[0])) << 32,
+                                               uint64_t(std::bit_cast<uint32_t>(kU[1])) << 32,
+                                               uint64_t(std::bit_cast<uint32_t>(kU[2])) << 32,
+                                               uint64_t(std::bit_cast<uint32_t>(kU[3])) << 32};
+#pragma GCC unroll 4
         for (size_t k = 0; k < 4; ++k) {
-            uint32_t color = rgba[k];
+            const uint64_t color = rgba[k];
+#pragma GCC unroll 4
             for (size_t c = 0; c < 4; ++c) {
                 Vertex& w = v[k * 4 + c];
-                std::memcpy(&w.r, &color, sizeof color);
-                w.u = kU[c];
+                const uint64_t colorAndU = color | kUWord[c];
+                std::memcpy(reinterpret_cast<char*>(&w) + offsetof(Vertex, r), &colorAndU, sizeof colorAndU);
                 w.v = kV[c];
             }
         }

@@ -1,7 +1,8 @@
 #include "engine/scene/Picking.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
-#include <vector>
 
 #include "engine/render/AlphaMask.h"
 #include "engine/scene/Picture.h"
@@ -18,11 +19,43 @@ bool opaqueInContent(const Picture& p, const AlphaMask* mask, Vec2 local) {
     return mask->opaque(int(std::floor(r.x + x)), int(std::floor(r.y + r.height - local.y)));
 }
 
-// The chain from the root down to `n`.
-std::vector<const Node*> pathTo(const Node& n) {
-    std::vector<const Node*> path;
-    for (const Node* at = &n; at; at = at->parent()) path.insert(path.begin(), at);
-    return path;
+// The points looked at around the finger: a grid two points apart, within the margin.
+constexpr float kStep = 2;
+struct Offset {
+    float dx, dy, distance;
+};
+
+// The grid of the usual margin, nearest first, worked out once: the first opaque point met is
+// then the nearest, and a touch costs no square roots. The points are made by the same steps
+// as the loop for other margins, so the distances are the same floats.
+constexpr size_t kGridSide = size_t(2 * kTouchMargin / kStep) + 1;
+struct Rings {
+    std::array<Offset, kGridSide * kGridSide> offsets;
+    size_t count = 0;
+};
+Rings makeRings(float margin) {
+    Rings r;
+    for (float dy = -margin; dy <= margin; dy += kStep)
+        for (float dx = -margin; dx <= margin; dx += kStep) {
+            const float d = std::hypot(dx, dy);
+            if (d <= margin) r.offsets[r.count++] = {dx, dy, d};
+        }
+    std::stable_sort(r.offsets.begin(), r.offsets.begin() + long(r.count),
+                     [](const Offset& a, const Offset& b) { return a.distance < b.distance; });
+    return r;
+}
+const Rings kUsualRings = makeRings(kTouchMargin);
+
+// The chain from `n` up to the root, `n` first, in `path`; its length, or 0 when deeper than
+// `path` holds.
+template <size_t N>
+size_t pathUp(const Node& n, std::array<const Node*, N>& path) {
+    size_t length = 0;
+    for (const Node* at = &n; at; at = at->parent()) {
+        if (length == N) return 0;
+        path[length++] = at;
+    }
+    return length;
 }
 
 }  // namespace
@@ -40,8 +73,14 @@ float distanceToOpaque(const Picture& picture, Vec2 world, float margin) {
     const AlphaMask* mask = AlphaMask::of(picture.file());
     const Affine toContent = picture.toWorld().inverse();
     if (opaqueInContent(picture, mask, toContent.apply(world))) return 0;
-    // Rings of points around the finger, nearest first, two points apart.
-    constexpr float kStep = 2;
+    if (margin == kTouchMargin) {
+        for (size_t i = 0; i < kUsualRings.count; ++i) {
+            const Offset& o = kUsualRings.offsets[i];
+            if (opaqueInContent(picture, mask, toContent.apply({world.x + o.dx, world.y + o.dy}))) return o.distance;
+        }
+        return -1;
+    }
+    // Points around the finger two points apart; the nearest opaque one counts.
     float best = -1;
     for (float dy = -margin; dy <= margin; dy += kStep)
         for (float dx = -margin; dx <= margin; dx += kStep) {
@@ -53,15 +92,21 @@ float distanceToOpaque(const Picture& picture, Vec2 world, float margin) {
 }
 
 bool drawnOver(const Node& a, const Node& b) {
-    const auto pa = pathTo(a), pb = pathTo(b);
+    // The two chains from the root down, compared from the root: a frame's touch allocates nothing.
+    std::array<const Node*, 64> upA, upB;
+    const size_t na = pathUp(a, upA), nb = pathUp(b, upB);
+    if (na == 0 || nb == 0) return false;
+    auto pa = [&](size_t i) { return upA[na - 1 - i]; };
+    auto pb = [&](size_t i) { return upB[nb - 1 - i]; };
     size_t i = 0;
-    while (i < pa.size() && i < pb.size() && pa[i] == pb[i]) ++i;
-    if (i == pa.size()) return i < pb.size() && pb[i]->zOrder() < 0;  // a holds b
-    if (i == pb.size()) return pa[i]->zOrder() >= 0;                  // b holds a
-    const auto& siblings = pa[i - 1]->children();  // in drawing order
+    while (i < na && i < nb && pa(i) == pb(i)) ++i;
+    if (i == na) return i < nb && pb(i)->zOrder() < 0;  // a holds b
+    if (i == nb) return pa(i)->zOrder() >= 0;           // b holds a
+    if (i == 0) return false;                           // not one tree
+    const auto& siblings = pa(i - 1)->children();  // in drawing order
     for (const Node* s : siblings) {
-        if (s == pb[i]) return true;
-        if (s == pa[i]) return false;
+        if (s == pb(i)) return true;
+        if (s == pa(i)) return false;
     }
     return false;
 }

@@ -9,13 +9,13 @@ Picture::Picture() {
     _drawKind = kDrawPicture;
 }
 
-std::unique_ptr<Picture> Picture::create(const std::string& path) {
+std::unique_ptr<Picture> Picture::create(std::string_view path) {
     std::unique_ptr<Picture> p(new Picture);
     p->setPicture(path);
     return p;
 }
 
-std::unique_ptr<Picture> Picture::create(const std::string& path, Rect region) {
+std::unique_ptr<Picture> Picture::create(std::string_view path, Rect region) {
     std::unique_ptr<Picture> p(new Picture);
     p->setFrame(path, region);
     return p;
@@ -23,14 +23,14 @@ std::unique_ptr<Picture> Picture::create(const std::string& path, Rect region) {
 
 std::unique_ptr<Picture> Picture::createEmpty() { return std::unique_ptr<Picture>(new Picture); }
 
-void Picture::setPicture(const std::string& path) {
+void Picture::setPicture(std::string_view path) {
     _texture = TextureCache::shared().load(path);
     _file = path;
     const auto& info = TextureCache::shared().info(_texture);
     setRegion({0, 0, float(info.width), float(info.height)});
 }
 
-void Picture::setFrame(const std::string& path, Rect region) {
+void Picture::setFrame(std::string_view path, Rect region) {
     if (path != _file || _texture == kNoTexture) {
         _texture = TextureCache::shared().load(path, {region.width, region.height});
         _file = path;

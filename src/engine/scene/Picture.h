@@ -2,6 +2,7 @@
 // A node that shows one asset image, or a region of it given in pixels from its top-left.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"
@@ -10,18 +11,19 @@ namespace engine {
 
 class Picture : public Node {
 public:
-    static std::unique_ptr<Picture> create(const std::string& path);
-    static std::unique_ptr<Picture> create(const std::string& path, Rect region);
+    static std::unique_ptr<Picture> create(std::string_view path);
+    static std::unique_ptr<Picture> create(std::string_view path, Rect region);
     // A picture without an image: a container that still has the picture's anchor (0.5, 0.5).
     static std::unique_ptr<Picture> createEmpty();
 
     const char* typeName() const override { return "Picture"; }
     std::string shownFile() const override { return _file.empty() ? "-" : _file; }
 
-    // Shows a new image, whole.
-    void setPicture(const std::string& path);
+    // Shows a new image, whole. A path given as text builds no string: the picture keeps its
+    // own copy, which reuses its room.
+    void setPicture(std::string_view path);
     // Shows a region of an image (animation frames).
-    void setFrame(const std::string& path, Rect region);
+    void setFrame(std::string_view path, Rect region);
     // Cuts the current image to a region; the content size follows it.
     void setRegion(Rect region);
     Rect region() const { return _region; }

@@ -17,7 +17,15 @@ Stage* g_stage = nullptr;
 }
 }  // namespace
 
-Stage::Stage() { g_stage = this; }
+Stage::Stage() {
+    g_stage = this;
+    // Room for the input of a busy frame from the start, so that queueing a touch, delivering it
+    // and remembering where a finger began allocate nothing; beyond this they grow once.
+    constexpr size_t kQueuedInput = 64, kFingers = 10;
+    _input.reserve(kQueuedInput);
+    _delivering.reserve(kQueuedInput);
+    _touchStarts.reserve(kFingers);
+}
 
 Stage::~Stage() {
     _leaving.reset();

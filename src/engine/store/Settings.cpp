@@ -95,12 +95,12 @@ std::string Settings::load() {
     return {};
 }
 
-int Settings::getInt(const std::string& key, int fallback) const {
+int Settings::getInt(std::string_view key, int fallback) const {
     auto it = _values.find(key);
     return it == _values.end() ? fallback : it->second.value;
 }
 
-bool Settings::getBool(const std::string& key, bool fallback) const {
+bool Settings::getBool(std::string_view key, bool fallback) const {
     auto it = _values.find(key);
     return it == _values.end() ? fallback : it->second.value != 0;
 }

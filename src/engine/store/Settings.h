@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -23,8 +24,9 @@ public:
     void open(const std::string& file);
     const std::string& file() const { return _file; }
 
-    int getInt(const std::string& key, int fallback) const;
-    bool getBool(const std::string& key, bool fallback) const;
+    // Reading a value builds no string (the sound switch is read before every sound).
+    int getInt(std::string_view key, int fallback) const;
+    bool getBool(std::string_view key, bool fallback) const;
     void setInt(const std::string& key, int value);
     void setBool(const std::string& key, bool value);
     // Writes the file; returns false (and logs once) when it cannot be written. Where something
@@ -47,7 +49,7 @@ private:
     std::string serialize() const;
     std::string _file;
     bool _memoryOnly = false;
-    std::map<std::string, Value> _values;
+    std::map<std::string, Value, std::less<>> _values;
     std::function<void()> _onFlushed;
 };
 

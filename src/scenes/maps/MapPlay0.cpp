@@ -10,6 +10,7 @@
 #include "character/MommyRig.h"
 #include "character/Outfit.h"
 #include "engine/action/Action.h"
+#include "engine/core/FormattedName.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ImageButton.h"
 #include "engine/scene/Menu.h"
@@ -105,11 +106,7 @@ constexpr const char* kSuccess = "amthanh/success.mp3";
 constexpr float kFlightSeconds = 1.0f;
 constexpr float kHintStopSeconds = 2.0f;
 
-std::string numbered(const char* pattern, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
+engine::FormattedName numbered(const char* pattern, int n) { return engine::FormattedName(pattern, n); }
 
 // The middle of a picture hung by its top edge.
 Vec2 middleOf(const Picture* p) { return p->position() - Vec2{0, p->contentSize().height / 2}; }
@@ -300,17 +297,19 @@ void MapPlay0::onClickButtonItem(ImageButton* sender) {
 void MapPlay0::onTouchesBegan(const std::vector<Touch>& touches, InputEvent&) {
     if (_isFlying || touches.empty()) return;
     // The garment the child sees under the finger, whichever row it hangs in.
-    std::vector<Picture*> shown;
-    std::vector<std::pair<const RowRule*, int>> places;
+    constexpr size_t kMost = std::size(kRowRules) * std::tuple_size_v<Row>;
+    std::array<Picture*, kMost> shown;
+    std::array<std::pair<const RowRule*, int>, kMost> places;
+    size_t count = 0;
     for (const RowRule& rule : kRowRules) {
         const Row& row = garmentRow(rule.garment);
-        for (int k = 0; k < 7; ++k) {
-            if (!row[k]) continue;
-            shown.push_back(row[k]);
-            places.push_back({&rule, k});
+        for (int k = 0; k < int(row.size()); ++k) {
+            if (!row[size_t(k)]) continue;
+            shown[count] = row[size_t(k)];
+            places[count++] = {&rule, k};
         }
     }
-    const int touched = pickTouched(shown, touches.front().location);
+    const int touched = pickTouched(std::span(shown.data(), count), touches.front().location);
     if (touched >= 0) startFlight(*places[size_t(touched)].first, places[size_t(touched)].second);
 }
 

@@ -94,13 +94,9 @@ void ShopScene::enterMomy() {
     _contentNode->addChild(std::move(_momyOwned), 30);
 }
 
-std::string ShopScene::itemPicture(int number) const {
-    char name[64];
-    std::snprintf(name, sizeof name, _table.itemPattern, number);
-    return name;
-}
+engine::FormattedName ShopScene::itemPicture(int number) const { return engine::FormattedName(_table.itemPattern, number); }
 
-std::string ShopScene::travellingPicture(int number) const {
+engine::FormattedName ShopScene::travellingPicture(int number) const {
     return itemPicture(_table.swapFrom != 0 && number == _table.swapFrom ? _table.swapTo : number);
 }
 

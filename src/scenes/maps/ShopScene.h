@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FormattedName.h"
 #include "engine/input/Listener.h"
 #include "engine/scene/ImageButton.h"
 #include "engine/scene/Picture.h"
@@ -57,7 +58,7 @@ public:
     // Whether Mommy takes the picked item for the wished one (the fruit shop takes its kind).
     bool accepts(int picked, int wished) const;
     // The picture file of an item number.
-    std::string itemPicture(int number) const;
+    engine::FormattedName itemPicture(int number) const;
 
 protected:
     explicit ShopScene(const shop::ShopTable& table);
@@ -99,7 +100,7 @@ private:
     void startOpeningSounds();
     int drawWish() const;
     // The picture of an item on its way to Mommy (a shop may show another item's picture).
-    std::string travellingPicture(int number) const;
+    engine::FormattedName travellingPicture(int number) const;
     void giveItem();
     void landItem(engine::Picture* item, int point);
     void refuseItem();

@@ -51,7 +51,7 @@ protected:
     }
     int seenIndex(const SeenPixels& seen, int number) const {
         engine::Picture* item = shop()->shelfItem(number);
-        return item ? seen.find(shop()->itemPicture(number), item->worldBoundingBox()) : -1;
+        return item ? seen.find(std::string(shop()->itemPicture(number)), item->worldBoundingBox()) : -1;
     }
 
     void drag(engine::Vec2 from, engine::Vec2 to, double seconds = 0.2) {

@@ -82,7 +82,7 @@ TEST_F(FoodMarketTest, WholeGameOfSevenTurns) {
         EXPECT_EQ(shop()->wish(), t.wish) << k;
         seconds(0.5);
         EXPECT_TRUE(shop()->thinkBubble()->isVisible());
-        EXPECT_EQ(shop()->thinkItem()->shownFile(), shop()->itemPicture(t.wish)) << k;
+        EXPECT_EQ(shop()->thinkItem()->shownFile(), std::string(shop()->itemPicture(t.wish))) << k;
         EXPECT_FLOAT_EQ(shop()->thinkItem()->scaleX(), 0.8f);
         auto* hand = shop()->childByTag(123);
         if (k == 0) {
@@ -101,7 +101,7 @@ TEST_F(FoodMarketTest, WholeGameOfSevenTurns) {
         auto given = givenItems();
         ASSERT_EQ(given.size(), before + 1);
         engine::Node* item = given.back();
-        EXPECT_EQ(item->shownFile(), shop()->itemPicture(t.wish));
+        EXPECT_EQ(item->shownFile(), std::string(shop()->itemPicture(t.wish)));
 
         ASSERT_TRUE(waitUntil([&] { return item->position() == Vec2(500, 330); }, 2));
         EXPECT_NEAR(stage.time() - dropped, 1.0, 0.04) << k;

@@ -31,7 +31,7 @@ TEST_P(ShopPicking, EveryItemIsPickedWhereItIsSeenAndEveryWishShowsAThird) {
             if (item > 0) wishable.insert(item);
 
     for (int n = 1; n <= table.itemCount; ++n) {
-        const int index = seen.find(shop()->itemPicture(n), shop()->shelfItem(n)->worldBoundingBox());
+        const int index = seen.find(std::string(shop()->itemPicture(n)), shop()->shelfItem(n)->worldBoundingBox());
         ASSERT_GE(index, 0) << "item " << n << " is not on screen";
         const auto& item = seen.shown(index);
         const double share = item.opaque ? double(item.seen) / double(item.opaque) : 0;
