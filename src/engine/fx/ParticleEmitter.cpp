@@ -163,8 +163,8 @@ void ParticleEmitter::advance(float dt) {
     float *px = lane(PosX), *py = lane(PosY), *dx = lane(DirX), *dy = lane(DirY);
     float *radialAccel = lane(Radial), *tangentialAccel = lane(Tangential), *size = lane(Size), *dsize = lane(DSize);
     float *rot = lane(Rot), *drot = lane(DRot);
-    float* channels[4] = {lane(R), lane(G), lane(B), lane(A)};
-    const float* changes[4] = {lane(DR), lane(DG), lane(DB), lane(DA)};
+    float *red = lane(R), *green = lane(G), *blue = lane(B), *alpha = lane(A);
+    const float *dr = lane(DR), *dg = lane(DG), *db = lane(DB), *da = lane(DA);
     for (size_t i = 0; i < live; i += 4) {
         Float4 x = load4(px + i), y = load4(py + i);
         Float4 len = sqrt4(x * x + y * y);
@@ -178,7 +178,10 @@ void ParticleEmitter::advance(float dt) {
         store4(dy + i, vy);
         store4(px + i, x + vx * dt);
         store4(py + i, y + vy * dt);
-        for (size_t c = 0; c < 4; ++c) store4(channels[c] + i, load4(channels[c] + i) + load4(changes[c] + i) * dt);
+        store4(red + i, load4(red + i) + load4(dr + i) * dt);
+        store4(green + i, load4(green + i) + load4(dg + i) * dt);
+        store4(blue + i, load4(blue + i) + load4(db + i) * dt);
+        store4(alpha + i, load4(alpha + i) + load4(da + i) * dt);
         Float4 grown = load4(size + i) + load4(dsize + i) * dt;
         store4(size + i, 0.0f < grown ? grown : Float4{});  // std::max(0, grown)
         store4(rot + i, load4(rot + i) + load4(drot + i) * dt);

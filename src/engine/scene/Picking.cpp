@@ -40,8 +40,9 @@ Rings makeRings(float margin) {
             const float d = std::hypot(dx, dy);
             if (d <= margin) r.offsets[r.count++] = {dx, dy, d};
         }
-    std::stable_sort(r.offsets.begin(), r.offsets.begin() + long(r.count),
-                     [](const Offset& a, const Offset& b) { return a.distance < b.distance; });
+    // Points at the same distance give the same answer whichever comes first.
+    std::sort(r.offsets.begin(), r.offsets.begin() + long(r.count),
+              [](const Offset& a, const Offset& b) { return a.distance < b.distance; });
     return r;
 }
 const Rings kUsualRings = makeRings(kTouchMargin);
