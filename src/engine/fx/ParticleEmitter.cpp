@@ -239,10 +239,10 @@ void ParticleEmitter::draw(DrawList& list, const Affine& world, float opacity) c
         }
         // The colour and u of a vertex lie side by side: one 64-bit word, then v.
         static_assert(offsetof(Vertex, u) == offsetof(Vertex, r) + 4 && offsetof(Vertex, v) == offsetof(Vertex, u) + 4);
-        static constexpr uint64_t kUWord[4] = {uint64_t(std::bit_cast<uint32_t>(kU[0])) << 32,
-                                               uint64_t(std::bit_cast<uint32_t>(kU[1])) << 32,
-                                               uint64_t(std::bit_cast<uint32_t>(kU[2])) << 32,
-                                               uint64_t(std::bit_cast<uint32_t>(kU[3])) << 32};
+        static constexpr uint64_t kUWord[4] = {uint64_t(__builtin_bit_cast(uint32_t, kU[0])) << 32,
+                                               uint64_t(__builtin_bit_cast(uint32_t, kU[1])) << 32,
+                                               uint64_t(__builtin_bit_cast(uint32_t, kU[2])) << 32,
+                                               uint64_t(__builtin_bit_cast(uint32_t, kU[3])) << 32};
 #pragma GCC unroll 4
         for (size_t k = 0; k < 4; ++k) {
             const uint64_t color = rgba[k];
