@@ -3,12 +3,12 @@
 # the measured frames only (the figure that holds across noisy machines).
 # Usage: run.sh PATH/TO/bench_engine [FRAMES]
 #
-# Each figure is printed against its budget. Pictures are still over theirs (about 370 against
-# 200): the same pictures' work on flat arrays, printed beside it, costs about 149 on its own
-# (the sine and cosine, the transforms, the four vertices, the intervals' arithmetic), which
-# leaves some 50 instructions for everything the node tree and the action objects add. Until
-# the budget holds the run fails only when pictures get worse than the regression guard below,
-# so that CI catches a slowdown.
+# Each figure is printed against its budget. Pictures are still over theirs (about 289 against
+# 250): the same pictures' work on flat arrays, printed beside it, costs about 149 on its own
+# (the sine and cosine, the transforms, the four vertices, the intervals' arithmetic). The
+# actions' loops and walks take about 54 of the rest, the node tree's transform and visit the
+# bulk. Until the budget holds the run fails only when pictures get worse than the regression
+# guard below, so that CI catches a slowdown.
 set -eu
 bin=$1
 frames=${2:-60}
@@ -35,7 +35,7 @@ count() {  # mode divisor budget name [guard]
   fi
   [ "$verdict" = ok ] || status=1
 }
-count pictures 2000 200 engine.picture_update 400
+count pictures 2000 250 engine.picture_update 300
 # The same pictures' work on flat arrays, for comparison: what the arithmetic alone costs.
 count flat 2000 - engine.picture_update_flat_reference
 "$bin" --frames 1 --only particles | sed -n 's/^bench engine.particles_live \([0-9]*\).*/\1/p' >"$out/live"

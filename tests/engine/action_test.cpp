@@ -127,6 +127,80 @@ TEST_F(Actions, FrameAnimationShowsEachFrameForItsTime) {
     EXPECT_EQ(pic->contentSize(), (Size{30, 30}));
 }
 
+TEST_F(Actions, CallbacksEndingInOneFrameRunInTreeOrderWhateverOrderTheyStartedIn) {
+    // Nodes step depth first in the order they were added: `later` after `node`, though its
+    // action starts first and ends in the same frame.
+    Node* later = f.scene->addChild(std::make_unique<Node>(), -1);
+    std::vector<std::string> calls;
+    later->runAction(sequence(delay(0.5f), call([&] { calls.push_back("later"); })));
+    node->runAction(forever(rotateBy(0.1f, 50)));
+    node->runAction(sequence(moveTo(0.5f, {10, 0}), call([&] { calls.push_back("node"); })));
+    f.seconds(0.5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"node", "later"}));
+}
+
+TEST_F(Actions, AnActionStartedByACallbackStepsInThatFrameOnlyOnANodeThatStepsLater) {
+    Node* later = f.scene->addChild(std::make_unique<Node>());
+    Node* earlier = f.scene;  // the scene steps before its children
+    node->runAction(sequence(delay(0.25f), call([&] {
+                                 for (Node* n : {later, earlier, node}) n->runAction(moveBy(1, {60, 0}));
+                             })));
+    f.seconds(0.25);
+    EXPECT_NEAR(later->position().x, 1, 1e-3);
+    EXPECT_EQ(earlier->position().x, 0);
+    EXPECT_EQ(node->position().x, 0);
+    f.frames(1);
+    EXPECT_NEAR(earlier->position().x, 1, 1e-3);
+    EXPECT_NEAR(node->position().x, 1, 1e-3);
+}
+
+TEST_F(Actions, ARemovedNodesActionsGoWithIt) {
+    // A pending callback, a turn forever and a fade: none of them runs once the node is removed
+    // (the node itself goes at the end of the next frame; a track left behind would write to it
+    // after that, which the sanitizers' run catches).
+    int calls = 0;
+    node->runAction(sequence(delay(0.5f), call([&] { ++calls; })));
+    node->runAction(forever(rotateBy(0.1f, 50)));
+    node->runAction(together(fadeOut(1), scaleTo(1, 2)));
+    f.seconds(0.2);
+    node->removeFromParent();
+    EXPECT_EQ(node->actionCount(), 0u);
+    node->runAction(call([&] { ++calls; }));
+    EXPECT_EQ(node->actionCount(), 0u);
+    f.seconds(1);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(Actions, OfTwoActionsChangingOneValueTheOneStartedLaterWins) {
+    // A move and a jump both place the node, whichever kind starts first.
+    struct Case {
+        const char* name;
+        bool jumpFirst;
+        Vec2 expected;  // halfway through the one started later
+    };
+    for (const Case& c : {Case{"jump, then move", true, {0, 25}}, Case{"move, then jump", false, {50, 0}}}) {
+        SCOPED_TRACE(c.name);
+        node->setPosition({0, 0});
+        auto jump = [] { return jumpTo(1, {100, 0}, 0, 0); };
+        auto move = [] { return moveTo(1, {0, 50}); };
+        node->runAction(c.jumpFirst ? jump() : move());
+        node->runAction(c.jumpFirst ? move() : jump());
+        f.seconds(0.5);
+        EXPECT_NEAR(node->position().x, c.expected.x, 1e-3);
+        EXPECT_NEAR(node->position().y, c.expected.y, 1e-3);
+        node->stopAllActions();
+    }
+}
+
+TEST_F(Actions, ForeverOfASequenceCarriesLeftOverTimeAcrossItsCycles) {
+    // 0.25 + 0.15 s a cycle, off the frame grid: after 24 cycles (9.6 s) the node is back home.
+    node->runAction(forever(sequence(moveTo(0.25f, {40, 0}), moveTo(0.15f, {0, 0}))));
+    f.seconds(9.6);
+    EXPECT_NEAR(node->position().x, 0, 1e-2);
+    f.seconds(0.25);
+    EXPECT_NEAR(node->position().x, 40, 1e-2);
+}
+
 TEST(Scheduler, FirstRunsOneIntervalAfterSchedulingThenRepeats) {
     test::StageFixture f;
     Node* n = f.scene->addChild(std::make_unique<Node>());

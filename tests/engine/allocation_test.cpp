@@ -86,6 +86,29 @@ TEST_F(NoAllocationOnStage, AnActionStartedAgainTakesTheBlockOfTheLastOne) {
     EXPECT_EQ(node->position(), engine::Vec2(20, 0));
 }
 
+TEST_F(NoAllocationOnStage, ASequenceWithACallbackOfFourPointersStartedAgainTakesNoHeapBlock) {
+    int runs = 0;
+    int* a = &runs;
+    engine::Node* n = node;
+    auto start = [&] {
+        node->runAction(engine::sequence(engine::moveTo(0.05f, {10, 0}), engine::delay(0.05f),
+                                         engine::call([a, n, b = a, m = n] {
+                                             ++*a;
+                                             if (n != m || a != b) ++*a;
+                                         })));
+    };
+    start();
+    f.seconds(0.2);
+    ASSERT_EQ(runs, 1);
+    {
+        CountAllocations count;
+        start();
+        EXPECT_EQ(count.count, 0);
+    }
+    f.seconds(0.2);
+    EXPECT_EQ(runs, 2);
+}
+
 TEST_F(NoAllocationOnStage, AScheduledCallMadeAgainTakesTheBlockOfTheLastOne) {
     int runs = 0;
     node->scheduleOnce([&runs](float) { ++runs; }, 0.05f, "again");

@@ -10,7 +10,21 @@ Action::~Action() = default;
 
 struct ActionMaker {
     static ActionPtr interval(Action::Kind kind, float duration) {
-        return ActionPtr(new Action(kind, std::max(0.0f, duration)));
+        ActionPtr a(new Action(kind, std::max(0.0f, duration)));
+        a->_writes = writes(kind);
+        return a;
+    }
+    // One bit for each value of the node an interval changes.
+    static uint8_t writes(Action::Kind kind) {
+        switch (kind) {
+            case Action::Kind::Move:
+            case Action::Kind::Jump: return 1;
+            case Action::Kind::Scale: return 2;
+            case Action::Kind::Turn: return 4;
+            case Action::Kind::Fade: return 8;
+            case Action::Kind::Animate: return 16;
+            default: return 0;
+        }
     }
     static ActionPtr move(float d, Vec2 target, bool relative) {
         ActionPtr a = interval(Action::Kind::Move, d);
@@ -33,13 +47,16 @@ struct ActionMaker {
         // A sequence lasts as long as its steps together, a together as its longest part.
         float duration = 0;
         bool quiet = true;
+        uint8_t writes = 0;
         for (std::size_t i = 0; i < count; ++i) {
             float d = parts[i]->duration();
             duration = kind == Action::Kind::Sequence ? duration + std::max(0.0f, d) : std::max(duration, d);
             quiet = quiet && parts[i]->_quiet;
+            writes |= parts[i]->_writes;
         }
         ActionPtr a(new Action(kind, kind == Action::Kind::Forever ? -1.0f : duration));
         a->_quiet = quiet;
+        a->_writes = writes;
         for (std::size_t i = count; i-- > 0;) {
             parts[i]->_next = std::move(a->_first);
             a->_first = std::move(parts[i]);

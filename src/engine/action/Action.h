@@ -40,6 +40,11 @@ public:
 private:
     friend class ActionTracks;
     friend struct ActionMaker;
+    friend struct MoveTrack;
+    friend struct ScaleTrack;
+    friend struct TurnTrack;
+    friend struct FadeTrack;
+    friend struct JumpTrack;
     friend struct AnimateTrack;
     friend struct CallTrack;
     static constexpr uint32_t kNoTrack = ~uint32_t(0);
@@ -51,6 +56,7 @@ private:
     bool _relative = false;  // moveBy and rotateBy
     bool _quiet = true;      // runs no callback, here or in a part
     bool _done = false;      // a part of a together that has ended
+    uint8_t _writes = 0;     // what it changes on the node, a bit for each value
     float _duration;
     Vec2 _target;            // move: where to or by how much; jump: where to
     float _value = 0;        // scale; degrees; jump height; opacity; an animation's time a frame

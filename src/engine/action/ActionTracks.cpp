@@ -55,13 +55,19 @@ void ActionTracks::run(Node& node, ActionPtr action) {
         _freeRuns.pop_back();
     }
     const bool quiet = action->_quiet;
-    _runs[r] = Run{&node, std::move(action), ++_serials, kNone, 0, quiet, false};
+    const uint8_t writes = action->_writes;
+    _runs[r] = Run{&node, std::move(action), ++_serials, kNone, 0, quiet, false, false};
     // The node's runs are kept in the order they were started.
     ActionSlot& slot = node.actionSlot();
     slot.runner = this;
     uint32_t* link = &slot.first;
-    while (*link != kNone) link = &_runs[*link].next;
+    bool overlaps = false;
+    for (; *link != kNone; link = &_runs[*link].next) overlaps = overlaps || (_runs[*link].root->_writes & writes);
     *link = r;
+    if (overlaps) {
+        _runs[r].overlaps = true;
+        ++_overlapping;
+    }
     start(r, *_runs[r].root);
 }
 
@@ -99,49 +105,19 @@ void ActionTracks::start(uint32_t run, Action& a) {
     }
 }
 
-// Reads the start values the interval needs from the node and adds its track.
+// Adds the interval's track, with the start values it reads from the node.
 void ActionTracks::record(uint32_t run, Action& a) {
     if (a._track != Action::kNoTrack) dropTracks(run, a);
-    Node& n = *_runs[run].node;
-    const Track base{&n, 0, double(a._duration), &a, run, _frames, false};
-    Lanes& l = lanes(run);
-    auto add = [&a](auto& lane, const auto& track) {
+    const Run& r = _runs[run];
+    const bool repeats = r.quiet && r.root->_kind == Action::Kind::Forever && r.root->_first.get() == &a;
+    const Track base{r.node, 0, double(a._duration), &a, run, _frames, false, repeats};
+    lanes(run).of(a._kind, [&](auto& lane) {
+        typename std::decay_t<decltype(lane)>::value_type track{};
+        static_cast<Track&>(track) = base;
+        track.begin(a);
         a._track = uint32_t(lane.size());
         lane.push_back(track);
-    };
-    switch (a._kind) {
-        case Action::Kind::Move: {
-            Vec2 from = n.position();
-            if (a._relative) add(l.moves, MoveTrack{base, from, a._target, from + a._target});
-            else add(l.moves, MoveTrack{base, from, a._target - from, a._target});
-            return;
-        }
-        case Action::Kind::Scale:
-            add(l.scales, ScaleTrack{base, n.scaleX(), n.scaleY(), a._value - n.scaleX(), a._value - n.scaleY(), a._value});
-            return;
-        case Action::Kind::Turn: {
-            if (a._relative) {
-                add(l.turns, TurnTrack{base, n.rotation(), a._value});
-                return;
-            }
-            // The short way round, from the current angle reduced to one turn.
-            float from = std::fmod(n.rotation(), 360.0f);
-            float diff = a._value - from;
-            if (diff > 180) diff -= 360;
-            if (diff < -180) diff += 360;
-            add(l.turns, TurnTrack{base, from, diff});
-            return;
-        }
-        case Action::Kind::Fade: {
-            float from = float(n.opacity());
-            add(l.fades, FadeTrack{base, from, a._value - from});
-            return;
-        }
-        case Action::Kind::Jump: add(l.jumps, JumpTrack{base, n.position(), a._target, a._value, a._jumps}); return;
-        case Action::Kind::Animate: add(l.animations, AnimateTrack{base}); return;
-        case Action::Kind::Call: add(l.calls, CallTrack{base}); return;
-        default: add(l.delays, DelayTrack{base}); return;
-    }
+    });
 }
 
 // Steps an action by dt and gives the time left over once it has ended, or a negative value
@@ -215,8 +191,8 @@ float ActionTracks::finish(std::vector<T>& lane, Action& a) {
     return float(std::max(0.0, t.elapsed - t.length));
 }
 
-// The loop of one kind: every track of a running node advances by dt; one that reaches its end
-// is left for its run's walk.
+// The loop of one kind: every track of a running node advances by dt. One that reaches its end
+// is left for its run's walk, unless it is the whole of a forever.
 template <class T>
 void ActionTracks::stepLane(std::vector<T>& lane, float dt) {
     for (T& t : lane) {
@@ -224,12 +200,32 @@ void ActionTracks::stepLane(std::vector<T>& lane, float dt) {
         t.elapsed += dt;
         if (t.elapsed + kEpsilon < t.length) {
             t.apply(float(t.elapsed / t.length));
-            continue;
+        } else if (t.repeats) {
+            repeat(t);
+        } else {
+            t.ended = true;
+            if (_runs[t.run].endedAt != _frames) {
+                _runs[t.run].endedAt = _frames;
+                _toWalk.push_back(t.run);
+            }
         }
-        t.ended = true;
-        if (_runs[t.run].endedAt != _frames) {
-            _runs[t.run].endedAt = _frames;
-            _toWalk.push_back(t.run);
+    }
+}
+
+// A forever over this one interval, as its walk would run it: the track lands, starts again
+// from where it landed and goes on with the time left over, up to four times a frame.
+template <class T>
+void ActionTracks::repeat(T& t) {
+    for (int cycle = 1;; ++cycle) {
+        t.land();
+        float left = float(std::max(0.0, t.elapsed - t.length));
+        t.elapsed = 0;
+        t.begin(*t.interval);
+        if (t.length <= 0 || left <= 0 || cycle == 4) return;
+        t.elapsed += left;
+        if (t.elapsed + kEpsilon < t.length) {
+            t.apply(float(t.elapsed / t.length));
+            return;
         }
     }
 }
@@ -254,8 +250,9 @@ void ActionTracks::dropTracks(uint32_t run, Action& a) {
 void ActionTracks::step(float dt, const std::vector<Node*>& order, std::size_t leaving) {
     ++_frames;
     _walking = true;
-    // A callback may look at any node, so a frame that runs one keeps the order of old.
-    _inOrder = callbackTrackEnds(dt);
+    // A callback may look at any node, and two runs that change one value must step in the order
+    // they were started: such a frame keeps the order of old.
+    _inOrder = _overlapping > 0 || callbackTrackEnds(dt);
     if (_inOrder) {
         for (std::size_t i = 0; i < order.size(); ++i) {
             Node& n = *order[i];
@@ -303,6 +300,7 @@ void ActionTracks::end(uint32_t run) {
     Run& r = _runs[run];
     if (r.stopped) return;
     r.stopped = true;
+    if (r.overlaps) --_overlapping;
     uint32_t* link = &r.node->actionSlot().first;
     while (*link != run) link = &_runs[*link].next;
     *link = r.next;

@@ -8,7 +8,8 @@
 // A frame keeps the order the nodes' actions have always stepped in (the stage's running nodes
 // in drawing order, each node's actions in the order they were started) wherever it can be
 // seen: actions that run a callback keep their tracks apart, and a frame in which one of those
-// tracks ends walks every action in that order instead of the loops.
+// tracks ends walks every action in that order instead of the loops; so does every frame while
+// two actions on one node change the same value (the one started later wins, as it always did).
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -63,6 +64,7 @@ private:
         uint32_t next = ActionSlot::kNone;  // the node's next run, started later
         uint32_t endedAt = 0;  // the frame that queued it to be walked
         bool quiet = true;
+        bool overlaps = false;  // changes a value that an earlier run on its node changes too
         bool stopped = false;
     };
 
@@ -79,6 +81,8 @@ private:
     template <class T>
     void stepLane(std::vector<T>& lane, float dt);
     template <class T>
+    static void repeat(T& t);
+    template <class T>
     static void removeTrack(std::vector<T>& lane, uint32_t i);
     void dropTracks(uint32_t run, Action& a);
     bool callbackTrackEnds(float dt);
@@ -94,6 +98,7 @@ private:
     std::vector<uint32_t> _ended;   // runs whose descriptions go once no walk is in them
     Lanes _quiet;  // the tracks of actions that run no callback
     Lanes _noisy;  // and of those that do
+    uint32_t _overlapping = 0;  // runs that overlap an earlier one
     uint64_t _serials = 0;
     uint32_t _frames = 0;
     bool _walking = false;  // inside step()
