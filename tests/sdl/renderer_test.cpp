@@ -1,5 +1,6 @@
 // The SDL renderer draws what the engine says: pictures at their place after every parent's
 // transform, mirrored, rotated and faded, additive blending, placeholders, the letterbox.
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -373,6 +374,60 @@ TEST_P(RendererTest, PicturesOfOddSizesLandOnExactlyTheirPixelsWithNothingFromTh
     }
     if (f->renderer->driverName() == "gl") {
         EXPECT_EQ(f->renderer->drawCalls(), 1u);
+    }
+}
+
+// On the GL path: a page left less than a quarter full when pictures are released gives its
+// pictures to another page and goes, and they show exactly as before. Nine 300 x 300 pictures
+// fill a page and two more begin the next; seven of the first page's go.
+TEST_P(RendererTest, PicturesLeftOnAnEmptiedAtlasPageMoveOverAndShowAsBefore) {
+    if (std::string(GetParam().name) != "gl") GTEST_SKIP() << "no atlas pages";
+    MAKE_OR_SKIP(f);
+    constexpr int kSide = 300, kPictures = 11;
+    // Quarters of four colours of the picture's own, so that a turned or misplaced copy shows.
+    auto colour = [](int i, int quarter) {
+        return Rgb{uint8_t(20 + 20 * i), uint8_t(quarter * 60 + 20), uint8_t(250 - 20 * i)};
+    };
+    std::vector<engine::Picture*> pictures;
+    for (int i = 0; i < kPictures; ++i) {
+        const std::string file = "page/" + std::to_string(i) + ".png";
+        test::writePng(f->assets.file(file), kSide, kSide,
+                       [&](int x, int y) { return colour(i, (y < kSide / 2 ? 0 : 2) + (x < kSide / 2 ? 0 : 1)); });
+        auto* p = f->scene->add(engine::Picture::create(file));
+        p->setAnchor({0, 0});
+        p->setScale(0.5f);
+        p->setPosition(float(20 + 190 * (i % 4)), 20);
+        pictures.push_back(p);
+    }
+    f->frame();
+    ASSERT_EQ(f->renderer->atlasPages(), 2u);
+    // Pictures 0 and 5 stay of the first page, 9 and 10 of the second.
+    const int kStaying[] = {0, 5, 9, 10};
+    std::vector<engine::TextureId> staying;
+    for (int i = 0; i < kPictures; ++i) {
+        if (std::find(std::begin(kStaying), std::end(kStaying), i) != std::end(kStaying)) {
+            staying.push_back(engine::TextureCache::shared().load("page/" + std::to_string(i) + ".png"));
+            pictures[size_t(i)]->setPosition(float(20 + 190 * (staying.size() - 1)), 200);
+        } else {
+            pictures[size_t(i)]->removeFromParent();
+        }
+    }
+    engine::TextureCache::shared().beginScene(1e9);
+    EXPECT_EQ(engine::TextureCache::shared().releaseUnused(staying), size_t(kPictures - 4));
+    f->frame();
+    EXPECT_EQ(f->renderer->atlasPages(), 1u);
+    auto shown = f->target();
+    ASSERT_NE(shown, nullptr);
+    for (int k = 0; k < 4; ++k) {
+        const int i = kStaying[k];
+        SCOPED_TRACE("picture " + std::to_string(i));
+        // Each quarter's middle, in design points from the picture's lower left corner.
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const float qx = quarter % 2 ? 112.5f : 37.5f, qy = quarter < 2 ? 112.5f : 37.5f;
+            const SDL_Point p = f->at({float(20 + 190 * k) + qx, 200 + qy});
+            EXPECT_TRUE(test::near(test::pixel(shown.get(), p.x, p.y), colour(i, quarter), tolerance()))
+                << "quarter " << quarter << ": " << test::pixel(shown.get(), p.x, p.y);
+        }
     }
 }
 

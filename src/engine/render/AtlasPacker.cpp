@@ -37,6 +37,15 @@ bool AtlasPacker::place(int width, int height, Spot& spot) {
     }
 }
 
+bool AtlasPacker::placeOnPage(int page, int width, int height, Spot& spot) {
+    const int w = width + 2 * _padding, h = height + 2 * _padding;
+    if (page < 0 || std::size_t(page) >= _pages.size() || width <= 0 || height <= 0) return false;
+    int x = 0, y = 0;
+    if (!placeOn(_pages[std::size_t(page)], w, h, x, y)) return false;
+    spot = {page, x + _padding, y + _padding};
+    return true;
+}
+
 void AtlasPacker::empty(int page) {
     if (page >= 0 && std::size_t(page) < _pages.size()) _pages[std::size_t(page)] = {};
 }

@@ -16,6 +16,9 @@ public:
     };
     // Where a `width` x `height` picture goes; false when it does not fit on a page at all.
     bool place(int width, int height, Spot& spot);
+    // Where a `width` x `height` picture goes on `page` alone; false when it has no room there
+    // (or there is no such page).
+    bool placeOnPage(int page, int width, int height, Spot& spot);
     // Takes every picture off `page`.
     void empty(int page);
     int pageSide() const { return _side; }

@@ -20,6 +20,7 @@ namespace engine {
     X(void, Clear, (GLbitfield))                                                                          \
     X(void, ClearColor, (GLfloat, GLfloat, GLfloat, GLfloat))                                             \
     X(void, CompileShader, (GLuint))                                                                      \
+    X(void, CopyTexSubImage2D, (GLenum, GLint, GLint, GLint, GLint, GLint, GLsizei, GLsizei))             \
     X(GLuint, CreateProgram, ())                                                                          \
     X(GLuint, CreateShader, (GLenum))                                                                     \
     X(void, DeleteBuffers, (GLsizei, const GLuint*))                                                      \

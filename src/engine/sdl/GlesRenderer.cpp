@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <utility>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/core/Log.h"
 
@@ -178,8 +182,18 @@ void GlesRenderer::dropTextures() {
 }
 
 void GlesRenderer::settleTextures() {
+    const bool released = !_leaving.empty();
     for (Texture& t : _leaving) release(t);
     _leaving.clear();
+    if (released) {
+        packPages();
+#if defined(__GLIBC__)
+        // What the pictures held goes back to the system, not only to the heap: a scene's
+        // pictures leave holes in it that the next scene's rarely fill exactly.
+        _gl.Finish();
+        malloc_trim(0);
+#endif
+    }
     for (auto& [id, surface] : _arriving) makeTexture(id, surface);
     _arriving.clear();
 }
@@ -187,6 +201,7 @@ void GlesRenderer::settleTextures() {
 void GlesRenderer::release(Texture& t) {
     if (t.page >= 0) {
         Page& page = _pages[size_t(t.page)];
+        page.area -= long(t.width + 2) * long(t.height + 2);
         if (--page.pictures == 0) {
             _gl.DeleteTextures(1, &page.name);
             page = {};
@@ -200,6 +215,61 @@ void GlesRenderer::release(Texture& t) {
 
 size_t GlesRenderer::atlasPages() const {
     return size_t(std::count_if(_pages.begin(), _pages.end(), [](const Page& p) { return p.pictures > 0; }));
+}
+
+void GlesRenderer::packPages() {
+    const long whole = long(_pageSide) * long(_pageSide);
+    for (size_t p = 0; p < _pages.size(); ++p)
+        if (_pages[p].pictures > 0 && _pages[p].area * 4 < whole) movePictures(int(p));
+}
+
+bool GlesRenderer::movePictures(int from) {
+    // Where each picture goes, found on a copy of the packer: all of them move, or none.
+    AtlasPacker trial = _packer;
+    std::vector<std::pair<Texture*, AtlasPacker::Spot>> moves;
+    for (Texture& t : _textures) {
+        if (!t.made || t.page != from) continue;
+        AtlasPacker::Spot spot;
+        bool placed = false;
+        for (size_t p = 0; p < _pages.size() && !placed; ++p)
+            placed = int(p) != from && _pages[p].pictures > 0 && trial.placeOnPage(int(p), t.width, t.height, spot);
+        if (!placed) return false;
+        moves.emplace_back(&t, spot);
+    }
+    GLint drawingInto = 0;
+    _gl.GetIntegerv(GL_FRAMEBUFFER_BINDING, &drawingInto);
+    GLuint fb = 0;
+    _gl.GenFramebuffers(1, &fb);
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, fb);
+    _gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _pages[size_t(from)].name, 0);
+    const bool readable = _gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    const float side = float(_pageSide);
+    Page& old = _pages[size_t(from)];
+    for (auto& [t, spot] : moves) {
+        if (!readable) break;
+        Page& page = _pages[size_t(spot.page)];
+        // The picture with its border, from where it was.
+        const int x = int(std::lround(t->u0 * side)), y = int(std::lround(t->v0 * side));
+        _gl.BindTexture(GL_TEXTURE_2D, page.name);
+        _gl.CopyTexSubImage2D(GL_TEXTURE_2D, 0, spot.x - 1, spot.y - 1, x - 1, y - 1, t->width + 2, t->height + 2);
+        const long area = long(t->width + 2) * long(t->height + 2);
+        ++page.pictures;
+        page.area += area;
+        --old.pictures;
+        old.area -= area;
+        t->name = page.name;
+        t->page = spot.page;
+        t->u0 = float(spot.x) / side;
+        t->v0 = float(spot.y) / side;
+    }
+    _gl.BindFramebuffer(GL_FRAMEBUFFER, GLuint(drawingInto));
+    _gl.DeleteFramebuffers(1, &fb);
+    if (!readable) return false;
+    _packer = std::move(trial);
+    _gl.DeleteTextures(1, &old.name);
+    old = {};
+    _packer.empty(from);
+    return true;
 }
 
 bool GlesRenderer::placeOnPage(Texture& t, const uint8_t* rgba, int w, int h) {
@@ -223,6 +293,9 @@ bool GlesRenderer::placeOnPage(Texture& t, const uint8_t* rgba, int w, int h) {
     _gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
     _gl.TexSubImage2D(GL_TEXTURE_2D, 0, spot.x - 1, spot.y - 1, fw, fh, GL_RGBA, GL_UNSIGNED_BYTE, framed.data());
     ++page.pictures;
+    page.area += long(fw) * long(fh);
+    t.width = w;
+    t.height = h;
     const float side = float(_pageSide);
     t.name = page.name;
     t.page = spot.page;

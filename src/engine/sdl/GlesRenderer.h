@@ -75,11 +75,13 @@ private:
         // Where the picture lies in its texture, as fractions: u' = u0 + u * du.
         float u0 = 0, v0 = 0, du = 1, dv = 1;
         int page = -1;  // the atlas page it lies on; -1 for a texture of its own
+        int width = 0, height = 0;  // on a page: the picture's pixels
         bool made = false;
     };
     struct Page {
         GLuint name = 0;
         int pictures = 0;
+        long area = 0;  // the pixels its pictures take, borders included
     };
     // A run of quads in the stream sharing texture and blend mode: one draw call (or one per
     // 16,384 quads, the most a 16-bit index reaches).
@@ -100,6 +102,12 @@ private:
     bool placeOnPage(Texture& t, const uint8_t* rgba, int w, int h);
     // Lets the texture go: its own, or its place on a page (the page goes with its last picture).
     void release(Texture& t);
+    // Pages left less than a quarter full give their pictures to the other pages where those
+    // fit, and go: a page holds its 4 MB for as long as one picture stays on it.
+    void packPages();
+    // Moves every picture of page `from` onto the other pages, copied on the GPU; false (and
+    // nothing moved) when they do not all fit there.
+    bool movePictures(int from);
     // The list's quads (and the fade's) into the stream, grouped into runs.
     void stream(const DrawList& list, const Frame& frame);
     void addRun(GLuint texture, Blend blend, size_t firstQuad, size_t quads);

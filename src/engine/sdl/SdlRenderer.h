@@ -75,6 +75,8 @@ public:
     // draws on a thread of its own while the next frame is made; SDL's renderers have drawn a
     // frame by the time render() returns.
     void finishFrames();
+    // Atlas pages with pictures on them (the engine's GL path; 0 elsewhere).
+    size_t atlasPages() const;
     // What the engine's GL path draws with ("OpenGL ES 3.2 Mesa ... on llvmpipe"); empty on
     // SDL's renderers.
     const std::string& glDescription() const { return _glDescription; }

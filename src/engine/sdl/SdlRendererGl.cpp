@@ -79,6 +79,12 @@ size_t SdlRenderer::drawCalls() const {
     return _lastList ? _lastList->batches().size() : 0;
 }
 
+size_t SdlRenderer::atlasPages() const {
+    if (!_gl) return 0;
+    waitForGl();
+    return _gl->atlasPages();
+}
+
 void SdlRenderer::renderGl(const DrawList& list, const TextureCache& textures, float fade) {
     waitForGl();
     _glList.assign(list);
