@@ -108,21 +108,25 @@ inline double threadCpuMs() {
 }
 
 // With --callgrind K, medianFrameMs() times nothing: it runs K frames with callgrind counting
-// (under valgrind --collect-atstart=no) and returns zeros.
+// and returns zeros. Every thread counts (a program drawing on a thread of its own too): the
+// counters are zeroed before those frames and dumped after them, once `finish()` says their
+// drawing is done.
 inline int& countedFrames() {
     static int frames = 0;
     return frames;
 }
 
 // The median frame time of `frame()` run over about `seconds` (at least 9 frames), after a few
-// frames of warm-up.
-template <class Frame>
-FrameTime medianFrameMs(Frame&& frame, double seconds) {
+// frames of warm-up; `finish()` waits for the drawing of the frames run so far.
+template <class Frame, class Finish>
+FrameTime medianFrameMs(Frame&& frame, double seconds, Finish&& finish) {
     for (int i = 0; i < 5; ++i) frame();
     if (countedFrames() > 0) {
-        CALLGRIND_TOGGLE_COLLECT;
+        finish();
+        CALLGRIND_ZERO_STATS;
         for (int i = 0; i < countedFrames(); ++i) frame();
-        CALLGRIND_TOGGLE_COLLECT;
+        finish();
+        CALLGRIND_DUMP_STATS_AT("counted frames");
         return {};
     }
     std::vector<double> wall, busy;
@@ -139,6 +143,10 @@ FrameTime medianFrameMs(Frame&& frame, double seconds) {
         return v[v.size() / 2];
     };
     return {median(wall), median(busy)};
+}
+template <class Frame>
+FrameTime medianFrameMs(Frame&& frame, double seconds) {
+    return medianFrameMs(frame, seconds, [] {});
 }
 
 // The largest N whose `medianMs(N).ms` keeps within the frame budget: doubling from o.start, then

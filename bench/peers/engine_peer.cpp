@@ -102,7 +102,7 @@ peers::FrameTime medianMs(engine::SdlRenderer& renderer, GlFinish finish, int n,
             // presents.
             if (finish) finish();
         },
-        seconds);
+        seconds, [&] { renderer.finishFrames(); });
     renderer.finishFrames();
     return time;
 }

@@ -8,7 +8,8 @@
 # that both meet the same load on a shared machine. Per count: the frame rate over SFML's (the
 # ratio of the medians of the batches' median frame times) and the main thread's time a frame
 # against SFML's. Then, under callgrind with llvmpipe on one thread, the instructions a frame of
-# each at 4,096 and 6,144 sprites: the figure that holds on a loaded machine.
+# each at 4,096 and 6,144 sprites, every thread's (llvmpipe's drawing thread and the engine's GL
+# thread too): the figure that holds on a loaded machine.
 #
 # With --search, the older measure instead: sprites at 60 frames a second, found by doubling and
 # bisection, for the engine (its GL path, SDL's OpenGL renderer, SDL's software one) and both SFML
@@ -151,17 +152,20 @@ wait
 if [ $callgrind = 1 ] && command -v valgrind >/dev/null; then
   cg_counts="4096 6144"
   [ $short = 1 ] && cg_counts=64
-  # Instructions a frame, llvmpipe's one drawing thread counted with the main one.
+  # Instructions a frame, every thread's: llvmpipe's one drawing thread with the program's own.
   count() {  # side n: instructions a frame
     if [ "$1" = engine ]; then set -- "$2" "$bin/bench_peers_engine" --renderer gl
     else set -- "$2" "$bin/bench_peers_sfml" --path vertices; fi
     n=$1
     shift
-    LP_NUM_THREADS=1 valgrind --tool=callgrind --collect-atstart=no --dump-line=no \
+    rm -f "$out"/cg*
+    LP_NUM_THREADS=1 valgrind --tool=callgrind --dump-line=no \
       --callgrind-out-file="$out/cg" "$@" --callgrind "$n" "$frames" >"$out/cg.txt" 2>"$out/cg.err" ||
       { cat "$out/cg.err" >&2; exit 1; }
-    total=$(sed -n 's/^totals: *\([0-9]*\).*/\1/p' "$out/cg")
-    [ -n "$total" ] || total=$(sed -n 's/^summary: *\([0-9]*\).*/\1/p' "$out/cg")
+    # The counted frames' dump: every thread's instructions (the programs zero the counters
+    # before those frames).
+    total=$(sed -n 's/^totals: *\([0-9]*\).*/\1/p' "$out/cg.1")
+    [ -n "$total" ] || total=$(sed -n 's/^summary: *\([0-9]*\).*/\1/p' "$out/cg.1")
     awk -v t="${total:-0}" -v f="$frames" 'BEGIN { printf "%.0f", t / f }'
   }
   for n in $cg_counts; do
