@@ -131,7 +131,9 @@ Script lines ('#' starts a comment; coordinates in design points, 800 x 480, ori
   down X Y [F] | move X Y [F] | up X Y [F]
                             one touch event each, in the next frame; F the finger, 0 to 9
                             (default 0), so that several fingers can be down at once
-  key back                  the back key is released
+  key back | key sound      the back key is released | the sound key (M) is pressed
+  with LINE                 LINE a down, move, up or key back line: its event waits for the
+                            next line that runs a frame, so that several arrive in one frame
   background | foreground   the app leaves or returns to the screen
   shot NAME                 write DIR/NAME.png of what the screen shows now
   tree                      write the running scene's node tree to the trace

@@ -115,20 +115,21 @@ bool HeadlessRunner::execute(const ScriptCommand& c) {
         case ScriptCommand::Down:
             _fingerTouch[size_t(c.finger)] = _nextTouchId++;
             _stage.touchBegan(_fingerTouch[size_t(c.finger)], p1);
-            oneFrame();
+            if (!c.withNext) oneFrame();
             break;
         case ScriptCommand::Move:
             _stage.touchMoved(_fingerTouch[size_t(c.finger)], p1);
-            oneFrame();
+            if (!c.withNext) oneFrame();
             break;
         case ScriptCommand::Up:
             _stage.touchEnded(_fingerTouch[size_t(c.finger)], p1);
-            oneFrame();
+            if (!c.withNext) oneFrame();
             break;
         case ScriptCommand::KeyBack:
             _stage.keyReleased(Key::Back);
-            oneFrame();
+            if (!c.withNext) oneFrame();
             break;
+        case ScriptCommand::KeySound: _app.onSoundKey(); break;
         case ScriptCommand::Background: _app.onBackground(); break;
         case ScriptCommand::Foreground: _app.onForeground(); break;
         case ScriptCommand::Shot:

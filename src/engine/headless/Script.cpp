@@ -70,6 +70,23 @@ bool parseScriptLine(const std::string& raw, ScriptCommand& out, std::string& er
         out.seconds = v[0];
         return timeWithinLimits("wait", out.seconds, kMaxWaitSeconds, error);
     }
+    if (word == "with") {
+        std::string rest;
+        std::getline(in, rest);
+        std::string next;
+        // One `with` a line: the line after it is read once, never nested deeper.
+        const bool nested = std::istringstream(rest) >> next && next == "with";
+        if (!nested && !parseScriptLine(rest, out, error)) return false;
+        const bool input = out.kind == ScriptCommand::Down || out.kind == ScriptCommand::Move ||
+                           out.kind == ScriptCommand::Up || out.kind == ScriptCommand::KeyBack;
+        if (nested || !input) {
+            out = {};
+            error = "expected: with down|move|up X Y [FINGER], or with key back";
+            return false;
+        }
+        out.withNext = true;
+        return true;
+    }
     if (word == "tap") return need(2, ScriptCommand::Tap, "tap X Y");
     auto touch = [&](ScriptCommand::Kind kind, const char* usage) {
         if (!pointAndFinger(in, v, out.finger)) {
@@ -98,8 +115,8 @@ bool parseScriptLine(const std::string& raw, ScriptCommand& out, std::string& er
         return true;
     };
     if (word == "key") {
-        if (trimmed != "back") { error = "expected: key back"; return false; }
-        out.kind = ScriptCommand::KeyBack;
+        if (trimmed != "back" && trimmed != "sound") { error = "expected: key back or key sound"; return false; }
+        out.kind = trimmed == "back" ? ScriptCommand::KeyBack : ScriptCommand::KeySound;
         return true;
     }
     if (word == "background") return noArgs(ScriptCommand::Background);
