@@ -6,7 +6,7 @@
 
 namespace {
 
-enum class Field { Assets, Settings, Headless, Seed, Script, Trace, Shots, Size, Verbose, Help, Version };
+enum class Field { Assets, Settings, Headless, Seed, Script, Trace, Shots, Record, Size, Verbose, Help, Version };
 
 struct OptionRule {
     std::string_view name;
@@ -18,7 +18,7 @@ constexpr OptionRule kOptions[] = {
     {"--assets", true, Field::Assets},     {"--settings", true, Field::Settings}, {"--headless", false, Field::Headless},
     {"--seed", true, Field::Seed},         {"--script", true, Field::Script},     {"--trace", true, Field::Trace},
     {"--shots", true, Field::Shots},       {"--size", true, Field::Size},         {"--verbose", false, Field::Verbose},
-    {"--help", false, Field::Help},
+    {"--record", true, Field::Record},     {"--help", false, Field::Help},
     {"--version", false, Field::Version},
 };
 
@@ -83,6 +83,7 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             case Field::Script: out.script = value; break;
             case Field::Trace: out.trace = value; break;
             case Field::Shots: out.shots = value; break;
+            case Field::Record: out.record = value; break;
             case Field::Size:
                 if (!parseSize(value, out.width, out.height)) {
                     error = "--size needs WIDTHxHEIGHT in pixels, 1 to 8192 each, not \"" + value + "\"";
@@ -95,8 +96,13 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             case Field::Version: out.version = true; break;
         }
     }
-    if (!out.headless && (!out.script.empty() || !out.shots.empty())) {
-        error = std::string(out.script.empty() ? "--shots" : "--script") + " needs --headless";
+    // A window takes no script; its shots are the ones a recording takes.
+    if (!out.headless && (!out.script.empty() || (!out.shots.empty() && out.record.empty()))) {
+        error = out.script.empty() ? "--shots needs --headless or --record" : "--script needs --headless";
+        return false;
+    }
+    if (out.headless && !out.record.empty()) {
+        error = "--record records a window session (a headless run is a script already)";
         return false;
     }
     return true;
@@ -118,7 +124,10 @@ Options:
   --size WxH        the window's size in pixels at the start, headless the size of what is
                     drawn (default 800x480); from 1.5 pixels per design point on, as at
                     1600x960, the pictures come from the twice-size set
-  --shots DIR       folder for the PNGs that `shot` writes (800 x 480)
+  --record FILE     in the window: write the session's input (touches, keys, going to the
+                    background and back) to FILE as a script whose headless replay, with the
+                    seed, size and settings its first lines name, plays the same steps; F12
+                    adds a `shot` line (and with --shots DIR writes DIR/NAME.png at once)
   --verbose         also print the debug log (host requests, the scenes' LOG lines) on
                     standard error; warnings always show (TOVALUNE_LOG=debug does the same)
   --help            this text
@@ -164,7 +173,7 @@ Trace lines: `T KIND DETAILS`, T the virtual time in seconds with three decimals
   T node DEPTH TYPE FILE X Y W H VISIBLE Z TAG   one line per node of a `tree`
 
 In the window: F11 or Alt+Enter switches fullscreen; Escape or Backspace is the back key; M
-switches all sound on or off. The window can be resized; the game keeps its 800 x 480 area
+switches all sound on or off; F12, while recording, takes a screenshot. The window can be resized; the game keeps its 800 x 480 area
 whole, with bars where needed. Its size and fullscreen are remembered in window.txt beside the
 settings file (--size wins). Closing the window ends the game as "Yes" to its exit question does.
 

@@ -12,6 +12,7 @@ struct Options {
     std::string script;  // empty: none; "-": standard input
     std::string trace;   // empty: none; "-": standard output
     std::string shots;   // empty: the working folder
+    std::string record;  // empty: none; else the file a window session's input is written to
     // The window's size in pixels at the start; headless, the size of the offscreen target.
     int width = 800;
     int height = 480;

@@ -26,6 +26,8 @@
 #include "engine/stage/Stage.h"
 #include "main/AssetFolderCheck.h"
 #include "main/Options.h"
+#include "main/RecordFile.h"
+#include "main/RecordHeader.h"
 #include "main/WindowIcon.h"
 #include "main/WindowLoop.h"
 
@@ -80,6 +82,9 @@ int main(int argc, char** argv) {
         trace = std::fopen(options.trace.c_str(), "w");
         if (!trace) return fail("cannot write trace \"" + options.trace + "\"");
     }
+    RecordFile record;
+    if (!options.record.empty() && !record.open(options.record, error))
+        return fail("cannot write record \"" + options.record + "\": " + error);
     if (!options.shots.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options.shots, ec);
@@ -92,8 +97,9 @@ int main(int argc, char** argv) {
     engine::Stage stage;
     engine::setAssetRoot(options.assets.empty() ? engine::defaultAssetRoot() : options.assets);
     if (std::string wrong = checkAssetFolder(); !wrong.empty()) return fail(wrong);
-    stage.random().seed(options.hasSeed ? options.seed
-                                        : uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
+    const uint64_t seed =
+        options.hasSeed ? options.seed : uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+    stage.random().seed(seed);
     if (trace) {
         // Flushed line by line, so that a driver reading the trace sees each event at once.
         engine::Trace::setSink([trace](const std::string& line) {
@@ -105,6 +111,8 @@ int main(int argc, char** argv) {
     std::string settingsFile = options.settings.empty() ? engine::defaultSettingsFile("tovalune", "tovalune")
                                                         : options.settings;
     // Without a preference folder the game still plays; what it would remember is forgotten at exit.
+    // A replay of the record starts from the settings this session starts from.
+    const std::string settingsCopy = options.record.empty() ? "" : keepSettingsForReplay(settingsFile, options.record);
     if (settingsFile.empty()) engine::warn("%s; the settings are kept in memory only", engine::prefFolderProblem().c_str());
     else stage.settings().open(settingsFile);
 
@@ -169,7 +177,15 @@ int main(int argc, char** argv) {
         if (status != 0) std::fprintf(stderr, "tovalune: %s", problems.str().c_str());
         runner.reset();
     } else {
-        runWindow(stage, app, *renderer);
+        std::optional<engine::ScriptWriter> writer;
+        if (!options.record.empty()) {
+            writer.emplace([&record](const std::string& line) { record.write(line); });
+            int width = 0, height = 0;
+            renderer->outputSize(width, height);
+            for (const std::string& line : recordHeader(options.record, seed, width, height, settingsCopy))
+                record.write(line);
+        }
+        runWindow(stage, app, *renderer, {writer ? &*writer : nullptr, options.shots});
         if (!placementFile.empty() && !engine::writeWindowPlacement(placementFile, engine::currentPlacement(renderer->window())))
             engine::warn("cannot write \"%s\"", placementFile.c_str());
     }

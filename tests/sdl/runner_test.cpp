@@ -179,6 +179,7 @@ TEST_F(BinaryTest, StandardInputIsActedOnLineByLineAsItArrives) {
 
 TEST_F(BinaryTest, BadOptionsAndBadScriptLinesExitWithCodeTwoAndOneLine) {
     writeFile("bad.txt", "shot early\necho fine\nwait soon\n");
+    writeFile("with.txt", "with tap 1 2\n");
     struct Case {
         std::vector<std::string> args;
         std::string message;
@@ -187,6 +188,14 @@ TEST_F(BinaryTest, BadOptionsAndBadScriptLinesExitWithCodeTwoAndOneLine) {
         {{"--headless", "--seed"}, "tovalune: --seed needs a value (see --help)\n"},
         {{"--headless", "--seed", "-3"}, "tovalune: --seed needs a whole number of 0 or more, not \"-3\"\n"},
         {{"--script", dir.file("bad.txt")}, "tovalune: --script needs --headless\n"},
+        {{"--shots", dir.file("shots")}, "tovalune: --shots needs --headless or --record\n"},
+        {{"--headless", "--record", dir.file("r.txt")},
+         "tovalune: --record records a window session (a headless run is a script already)\n"},
+        {{"--record", dir.file("no/r.txt")},
+         "tovalune: cannot write record \"" + dir.file("no/r.txt") + "\": No such file or directory\n"},
+        {{"--record", dir.file("")}, "tovalune: cannot write record \"" + dir.file("") + "\": is not a regular file\n"},
+        {{"--headless", "--script", dir.file("with.txt")},
+         "tovalune: script line 1: expected: with down|move|up X Y [FINGER], or with key back\n"},
         {{"--headless", "--size", "1600"}, "tovalune: --size needs WIDTHxHEIGHT in pixels, 1 to 8192 each, not \"1600\"\n"},
         {{"--headless", "--size", "0x480"}, "tovalune: --size needs WIDTHxHEIGHT in pixels, 1 to 8192 each, not \"0x480\"\n"},
         {{"--headless", "--size", "800x-4"}, "tovalune: --size needs WIDTHxHEIGHT in pixels, 1 to 8192 each, not \"800x-4\"\n"},
@@ -219,7 +228,8 @@ TEST_F(BinaryTest, HelpAndVersion) {
     test::Process help(args({"--help"}));
     help.closeInput();
     EXPECT_EQ(help.wait(), 0);
-    for (const char* word : {"--headless", "--script FILE|-", "tap X Y", "T node DEPTH TYPE FILE X Y W H VISIBLE Z TAG"})
+    for (const char* word : {"--headless", "--script FILE|-", "--record FILE", "tap X Y", "with LINE",
+                             "T node DEPTH TYPE FILE X Y W H VISIBLE Z TAG"})
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
     test::Process version(args({"--version"}));
     version.closeInput();

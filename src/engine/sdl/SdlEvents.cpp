@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/headless/ScriptWriter.h"
 #include "engine/sdl/WindowHabits.h"
 
 namespace engine {
@@ -33,19 +35,27 @@ constexpr WindowRule kWindowRules[] = {
 SdlEvents::SdlEvents(Stage& stage, Application& app, const SdlRenderer& renderer)
     : _stage(stage), _app(app), _renderer(renderer), _logInput(std::getenv("TOVALUNE_LOG_INPUT") != nullptr) {}
 
+void SdlEvents::record(ScriptWriter* writer, std::function<void()> onShotKey) {
+    _recorder = writer;
+    _onShotKey = std::move(onShotKey);
+}
+
 void SdlEvents::began(int id, Vec2 p) {
     if (_logInput) log("touch began %d at %.0f %.0f", id, double(p.x), double(p.y));
     _stage.touchBegan(id, p);
+    if (_recorder) _recorder->touchBegan(id, p);
 }
 
 void SdlEvents::moved(int id, Vec2 p) {
     if (_logInput) log("touch moved %d at %.0f %.0f", id, double(p.x), double(p.y));
     _stage.touchMoved(id, p);
+    if (_recorder) _recorder->touchMoved(id, p);
 }
 
 void SdlEvents::ended(int id, Vec2 p) {
     if (_logInput) log("touch ended %d at %.0f %.0f", id, double(p.x), double(p.y));
     _stage.touchEnded(id, p);
+    if (_recorder) _recorder->touchEnded(id, p);
 }
 
 bool SdlEvents::pump() {
@@ -57,12 +67,14 @@ bool SdlEvents::pump() {
 void SdlEvents::toBackground() {
     if (_background) return;
     _background = true;
+    if (_recorder) _recorder->background();
     _app.onBackground();
 }
 
 void SdlEvents::toForeground() {
     if (!_background) return;
     _background = false;
+    if (_recorder) _recorder->foreground();
     _app.onForeground();
 }
 
@@ -80,6 +92,12 @@ void SdlEvents::handle(const SDL_Event& e) {
         case SDL_APP_DIDENTERFOREGROUND: toForeground(); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit();
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && _recorder) {
+                char text[96];
+                std::snprintf(text, sizeof text, "the window is %d x %d from here on; a replay keeps its first size",
+                              int(e.window.data1), int(e.window.data2));
+                _recorder->comment(text);
+            }
             for (const WindowRule& r : kWindowRules)
                 if (r.event == e.window.event) r.becomes == Lifecycle::Background ? toBackground() : toForeground();
             break;
@@ -115,11 +133,18 @@ void SdlEvents::handle(const SDL_Event& e) {
             break;
         case SDL_KEYDOWN:
             if (isFullscreenToggle(e)) toggleFullscreen(_renderer.window());
-            if (isSoundKey(e)) _app.onSoundKey();
+            if (isSoundKey(e)) {
+                _app.onSoundKey();
+                if (_recorder) _recorder->soundKey();
+            }
+            if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat && _onShotKey) _onShotKey();
             break;
         case SDL_KEYUP:
             for (SDL_Keycode k : kBackKeys)
-                if (e.key.keysym.sym == k) _stage.keyReleased(Key::Back);
+                if (e.key.keysym.sym == k) {
+                    _stage.keyReleased(Key::Back);
+                    if (_recorder) _recorder->keyBack();
+                }
             break;
         default: break;
     }

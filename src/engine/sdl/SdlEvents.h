@@ -4,8 +4,10 @@
 // platform's back button are the back key; F11 and Alt+Enter switch fullscreen; M is the sound
 // key; closing the window ends the game as the exit question's "Yes" does; losing focus,
 // being minimised or sent to the background is the app's background, getting them back its
-// foreground.
+// foreground. A session being recorded writes every event that reaches the game to its
+// ScriptWriter, and F12 takes a shot.
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 
 #include "engine/sdl/SdlRenderer.h"
@@ -16,6 +18,8 @@ union SDL_Event;
 
 namespace engine {
 
+class ScriptWriter;
+
 class SdlEvents {
 public:
     // With TOVALUNE_LOG_INPUT set in the environment every touch is also logged (and so traced).
@@ -25,6 +29,8 @@ public:
     void handle(const SDL_Event& event);
     bool quitRequested() const { return _quit; }
     bool inBackground() const { return _background; }
+    // From now on every event that reaches the game also goes to `writer`; F12 calls `onShotKey`.
+    void record(ScriptWriter* writer, std::function<void()> onShotKey);
 
 private:
     void quit();
@@ -43,6 +49,8 @@ private:
     bool _background = false;
     bool _quit = false;
     bool _logInput = false;
+    ScriptWriter* _recorder = nullptr;
+    std::function<void()> _onShotKey;
 };
 
 }  // namespace engine

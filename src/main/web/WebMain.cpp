@@ -189,6 +189,7 @@ int main(int argc, char** argv) {
     Options options;
     std::string error;
     if (!parseOptions(argc, argv, options, error)) return fail(error);
+    if (!options.record.empty()) return fail("--record records a desktop window session only");
     engine::setAssetRoot(options.assets.empty() ? kAssetRoot : options.assets);
     engine::Preloader::setDecodeInSteps(true);
     return options.headless ? runHeadless(options) : runWindow(options);
