@@ -1,6 +1,7 @@
 // A window session recorded with --record and replayed headless from the record: the replay
 // hears the same scenes, sounds, settings and host calls at the same step, and takes the same
-// screenshots, so a step lost or an input delivered one step off shows.
+// screenshots, so a step lost or an input delivered one step off shows. A stall of the window
+// is made up only in part.
 #include <SDL_image.h>
 
 #include <filesystem>
@@ -25,6 +26,17 @@ std::vector<std::string> gameLines(const std::string& trace) {
             if (kind == k) lines.push_back(line);
     }
     return lines;
+}
+
+// The time of the first trace line of `what` ("end", "scene MenuScene"), or -1.
+double timeOf(const std::string& trace, const std::string& what) {
+    std::istringstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        const size_t space = line.find(' ');
+        if (space != std::string::npos && line.compare(space + 1, std::string::npos, what) == 0)
+            return std::stod(line.substr(0, space));
+    }
+    return -1;
 }
 
 // The renderer a trace says it draws with ("log drawing with ..."), or "".
@@ -98,6 +110,7 @@ TEST(RecordTest, AWindowSessionReplaysHeadlessWithTheSameTraceAndScreenshots) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     shot(1);
     ASSERT_TRUE(traced("scene MenuScene", 30)) << readFile(trace);
+    const auto menuSeen = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::milliseconds(1200));
     xdotool({"mousemove", "--window", window, "300", "200", "mousedown", "1", "mousemove", "--window", window, "420",
              "260", "mousemove", "--window", window, "500", "300", "mouseup", "1"});
@@ -105,9 +118,18 @@ TEST(RecordTest, AWindowSessionReplaysHeadlessWithTheSameTraceAndScreenshots) {
     ASSERT_TRUE(traced("settings musicstaticesss=0", 20)) << readFile(trace);
     xdotool({"key", "--window", window, "m"});
     ASSERT_TRUE(traced("settings musicstaticesss=1", 20)) << readFile(trace);
+    // Stopped for two seconds (as by a debugger), the game makes up a quarter second at most:
+    // its clock runs on from where it was rather than racing to catch up.
+    game.signal(SIGSTOP);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    game.signal(SIGCONT);
     shot(2);
+    const double realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - menuSeen).count();
     game.signal(SIGTERM);
     ASSERT_EQ(game.wait(30), 0) << game.err;
+    const double gameSeconds = timeOf(readFile(trace), "end") - timeOf(readFile(trace), "scene MenuScene");
+    EXPECT_LT(gameSeconds, realSeconds - 1.0) << "game " << gameSeconds << " s in " << realSeconds << " s";
+    EXPECT_GT(gameSeconds, 0.5);
 
     const std::string script = readFile(record);
     for (const char* line : {"down 400 48\n", "\nshot shot-1\n", "\nkey sound\n", "\nshot shot-2\n", "\nquit\n"})
