@@ -6,7 +6,7 @@
 
 namespace {
 
-enum class Field { Assets, Settings, Headless, Seed, Script, Trace, Shots, Record, Size, Verbose, Help, Version };
+enum class Field { Assets, Settings, Headless, Gate, Seed, Script, Trace, Shots, Record, Size, Verbose, Help, Version };
 
 struct OptionRule {
     std::string_view name;
@@ -18,7 +18,7 @@ constexpr OptionRule kOptions[] = {
     {"--assets", true, Field::Assets},     {"--settings", true, Field::Settings}, {"--headless", false, Field::Headless},
     {"--seed", true, Field::Seed},         {"--script", true, Field::Script},     {"--trace", true, Field::Trace},
     {"--shots", true, Field::Shots},       {"--size", true, Field::Size},         {"--verbose", false, Field::Verbose},
-    {"--record", true, Field::Record},     {"--help", false, Field::Help},
+    {"--record", true, Field::Record},     {"--gate", false, Field::Gate},        {"--help", false, Field::Help},
     {"--version", false, Field::Version},
 };
 
@@ -73,6 +73,7 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             case Field::Assets: out.assets = value; break;
             case Field::Settings: out.settings = value; break;
             case Field::Headless: out.headless = true; break;
+            case Field::Gate: out.gate = true; break;
             case Field::Seed:
                 if (!parseSeed(value, out.seed)) {
                     error = "--seed needs a whole number of 0 or more, not \"" + value + "\"";
@@ -128,6 +129,8 @@ Options:
                     background and back) to FILE as a script whose headless replay, with the
                     seed, size and settings its first lines name, plays the same steps; F12
                     adds a `shot` line (and with --shots DIR writes DIR/NAME.png at once)
+  --gate            headless: the policy link and the more-games button wait behind the
+                    grown-ups' gate, as in the window (its replays need it); nothing is opened
   --verbose         also print the debug log (host requests, the scenes' LOG lines) on
                     standard error; warnings always show (TOVALUNE_LOG=debug does the same)
   --help            this text

@@ -7,6 +7,7 @@ struct Options {
     std::string assets;    // empty: the default asset root
     std::string settings;  // empty: the default settings file
     bool headless = false;
+    bool gate = false;  // headless: the window's host, with the grown-ups' gate
     bool hasSeed = false;
     uint64_t seed = 0;
     std::string script;  // empty: none; "-": standard input

@@ -24,19 +24,33 @@ std::string keepSettingsForReplay(const std::string& settingsFile, const std::st
     return copy;
 }
 
+namespace {
+
+// A path as a header line can show it: on one line, and short enough for the script reader.
+std::string shown(const std::string& path, const char* instead) {
+    constexpr size_t kLongest = 512;
+    if (path.size() > kLongest) return instead;
+    for (unsigned char c : path)
+        if (c < 0x20 || c == 0x7f) return instead;
+    return path;
+}
+
+}  // namespace
+
 std::vector<std::string> recordHeader(const std::string& recordFile, uint64_t seed, int width, int height,
                                       const std::string& settingsCopy) {
-    char command[96];
-    std::snprintf(command, sizeof command, "#   tovalune --headless --seed %llu --size %dx%d --settings SETTINGS --script ",
+    char command[192];
+    std::snprintf(command, sizeof command, "#   tovalune --headless --gate --seed %llu --size %dx%d --settings SETTINGS --script ",
                   static_cast<unsigned long long>(seed), width, height);
     std::vector<std::string> lines = {
         "# A Tovalune window session, recorded to be replayed headless, step for step:",
-        command + recordFile,
+        command + shown(recordFile, "RECORD"),
     };
     if (settingsCopy.empty()) {
         lines.push_back("# SETTINGS: a file that does not exist yet (the session began without settings).");
     } else {
-        lines.push_back("# SETTINGS: a fresh copy of " + settingsCopy + " for each replay (the settings the");
+        lines.push_back("# SETTINGS: a fresh copy of " + shown(settingsCopy, "RECORD.settings") +
+                        " for each replay (the settings the");
         lines.push_back("# session began with; the game writes to the file it is given).");
     }
     return lines;

@@ -8,6 +8,6 @@
 // Copies the settings file as it is before the game starts to RECORD.settings and returns that
 // path; returns "" (and leaves no stale copy) when the session starts without settings to read.
 std::string keepSettingsForReplay(const std::string& settingsFile, const std::string& recordFile);
-// The comment lines a record begins with: how to replay it.
+// The comment lines a record begins with: how to replay it (headless, with the window's gate).
 std::vector<std::string> recordHeader(const std::string& recordFile, uint64_t seed, int width, int height,
                                       const std::string& settingsCopy);

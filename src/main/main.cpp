@@ -149,11 +149,14 @@ int main(int argc, char** argv) {
     }
 
     // In a window the policy link and the more-games button go through the grown-ups' gate;
-    // headless runs keep the host that only traces.
-    if (!options.headless)
-        setHost(std::make_unique<DesktopHost>(DesktopHost::defaultPolicyUrl(),
-                                              [](const std::string& url) { engine::openUrl(url); },
+    // headless runs keep the host that only traces, unless --gate asks for the window's (which
+    // then opens nothing), as the replay of a recorded window session does.
+    if (!options.headless || options.gate) {
+        DesktopHost::UrlOpener opener;
+        if (!options.headless) opener = [](const std::string& url) { engine::openUrl(url); };
+        setHost(std::make_unique<DesktopHost>(DesktopHost::defaultPolicyUrl(), std::move(opener),
                                               DesktopHost::defaultMoreGamesUrl()));
+    }
     // The script's checks see the trace from the launch on.
     std::optional<engine::HeadlessRunner> runner;
     if (options.headless) {

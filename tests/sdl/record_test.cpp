@@ -104,8 +104,10 @@ TEST(RecordTest, AWindowSessionReplaysHeadlessWithTheSameTraceAndScreenshots) {
         EXPECT_TRUE(waitFor([&] { return std::filesystem::exists(file); }, 20)) << file;
     };
     ASSERT_TRUE(traced("scene PolicyScene", 30)) << readFile(trace);
-    // The notice's OK button (design 400 48), a shot of the studio logo's sparks on their way,
-    // then in the menu a drag, the sound key twice and a shot of the snow.
+    // The notice's privacy link (design 200 198) opens the grown-ups' gate, which a click on OK
+    // (design 400 48) closes and a second one presses; a shot of the studio logo's sparks on
+    // their way, then in the menu a drag, the sound key twice and a shot of the snow.
+    ASSERT_TRUE(clickUntil(200, 282, "host openWeb")) << readFile(trace);
     ASSERT_TRUE(clickUntil(400, 432, "scene DevIntroScene")) << readFile(trace);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     shot(1);
@@ -132,7 +134,7 @@ TEST(RecordTest, AWindowSessionReplaysHeadlessWithTheSameTraceAndScreenshots) {
     EXPECT_GT(gameSeconds, 0.5);
 
     const std::string script = readFile(record);
-    for (const char* line : {"down 400 48\n", "\nshot shot-1\n", "\nkey sound\n", "\nshot shot-2\n", "\nquit\n"})
+    for (const char* line : {"down 200 198\n", "down 400 48\n", "\nshot shot-1\n", "\nkey sound\n", "\nshot shot-2\n", "\nquit\n"})
         EXPECT_NE(script.find(line), std::string::npos) << line << " in\n" << script;
     std::vector<std::string> replay = replayCommand(record, dir.file("replay-settings.txt"));
     for (std::string a : {std::string("--assets"), std::string(TOVALUNE_ASSETS), std::string("--trace"),
