@@ -124,47 +124,56 @@ void ActionTracks::record(uint32_t run, Action& a) {
 // while it runs on. A step that stops the node's actions ends the walk at once.
 float ActionTracks::advance(uint32_t run, Action& a, float dt) {
     switch (a._kind) {
-        case Action::Kind::Sequence:
-            while (a._current) {
-                float left = advance(run, *a._current, dt);
-                if (stopped(run) || left < 0) return -1;
-                a._current = a._current->_next.get();
-                if (!a._current) return left;
-                start(run, *a._current);
-                dt = left;
-            }
-            return dt;
-        case Action::Kind::Together: {
-            bool all = true;
-            float left = dt;
-            for (Action* p = a._first.get(); p; p = p->_next.get()) {
-                if (p->_done) continue;
-                float l = advance(run, *p, dt);
-                if (stopped(run)) return -1;
-                if (l < 0) {
-                    all = false;
-                } else {
-                    p->_done = true;
-                    left = std::min(left, l);
-                }
-            }
-            return all ? left : -1;
-        }
-        case Action::Kind::Forever: {
-            // When a cycle ends, the next starts with the time left over. A cycle of no length
-            // runs once a frame rather than spinning in place; a frame runs four cycles at most.
-            if (!a._first) return -1;
-            Action& inner = *a._first;
-            float left = advance(run, inner, dt);
-            if (stopped(run) || left < 0) return -1;
-            for (int cycle = 1;; ++cycle) {
-                start(run, inner);
-                if (inner.duration() <= 0 || left <= 0 || cycle == 4) return -1;
-                left = advance(run, inner, left);
-                if (stopped(run) || left < 0) return -1;
-            }
-        }
+        case Action::Kind::Sequence: return advanceSequence(run, a, dt);
+        case Action::Kind::Together: return advanceTogether(run, a, dt);
+        case Action::Kind::Forever: return advanceForever(run, a, dt);
         default: return lanes(run).of(a._kind, [&](auto& lane) { return advanceTrack(lane, a, dt); });
+    }
+}
+
+// Each step starts with the time the one before it left over.
+float ActionTracks::advanceSequence(uint32_t run, Action& a, float dt) {
+    while (a._current) {
+        float left = advance(run, *a._current, dt);
+        if (stopped(run) || left < 0) return -1;
+        a._current = a._current->_next.get();
+        if (!a._current) return left;
+        start(run, *a._current);
+        dt = left;
+    }
+    return dt;
+}
+
+// Ends with its longest part, with the least time left over by the parts ending in that frame.
+float ActionTracks::advanceTogether(uint32_t run, Action& a, float dt) {
+    bool all = true;
+    float left = dt;
+    for (Action* p = a._first.get(); p; p = p->_next.get()) {
+        if (p->_done) continue;
+        float l = advance(run, *p, dt);
+        if (stopped(run)) return -1;
+        if (l < 0) {
+            all = false;
+        } else {
+            p->_done = true;
+            left = std::min(left, l);
+        }
+    }
+    return all ? left : -1;
+}
+
+// When a cycle ends, the next starts with the time left over. A cycle of no length runs once a
+// frame rather than spinning in place; a frame runs four cycles at most.
+float ActionTracks::advanceForever(uint32_t run, Action& a, float dt) {
+    if (!a._first) return -1;
+    Action& inner = *a._first;
+    float left = advance(run, inner, dt);
+    if (stopped(run) || left < 0) return -1;
+    for (int cycle = 1;; ++cycle) {
+        start(run, inner);
+        if (inner.duration() <= 0 || left <= 0 || cycle == 4) return -1;
+        left = advance(run, inner, left);
+        if (stopped(run) || left < 0) return -1;
     }
 }
 
@@ -304,6 +313,8 @@ void ActionTracks::end(uint32_t run) {
     uint32_t* link = &r.node->actionSlot().first;
     while (*link != run) link = &_runs[*link].next;
     *link = r.next;
+    // A node without actions keeps no link to the store, which may go before it.
+    if (r.node->actionSlot().first == kNone) r.node->actionSlot().runner = nullptr;
     dropTracks(run, *r.root);
     _ended.push_back(run);
     if (!_walking) releaseEnded();

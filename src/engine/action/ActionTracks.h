@@ -74,6 +74,9 @@ private:
     void start(uint32_t run, Action& a);
     void record(uint32_t run, Action& a);
     float advance(uint32_t run, Action& a, float dt);
+    float advanceSequence(uint32_t run, Action& a, float dt);
+    float advanceTogether(uint32_t run, Action& a, float dt);
+    float advanceForever(uint32_t run, Action& a, float dt);
     template <class T>
     float advanceTrack(std::vector<T>& lane, Action& a, float dt);
     template <class T>
