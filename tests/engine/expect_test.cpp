@@ -92,6 +92,7 @@ TEST(ExpectLines, ReadAsWrittenOrRefusedWithTheirUsage) {
         {"expect within -1 x", false, {}, "within needs a time of 0 or more seconds", 0},
         {"expect-node a/b.png", false, {}, "expected: expect-node [within S] FILE shown|hidden|gone|at X Y|opacity N", 0},
         {"expect-node a/b.png at 10", false, {}, "expected: expect-node [within S] FILE shown|hidden|gone|at X Y|opacity N", 0},
+        {"expect-node a/b.png at 10 1e39", false, {}, "expected: expect-node [within S] FILE shown|hidden|gone|at X Y|opacity N", 0},
         {"expect-node a/b.png opacity 256", false, {}, "expected: expect-node [within S] FILE shown|hidden|gone|at X Y|opacity N", 0},
         {"expect-node a/b.png shown now", false, {}, "expected: expect-node [within S] FILE shown|hidden|gone|at X Y|opacity N", 0},
     };

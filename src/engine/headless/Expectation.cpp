@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -14,6 +15,14 @@ bool number(const std::string& word, double& out) {
     char* end = nullptr;
     out = std::strtod(word.c_str(), &end);
     return end != word.c_str() && *end == '\0' && std::isfinite(out);
+}
+
+// A position is held as a float: a number beyond a float's range is refused, not made infinite.
+bool position(const std::string& word, float& out) {
+    double v = 0;
+    if (!number(word, v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
+    out = float(v);
+    return true;
 }
 
 // Takes a leading "within S" off `words`.
@@ -36,14 +45,12 @@ bool nodeCondition(const std::vector<std::string>& words, Expectation& out, std:
     out.text = words[0];
     const std::string& what = words[1];
     const size_t extra = words.size() - 2;
-    double a = 0, b = 0;
+    double a = 0;
     if (what == "shown" && extra == 0) out.kind = Expectation::NodeShown;
     else if (what == "hidden" && extra == 0) out.kind = Expectation::NodeHidden;
     else if (what == "gone" && extra == 0) out.kind = Expectation::NodeGone;
-    else if (what == "at" && extra == 2 && number(words[2], a) && number(words[3], b)) {
+    else if (what == "at" && extra == 2 && position(words[2], out.x) && position(words[3], out.y)) {
         out.kind = Expectation::NodeAt;
-        out.x = float(a);
-        out.y = float(b);
     } else if (what == "opacity" && extra == 1 && number(words[2], a) && a >= 0 && a <= 255 && a == std::floor(a)) {
         out.kind = Expectation::NodeOpacity;
         out.opacity = int(a);
