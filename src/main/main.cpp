@@ -30,6 +30,7 @@
 #include "main/RecordHeader.h"
 #include "main/WindowIcon.h"
 #include "main/WindowLoop.h"
+#include "scenes/front/ParentalGate.h"
 
 namespace {
 
@@ -154,8 +155,8 @@ int main(int argc, char** argv) {
     if (!options.headless || options.gate) {
         DesktopHost::UrlOpener opener;
         if (!options.headless) opener = [](const std::string& url) { engine::openUrl(url); };
-        setHost(std::make_unique<DesktopHost>(DesktopHost::defaultPolicyUrl(), std::move(opener),
-                                              DesktopHost::defaultMoreGamesUrl()));
+        setHost(std::make_unique<DesktopHost>(ParentalGate::asLeaveGate(), DesktopHost::defaultPolicyUrl(),
+                                              std::move(opener), DesktopHost::defaultMoreGamesUrl()));
     }
     // The script's checks see the trace from the launch on.
     std::optional<engine::HeadlessRunner> runner;

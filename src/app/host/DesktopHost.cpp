@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "app/host/HostCalls.h"
-#include "app/host/ParentalGate.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/stage/Stage.h"
@@ -28,8 +27,8 @@ constexpr GatedRequest kGated[] = {
 
 }  // namespace
 
-DesktopHost::DesktopHost(std::string policyUrl, UrlOpener openUrl, std::string moreGamesUrl)
-    : _policyUrl(std::move(policyUrl)), _openUrl(std::move(openUrl)), _moreGamesUrl(std::move(moreGamesUrl)) {}
+DesktopHost::DesktopHost(LeaveGate& gate, std::string policyUrl, UrlOpener openUrl, std::string moreGamesUrl)
+    : _policyUrl(std::move(policyUrl)), _openUrl(std::move(openUrl)), _moreGamesUrl(std::move(moreGamesUrl)), _gate(gate) {}
 
 void DesktopHost::callStatic(const char* classPath, const char* method) {
     engine::log("host request %s.%s", classPath, method);
@@ -37,16 +36,12 @@ void DesktopHost::callStatic(const char* classPath, const char* method) {
     for (const GatedRequest& g : kGated)
         if (std::strcmp(g.classPath, classPath) == 0 && std::strcmp(g.method, method) == 0) request = &g;
     // A second request while the gate shows is one the gate already stands in front of.
-    if (!request || ParentalGate::showing()) return;
+    if (!request || _gate.showing()) return;
     std::function<void()> leave = request->leave == Leave::PolicyPage
                                       ? std::function<void()>([this] { leaveFor(_policyUrl, "the policy page"); })
                                       : std::function<void()>([this] { leaveFor(_moreGamesUrl, "more games"); });
     // No scene to lay the gate over (the host called outside the game's frames): nothing to guard.
-    if (!engine::Stage::exists() || !engine::Stage::current().runningScene()) {
-        leave();
-        return;
-    }
-    ParentalGate::open(std::move(leave));
+    if (!_gate.open(leave)) leave();
 }
 
 void DesktopHost::leaveFor(const std::string& url, const char* what) {

@@ -8,13 +8,15 @@
 #include <string>
 
 #include "app/host/Host.h"
+#include "app/host/LeaveGate.h"
 
 class DesktopHost final : public Host {
 public:
     using UrlOpener = std::function<void(const std::string&)>;
-    // `openUrl` is the desktop's handler (engine::openUrl in the game, a recorder in tests).
-    // Without a `moreGamesUrl` the more-games request only reaches the log.
-    DesktopHost(std::string policyUrl, UrlOpener openUrl, std::string moreGamesUrl = {});
+    // The requests that leave the game wait behind `gate` (the game's grown-ups' gate). `openUrl`
+    // is the desktop's handler (engine::openUrl in the game, a recorder in tests). Without a
+    // `moreGamesUrl` the more-games request only reaches the log.
+    DesktopHost(LeaveGate& gate, std::string policyUrl, UrlOpener openUrl, std::string moreGamesUrl = {});
     void callStatic(const char* classPath, const char* method) override;
     const std::string& policyUrl() const { return _policyUrl; }
 
@@ -30,4 +32,5 @@ private:
     std::string _policyUrl;
     UrlOpener _openUrl;
     std::string _moreGamesUrl;
+    LeaveGate& _gate;
 };

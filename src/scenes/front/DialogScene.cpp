@@ -63,24 +63,11 @@ void DialogScene::clickYes(ImageButton*) { Stage::current().end(); }
 
 void DialogScene::clickNo(ImageButton*) { close(); }
 
-void DialogScene::close() {
-    removeFromParent();
-    Scene* scene = Stage::current().runningScene();
-    if (!scene) return;
-    std::vector<Node*> children = scene->children();
-    for (Node* child : children)
-        if (!child->isRunning() && !child->isRemoved()) child->onEnter();
+DialogScene* DialogScene::openOverScene() {
+    return static_cast<DialogScene*>(Overlay::open(create(), Covers::NewestChild, 0));
 }
 
-void my_Show_Dialog_Exit() {
-    auto dialog = DialogScene::create();
-    Scene* scene = Stage::current().runningScene();
-    if (!dialog || !scene) return;
-    // Whatever a finger holds goes back before the scene is suspended.
-    Stage::current().cancelTouches();
-    if (!scene->children().empty()) scene->children().back()->onExit();
-    scene->add(std::move(dialog));
-}
+void my_Show_Dialog_Exit() { DialogScene::openOverScene(); }
 
 void askToLeaveWithClick() {
     GameApp::runAudioEffect("sounds/home/category_selection_1.mp3");

@@ -5,14 +5,18 @@
 
 #include "engine/input/Listener.h"
 #include "engine/scene/Scene.h"
+#include "scenes/kit/Overlay.h"
 
 namespace engine {
 class ImageButton;
 }
 
-class DialogScene : public engine::Layer {
+class DialogScene : public kit::Overlay {
 public:
     static std::unique_ptr<DialogScene> create();
+    // Opens a new dialog over the running scene, suspending the scene's own layer (its newest
+    // child) until the dialog closes; null when no scene runs.
+    static DialogScene* openOverScene();
 
     ~DialogScene() override;
     // Once on stage the dialog hears the back key before the scene under it.
@@ -23,10 +27,6 @@ public:
 
     void clickYes(engine::ImageButton* sender);
     void clickNo(engine::ImageButton* sender);
-
-private:
-    // Takes the dialog away and wakes every suspended child of the running scene.
-    void close();
 };
 
 // Opens the exit dialog over the running scene and suspends the scene's own layer (its last

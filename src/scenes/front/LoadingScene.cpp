@@ -10,6 +10,7 @@
 #include "scenes/LayerFactory.h"
 #include "scenes/Place.h"
 #include "scenes/front/DialogScene.h"
+#include "scenes/kit/Listen.h"
 
 using namespace engine;
 
@@ -79,7 +80,7 @@ bool LoadingScene::init() {
     bar->setPosition({x0, 80});
     _bar = add(std::move(bar), 1);
 
-    listeners().keyReleased.push_back([this](Key key, InputEvent& event) { onKeyReleased(key, event); });
+    kit::listenToKeys(*this);
     scheduleUpdate([this](float dt) { update(dt); });
     return true;
 }

@@ -10,7 +10,6 @@
 #include "character/MommyRig.h"
 #include "character/Outfit.h"
 #include "engine/action/Action.h"
-#include "engine/core/FormattedName.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ImageButton.h"
 #include "engine/scene/Menu.h"
@@ -18,7 +17,10 @@
 #include "engine/scene/Picture.h"
 #include "engine/stage/Stage.h"
 #include "scenes/LayerFactory.h"
-#include "scenes/Place.h"
+#include "scenes/kit/CornerButtons.h"
+#include "scenes/kit/Listen.h"
+#include "scenes/kit/OpeningSounds.h"
+#include "scenes/kit/SlantedRow.h"
 #include "scenes/front/DialogScene.h"
 
 using namespace engine;
@@ -35,17 +37,17 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 // is drawn over the items to its right.
 struct HangingRow {
     Garment garment;
-    const char* pattern;
-    int count;
-    Vec2 first;
-    float xFactor, yFactor;
+    kit::SlantedRow row;
     bool visibleAtStart;
 };
+constexpr kit::SlantedRow::Step kShirtStep = [](float w) { return Vec2{0.55f * w, 12.5f / 112 * w}; };
+constexpr kit::SlantedRow::Step kLongStep = [](float w) { return Vec2{0.6f * w, 12.5f / 112 * w}; };
+constexpr kit::SlantedRow::Step kShoeStep = [](float w) { return Vec2{0.55f * w, 16.0f / 112 * w}; };
 constexpr HangingRow kHangingRows[] = {
-    {Garment::Shirt, "mapplay0/ao/ao_%i.png", 5, {-10, 326}, 0.55f, 12.5f / 112, true},
-    {Garment::Trousers, "mapplay0/quan/quan_%i.png", 6, {-10, 328}, 0.6f, 12.5f / 112, false},
-    {Garment::Dress, "mapplay0/vay/vay_%i.png", 5, {-10, 328}, 0.6f, 12.5f / 112, false},
-    {Garment::Shoes, "mapplay0/giay/giay_%i.png", 6, {-8, 103}, 0.55f, 16.0f / 112, true},
+    {Garment::Shirt, {"mapplay0/ao/ao_%i.png", 1, 5, {-10, 326}, kShirtStep, kHungByTop}, true},
+    {Garment::Trousers, {"mapplay0/quan/quan_%i.png", 1, 6, {-10, 328}, kLongStep, kHungByTop}, false},
+    {Garment::Dress, {"mapplay0/vay/vay_%i.png", 1, 5, {-10, 328}, kLongStep, kHungByTop}, false},
+    {Garment::Shoes, {"mapplay0/giay/giay_%i.png", 1, 6, {-8, 103}, kShoeStep, kHungByTop}, true},
 };
 constexpr int kHangingTopZ = 40;
 
@@ -85,28 +87,19 @@ constexpr Fixture kFixtures[] = {
     {"mapplay0/xaophoi.png", {180, 354}, 25, false},
 };
 
-struct CornerButton {
-    const char* file;
-    Vec2 position;
-    float scale, pressedScale;
-    int tag;
-};
-constexpr CornerButton kCornerButtons[] = {
-    {"uibutton/btnNextMap.png", {760, 430}, 0.7f, 0.6f, 4},
-    {"uibutton/btnMoregame.png", {40, 35}, 1.0f, 0.9f, 5},
-    {"uibutton/btnHome.png", {40, 430}, 0.7f, 0.6f, 6},
-};
-constexpr int kTagNextMap = 4, kTagMoreGames = 5, kTagHome = 6;
-
 // The room's map number.
-constexpr int kHome = 0;
+constexpr int kRoomPlace = 0;
 
-constexpr const char* kButtonClick = "amthanh/buttonclick.mp3";
+constexpr kit::OpeningSound kOpening[] = {
+    {0, "amthanh/level1/Hi!LetschoosebestdressforMommygoingout.Clicktochoose.mp3", false},
+    {5.5f, "amthanh/level1/LetsgoshoppingwithMommy.mp3", false},
+    {1.7f, "amthanh/bgs/scene-1.mp3", true},
+};
+
+constexpr const char* kButtonClick = "amthanh/buttonclick.mp3";  // the category buttons
 constexpr const char* kSuccess = "amthanh/success.mp3";
 constexpr float kFlightSeconds = 1.0f;
 constexpr float kHintStopSeconds = 2.0f;
-
-engine::FormattedName numbered(const char* pattern, int n) { return engine::FormattedName(pattern, n); }
 
 // The middle of a picture hung by its top edge.
 Vec2 middleOf(const Picture* p) { return p->position() - Vec2{0, p->contentSize().height / 2}; }
@@ -147,19 +140,12 @@ bool MapPlay0::init() {
     _flyingItem = add(Picture::create("character/quan_1.png"), 50);
     _flyingItem->setVisible(false);
 
-    GameApp::runBackgroundMusic("amthanh/level1/Hi!LetschoosebestdressforMommygoingout.Clicktochoose.mp3", false);
-    runAction(sequence(delay(5.5f),
-                       call([] { GameApp::runBackgroundMusic("amthanh/level1/LetsgoshoppingwithMommy.mp3", false); }),
-                       delay(1.7f), call([] { GameApp::runBackgroundMusic("amthanh/bgs/scene-1.mp3", true); })));
+    kit::playOpening(*this, kOpening);
 
     createUI();
 
-    listeners().keyReleased.push_back([this](Key key, InputEvent& e) { onKeyReleased(key, e); });
-    TouchListener touch;
-    touch.began = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesBegan(t, e); };
-    touch.moved = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesMoved(t, e); };
-    touch.ended = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesEnded(t, e); };
-    listeners().touch.push_back(std::move(touch));
+    kit::listenToKeys(*this);
+    kit::listenToTouches(*this);
     return true;
 }
 
@@ -183,17 +169,7 @@ void MapPlay0::createButton() {
     items->alignHorizontally(15);
     add(std::move(items), 5);
 
-    auto corners = Menu::create();
-    for (const CornerButton& c : kCornerButtons) {
-        auto b = ImageButton::create(c.file, c.file, [this](ImageButton* s) { onClickButtonUI(s); });
-        b->setPosition(c.position);
-        b->setScale(c.scale);
-        b->setTag(c.tag);
-        corners->addButton(std::move(b));
-    }
-    corners->setAnchor({0, 0});
-    corners->setPosition(0, 0);
-    add(std::move(corners), 50);
+    kit::addCornerButtons(*this, kRoomPlace, [this](ImageButton* s) { onClickButtonUI(s); });
 }
 
 void MapPlay0::createUIDo() {
@@ -223,16 +199,12 @@ void MapPlay0::createUIDo() {
     for (const HangingRow& row : kHangingRows) {
         Row& items = garmentRow(row.garment);
         items.fill(nullptr);
-        Vec2 p = row.first;
-        for (int n = 1; n <= row.count; ++n) {
-            auto pic = Picture::create(numbered(row.pattern, n));
-            const float w = pic->contentSize().width;
-            p = p + Vec2{row.xFactor * w, row.yFactor * w};
-            pic->setAnchor(kHungByTop);
-            pic->setPosition(p);
+        int n = 1;
+        for (auto& pic : kit::makeSlantedRow(row.row)) {
             pic->setVisible(row.visibleAtStart);
             prepareTouches(*pic);
             items[n - 1] = add(std::move(pic), kHangingTopZ - n);
+            ++n;
         }
     }
 
@@ -367,24 +339,7 @@ void MapPlay0::runEffect() {
 
 std::unique_ptr<ParticleEmitter> MapPlay0::getParticle() { return character::makeCelebrationBurst(*this); }
 
-void MapPlay0::onClickButtonUI(ImageButton* sender) {
-    GameApp::runAudioEffect(kButtonClick);
-    for (const CornerButton& c : kCornerButtons) {
-        if (c.tag != sender->tag()) continue;
-        sender->setScale(c.pressedScale);
-        const float scale = c.scale;
-        runAction(sequence(delay(1), call([sender, scale] { sender->setScale(scale); })));
-    }
-    switch (sender->tag()) {
-        case kTagNextMap:
-            GameApp::setScene(findPlace(kHome)->after);
-            replaceScene(SceneId::Select, 1.0f);
-            break;
-        case kTagMoreGames: my_Show_Dialog_Download(); break;
-        case kTagHome: replaceScene(SceneId::Menu, 1.0f); break;
-        default: break;
-    }
-}
+void MapPlay0::onClickButtonUI(ImageButton* sender) { kit::pressCornerButton(*this, *sender, kRoomPlace); }
 
 void MapPlay0::onKeyReleased(Key key, InputEvent&) {
     if (key == Key::Back) my_Show_Dialog_Exit();

@@ -9,19 +9,17 @@
 #include "engine/action/Action.h"
 #include "engine/core/Log.h"
 #include "engine/fx/ParticleEmitter.h"
-#include "engine/scene/Menu.h"
 #include "engine/scene/Picking.h"
 #include "engine/stage/Stage.h"
-#include "scenes/Place.h"
+#include "scenes/kit/CornerButtons.h"
+#include "scenes/kit/Listen.h"
+#include "scenes/kit/OpeningSounds.h"
 #include "scenes/front/DialogScene.h"
 
 using namespace engine;
 
 namespace {
 
-enum ButtonTag { kStreetMap = 4, kMoreGames = 5, kHome = 6, kNextShop = 7 };
-
-constexpr const char* kClick = "amthanh/buttonclick.mp3";
 constexpr const char* kRefused = "amthanh/level3/Nopleasechooseagain.mp3";
 constexpr const char* kSuccess = "amthanh/success.mp3";
 constexpr const char* kEndSound = "amthanh/endmap.mp3";
@@ -33,11 +31,6 @@ constexpr int kHeldItemZ = 60;
 constexpr Rect kArrowFrame{0, 0, 97, 80};
 constexpr float kArrowFrameTime = 0.26f;
 
-// Pressed buttons shrink for a second. The round buttons shrink from full size, the others
-// from their resting 0.7.
-float pressedScale(int tag) { return tag == kMoreGames || tag == kNextShop ? 0.9f : 0.6f; }
-float restingScale(int tag) { return tag == kMoreGames || tag == kNextShop ? 1.0f : 0.7f; }
-
 }  // namespace
 
 ShopScene::ShopScene(const shop::ShopTable& table) : _items(size_t(table.capacity), nullptr), _table(table) {}
@@ -48,33 +41,14 @@ bool ShopScene::init() {
     _itemCount = 0;
     _isDragging = false;
     _dragItem = nullptr;
-    startOpeningSounds();
+    kit::playOpening(*this, _table.opening);
     createUI();
 
-    TouchListener touches;
-    touches.began = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesBegan(t, e); };
-    touches.moved = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesMoved(t, e); };
-    touches.ended = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesEnded(t, e); };
-    touches.cancelled = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesCancelled(t, e); };
-    listeners().touch.push_back(std::move(touches));
-    listeners().keyReleased.push_back([this](Key k, InputEvent& e) { onKeyReleased(k, e); });
+    kit::listenToTouches(*this);
+    kit::listenToKeys(*this);
 
     schedule([this](float dt) { chopMat(dt); }, _table.blink.interval, "chopMat");
     return true;
-}
-
-void ShopScene::startOpeningSounds() {
-    // Sounds due at once start now; the rest follow on the shop's clock.
-    std::vector<ActionPtr> steps;
-    for (const shop::OpeningSound& s : _table.opening) {
-        if (steps.empty() && s.after <= 0) {
-            GameApp::runBackgroundMusic(s.file, s.loop);
-            continue;
-        }
-        steps.push_back(delay(s.after));
-        steps.push_back(call([s] { GameApp::runBackgroundMusic(s.file, s.loop); }));
-    }
-    if (!steps.empty()) runAction(sequence(std::move(steps)));
 }
 
 void ShopScene::createContentNodes() {
@@ -121,51 +95,19 @@ void ShopScene::createItem(int number, Vec2 position) {
 // Buttons.
 
 void ShopScene::createButton() {
-    auto menu = Menu::create();
-    menu->setPosition({0, 0});
-    menu->setAnchor({0, 0});
-    auto press = [this](ImageButton* b) { onClickButtonUI(b); };
-    auto addButton = [&](const char* file, Vec2 at, float scale, int tag) {
-        auto b = ImageButton::create(file, file, press);
-        b->setPosition(at);
-        b->setScale(scale);
-        b->setTag(tag);
-        return menu->addButton(std::move(b));
-    };
-    const Place* place = findPlace(_table.place);
-    if (place && place->after >= 0) addButton("uibutton/btnNextMap.png", {760, 430}, 0.7f, kStreetMap);
-    addButton("uibutton/btnMoregame.png", {40, 35}, 1, kMoreGames);
-    addButton("uibutton/btnHome.png", {40, 430}, 0.7f, kHome);
-    if (place && place->nextShop >= 0) {
-        _nextArrow = addButton("utity/next1.png", {750, 40}, 1, kNextShop);
-        _nextArrow->setContentSize({kArrowFrame.width, kArrowFrame.height});
-        // One picture serves as normal and pressed look, so both blink alike.
-        for (Picture* look : {_nextArrow->normalPicture(), _nextArrow->selectedPicture()}) {
-            look->setFrame("utity/next1.png", kArrowFrame);
-            look->runAction(forever(
-                animate({{"utity/next1.png", kArrowFrame}, {"utity/next2.png", kArrowFrame}}, kArrowFrameTime)));
-        }
-        _nextArrow->setVisible(false);
+    _nextArrow = kit::addCornerButtons(*this, _table.place, [this](ImageButton* b) { onClickButtonUI(b); }).nextShop;
+    if (!_nextArrow) return;
+    _nextArrow->setContentSize({kArrowFrame.width, kArrowFrame.height});
+    // One picture serves as normal and pressed look, so both blink alike.
+    for (Picture* look : {_nextArrow->normalPicture(), _nextArrow->selectedPicture()}) {
+        look->setFrame("utity/next1.png", kArrowFrame);
+        look->runAction(
+            forever(animate({{"utity/next1.png", kArrowFrame}, {"utity/next2.png", kArrowFrame}}, kArrowFrameTime)));
     }
-    add(std::move(menu), 50);
+    _nextArrow->setVisible(false);
 }
 
-void ShopScene::onClickButtonUI(ImageButton* sender) {
-    GameApp::runAudioEffect(kClick);
-    int tag = sender->tag();
-    sender->setScale(pressedScale(tag));
-    runAction(sequence(delay(1), call([sender, tag] { sender->setScale(restingScale(tag)); })));
-    switch (tag) {
-        case kHome: replaceScene(SceneId::Menu, 1); break;
-        case kStreetMap:
-            GameApp::setScene(findPlace(_table.place)->after);
-            replaceScene(SceneId::Select, 1);
-            break;
-        case kMoreGames: my_Show_Dialog_Download(); break;
-        case kNextShop: replaceScene(placeScene(findPlace(_table.place)->nextShop), 1); break;
-        default: break;
-    }
-}
+void ShopScene::onClickButtonUI(ImageButton* sender) { kit::pressCornerButton(*this, *sender, _table.place); }
 
 // The back key asks whether to quit, without a sound.
 void ShopScene::onKeyReleased(Key key, InputEvent&) {

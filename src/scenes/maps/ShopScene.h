@@ -97,7 +97,6 @@ protected:
 
 private:
     bool holds(const engine::Touch& touch) const;
-    void startOpeningSounds();
     int drawWish() const;
     // The picture of an item on its way to Mommy (a shop may show another item's picture).
     engine::FormattedName travellingPicture(int number) const;

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "character/BlinkTalk.h"
+#include "scenes/kit/OpeningSounds.h"
 #include "engine/core/Geometry.h"
 
 namespace shop {
@@ -31,12 +32,7 @@ struct ItemGroup {
     int first, last;
 };
 
-// A music step of the opening, `after` seconds after the previous one (the first one at once).
-struct OpeningSound {
-    float after;
-    const char* file;
-    bool loop;
-};
+using kit::OpeningSound;
 
 // The end of a shop, once its last turn is over.
 struct ShopEnd {

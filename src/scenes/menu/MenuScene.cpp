@@ -18,6 +18,9 @@
 #include "engine/stage/Stage.h"
 #include "scenes/LayerFactory.h"
 #include "scenes/front/DialogScene.h"
+#include "scenes/kit/Listen.h"
+#include "scenes/kit/OpeningSounds.h"
+#include "scenes/maps/FoodMarketShelf.h"
 
 using namespace engine;
 
@@ -26,15 +29,14 @@ namespace {
 constexpr const char* kMusicOnPicture = "uibutton/btnMusic_on.png";
 constexpr const char* kMusicOffPicture = "uibutton/btnMusic_off.png";
 constexpr const char* kTrack = "amthanh/gamebg.mp3";
+constexpr kit::OpeningSound kOpening[] = {
+    {0, "amthanh/Home/HiwelcometoTovalune.mp3", false},
+    {3.5f, "amthanh/Home/LetsgoshoppingwithMommynow.mp3", false},
+    {2.5f, kTrack, true},
+};
 constexpr int kWobblingItems = 4;
 // The upper row's last item stands at the back and never wobbles.
 constexpr int kWobbleCandidates = 14;
-
-std::string shelfItemFile(int number) {
-    char name[32];
-    std::snprintf(name, sizeof name, "mapplay1/1_%i.png", number);
-    return name;
-}
 
 uint32_t nextRandom() { return Stage::current().random().next(); }
 
@@ -53,17 +55,12 @@ bool MenuScene::init() {
     my_Hide_AdMod();
     createUI();
 
-    GameApp::runBackgroundMusic("amthanh/Home/HiwelcometoTovalune.mp3", false);
-    runAction(sequence(delay(3.5f),
-                       call([] { GameApp::runBackgroundMusic("amthanh/Home/LetsgoshoppingwithMommynow.mp3", false); }),
-                       delay(2.5f), call([] { GameApp::runBackgroundMusic(kTrack, true); })));
+    kit::playOpening(*this, kOpening);
 
-    listeners().keyReleased.push_back([this](Key k, InputEvent& e) { onKeyReleased(k, e); });
+    kit::listenToKeys(*this);
     // The desktop's sound key presses the note button, which changes with it.
     sound_key::setNoteButton(this, [this] { switchMusic(); });
-    TouchListener touch;
-    touch.began = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesBegan(t, e); };
-    listeners().touch.push_back(std::move(touch));
+    kit::listenToTouches(*this);
     schedule([this](float dt) { chopMat(dt); }, character::kMenuBlink.interval, "chopMat");
     return true;
 }
@@ -77,12 +74,7 @@ void MenuScene::createUI() {
     background->setAnchor({0, 0});
     background->setPosition(0, 0);
 
-    auto* girl = add(Picture::create("bggirl/bg-girl_0000.png"), 0);
-    girl->setPosition(474, 324);
-    std::vector<Frame> steps;
-    for (int i = 0; i <= 5; ++i) steps.push_back({"bggirl/bg-girl_000" + std::to_string(i) + ".png", {0, 0, 158, 233}});
-    girl->runAction(forever(animate(std::move(steps), 0.26f)));
-    girl->runAction(forever(sequence(moveTo(9, {0, 324}), moveTo(0, {900, 324}))));
+    add(shop::makeWalkingGirl({474, 324}), 0);
 
     auto snow = createSnowfall(500, {800, 480});
     snow->setTexture("test.png");
@@ -109,33 +101,11 @@ void MenuScene::createUI() {
     menu->addButton(std::move(more));
     add(std::move(menu), 10);
 
-    auto* shelf = _contentNode->add(Picture::create("mapplay1/banleft.png"), 2);
-    shelf->setAnchor({0, 0});
-    shelf->setPosition(0, 0);
-    auto* frame = _contentNode->add(Picture::create("mapplay1/khungright.png"), 2);
-    frame->setAnchor({1, 0});
-    frame->setPosition(800, 0);
-
-    // Each item stands to the side of and above its neighbour by steps taken from its own width,
-    // so the rows slant upwards along the shelf's boards.
-    Vec2 p{17, 75};
-    for (int j = 0; j < 9; ++j) {
-        auto item = Picture::create(shelfItemFile(j + 1));
-        float w = item->contentSize().width;
-        p = {p.x + 0.75f * w, p.y + w * 30 / 95};
-        item->setPosition(p);
-        item->setAnchor({1, 0});
-        _shelfItems[size_t(j)] = _contentNode->add(std::move(item), 20 - j);
-    }
-    p = {25, 245};
-    for (int k = 0; k < 6; ++k) {
-        auto item = Picture::create(shelfItemFile(k + 10));
-        float w = item->contentSize().width;
-        p = {p.x + float(0.67 * double(w)), p.y + w * 19 / 123};
-        item->setPosition(p);
-        item->setAnchor({1, 0});
-        _shelfItems[size_t(9 + k)] = _contentNode->add(std::move(item), 20 - k);
-    }
+    // The food market's shelf, shown mirrored on the right.
+    size_t food = 0;
+    shop::buildFoodMarketShelf(*_contentNode, [this, &food](std::unique_ptr<Picture> item, int z) {
+        _shelfItems[food++] = _contentNode->add(std::move(item), z);
+    });
 
     auto music = Picture::create(kMusicOnPicture);
     music->setPosition(40, 444);

@@ -8,6 +8,7 @@
 
 #include "engine/input/Listener.h"
 #include "engine/scene/Scene.h"
+#include "scenes/maps/FoodMarketShelf.h"
 
 namespace engine {
 class ImageButton;
@@ -46,5 +47,5 @@ private:
     engine::Picture* _musicButton = nullptr;
     bool _musicOn = true;
     // Entries 0 to 8 the lower row, 9 to 14 the upper row.
-    std::array<engine::Picture*, 15> _shelfItems{};
+    std::array<engine::Picture*, shop::kShelfFoods> _shelfItems{};
 };

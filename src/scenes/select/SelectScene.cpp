@@ -11,6 +11,8 @@
 #include "scenes/LayerFactory.h"
 #include "scenes/Place.h"
 #include "scenes/front/DialogScene.h"
+#include "scenes/kit/Listen.h"
+#include "scenes/kit/OpeningSounds.h"
 
 using namespace engine;
 
@@ -63,6 +65,12 @@ struct CarFacing {
 constexpr CarFacing kFacingRight{1, {20, 0}};
 constexpr CarFacing kFacingLeft{-1, {360, 0}};
 
+constexpr kit::OpeningSound kOpening[] = {
+    {0, "amthanh/chooselevel/go.mp3", false},
+    {1.5f, "amthanh/chooselevel/Clickarrowtochoosetheshop.mp3", false},
+    {1.7f, "amthanh/gamebg.mp3", true},
+};
+
 uint32_t drawRandom() { return Stage::current().random().next(); }
 
 }  // namespace
@@ -81,10 +89,7 @@ bool SelectScene::init() {
     createUI();
     _isMoving = false;
 
-    GameApp::runBackgroundMusic("amthanh/chooselevel/go.mp3", false);
-    runAction(sequence(delay(1.5f),
-                       call([] { GameApp::runBackgroundMusic("amthanh/chooselevel/Clickarrowtochoosetheshop.mp3", false); }),
-                       delay(1.7f), call([] { GameApp::runBackgroundMusic("amthanh/gamebg.mp3", true); })));
+    kit::playOpening(*this, kOpening);
 
     // Kept hidden over the street, this dialog takes the first back key and goes away silently.
     if (auto dialog = DialogScene::create()) {
@@ -177,14 +182,9 @@ void SelectScene::createButton() {
     if (!nextOnStreet(_currentMap)) _nextButton->setVisible(false);
     add(std::move(menu), 10);
 
-    listeners().keyReleased.push_back([this](Key key, InputEvent& event) { onKeyReleased(key, event); });
+    kit::listenToKeys(*this);
     _inputEnabled = true;
-    TouchListener touch;
-    touch.began = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesBegan(t, e); };
-    touch.moved = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesMoved(t, e); };
-    touch.ended = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesEnded(t, e); };
-    touch.cancelled = [this](const std::vector<Touch>& t, InputEvent& e) { onTouchesCancelled(t, e); };
-    listeners().touch.push_back(std::move(touch));
+    kit::listenToTouches(*this);
 }
 
 void SelectScene::onTouchesBegan(const std::vector<Touch>& touches, InputEvent&) {

@@ -4,7 +4,7 @@
 #include "../GameFixture.h"
 #include "app/host/DesktopHost.h"
 #include "app/host/HostCalls.h"
-#include "app/host/ParentalGate.h"
+#include "scenes/front/ParentalGate.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ class DesktopHostTest : public test::GameFixture {
 protected:
     DesktopHostTest() {
         engine::setLogSink([this](const std::string& l) { logged.push_back(l); });
-        setHost(std::make_unique<DesktopHost>(kPolicy, [this](const std::string& url) { opened.push_back(url); },
-                                              kMoreGames));
+        setHost(std::make_unique<DesktopHost>(ParentalGate::asLeaveGate(), kPolicy,
+                                              [this](const std::string& url) { opened.push_back(url); }, kMoreGames));
     }
     ~DesktopHostTest() override { setHost(nullptr); }
 
@@ -170,7 +170,8 @@ TEST_F(DesktopHostTest, TheMenuUnderTheGateIsFrozenAndUntouchedAndGoesOnWhereItS
 }
 
 TEST_F(DesktopHostTest, WithoutAMoreGamesPagePassingTheGateOnlyReachesTheLog) {
-    setHost(std::make_unique<DesktopHost>(kPolicy, [this](const std::string& url) { opened.push_back(url); }));
+    setHost(std::make_unique<DesktopHost>(ParentalGate::asLeaveGate(), kPolicy,
+                                          [this](const std::string& url) { opened.push_back(url); }));
     open(SceneId::Menu);
     tapAt(kMoreGamesButton);
     hold(ParentalGate::kHoldSeconds + 0.1);

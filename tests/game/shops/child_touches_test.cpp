@@ -1,7 +1,7 @@
 // The shops played with a child's real fingers and timing: a refusal under the first wish,
 // touches taken away by a dialog, the gate, the background or a new scene, two fingers at once.
 #include "ShopFixture.h"
-#include "app/host/ParentalGate.h"
+#include "scenes/front/ParentalGate.h"
 
 namespace {
 

@@ -6,16 +6,16 @@
 // nothing of the game's own state is touched.
 #include <functional>
 #include <memory>
-#include <vector>
 
+#include "app/host/LeaveGate.h"
 #include "engine/input/Listener.h"
-#include "engine/scene/Scene.h"
+#include "scenes/kit/Overlay.h"
 
 namespace engine {
 class Picture;
 }
 
-class ParentalGate final : public engine::Layer {
+class ParentalGate final : public kit::Overlay {
 public:
     using Passed = std::function<void()>;
     static constexpr float kHoldSeconds = 3.0f;
@@ -25,6 +25,8 @@ public:
     static ParentalGate* open(Passed passed);
     // The gate over the running scene, or null.
     static ParentalGate* showing();
+    // The gate as the desktop host asks for it.
+    static LeaveGate& asLeaveGate();
 
     const char* typeName() const override { return "ParentalGate"; }
     bool init() override;
@@ -39,11 +41,8 @@ private:
     void update(float dt);
     void release();
     void showProgress();
-    // Takes the gate away and wakes the children of the scene that it froze.
-    void close();
 
     Passed _passed;
-    std::vector<engine::Node*> _frozen;
     engine::Picture* _card = nullptr;
     engine::Picture* _button = nullptr;
     engine::Picture* _fill = nullptr;

@@ -1,4 +1,4 @@
-#include "app/host/ParentalGate.h"
+#include "scenes/front/ParentalGate.h"
 
 #include <algorithm>
 
@@ -29,19 +29,28 @@ ParentalGate* ParentalGate::showing() {
 
 ParentalGate* ParentalGate::open(Passed passed) {
     if (!Stage::exists() || showing()) return nullptr;
-    Scene* scene = Stage::current().runningScene();
-    if (!scene) return nullptr;
     std::unique_ptr<ParentalGate> gate(new ParentalGate(std::move(passed)));
     if (!gate->init()) return nullptr;
-    // Whatever a finger holds goes back before the scene is frozen.
-    Stage::current().cancelTouches();
-    std::vector<Node*> children = scene->children();
-    for (Node* child : children) {
-        if (!child->isRunning()) continue;
-        child->onExit();
-        gate->_frozen.push_back(child);
+    return static_cast<ParentalGate*>(Overlay::open(std::move(gate), Covers::EveryChild, kGateZ));
+}
+
+namespace {
+
+class GateForHost final : public LeaveGate {
+public:
+    bool showing() const override { return ParentalGate::showing() != nullptr; }
+    bool open(std::function<void()> passed) override {
+        if (!Stage::exists() || !Stage::current().runningScene()) return false;
+        ParentalGate::open(std::move(passed));
+        return true;
     }
-    return scene->add(std::move(gate), kGateZ);
+};
+
+}  // namespace
+
+LeaveGate& ParentalGate::asLeaveGate() {
+    static GateForHost gate;
+    return gate;
 }
 
 bool ParentalGate::init() {
@@ -119,16 +128,4 @@ void ParentalGate::showProgress() {
     float width = _fillWidth * std::clamp(_held / kHoldSeconds, 0.0f, 1.0f);
     _fill->setVisible(width > 0);
     if (_fill->hasImage() && width > 0) _fill->setRegion({0, 0, width, _fill->region().height});
-}
-
-void ParentalGate::close() {
-    Scene* scene = parent() ? dynamic_cast<Scene*>(parent()) : nullptr;
-    std::vector<Node*> frozen = std::move(_frozen);
-    removeFromParent();
-    if (!scene) return;
-    // Only those the gate froze, and only while they are still in the scene.
-    for (Node* child : std::vector<Node*>(scene->children()))
-        if (std::find(frozen.begin(), frozen.end(), child) != frozen.end() && !child->isRunning() &&
-            !child->isRemoved())
-            child->onEnter();
 }

@@ -1,0 +1,51 @@
+#include "scenes/maps/FoodMarketShelf.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/action/Action.h"
+#include "scenes/kit/SlantedRow.h"
+
+using namespace engine;
+
+namespace shop {
+namespace {
+
+// Each food's bottom-right corner steps right and up from its left neighbour's by amounts taken
+// from the food's own width, along the boards the shelf picture draws.
+constexpr kit::SlantedRow kRows[] = {
+    {"mapplay1/1_%i.png", 1, kLowerRowFoods, {17, 75}, [](float w) { return Vec2{0.75f * w, w * 30 / 95}; }, {1, 0}},
+    {"mapplay1/1_%i.png", kLowerRowFoods + 1, kShelfFoods - kLowerRowFoods, {25, 245},
+     [](float w) { return Vec2{float(0.67 * double(w)), w * 19 / 123}; }, {1, 0}},
+};
+constexpr int kFrontZ = 20;
+
+constexpr Rect kGirlFrame{0, 0, 158, 233};
+constexpr float kGirlFrameTime = 0.26f;
+
+}  // namespace
+
+void buildFoodMarketShelf(Node& content, const std::function<void(std::unique_ptr<Picture>, int)>& put) {
+    auto* shelf = content.add(Picture::create("mapplay1/banleft.png"), 2);
+    shelf->setAnchor({0, 0});
+    shelf->setPosition(0, 0);
+    auto* frame = content.add(Picture::create("mapplay1/khungright.png"), 2);
+    frame->setAnchor({1, 0});
+    frame->setPosition(800, 0);
+    for (const kit::SlantedRow& row : kRows) {
+        int z = kFrontZ;
+        for (auto& food : kit::makeSlantedRow(row)) put(std::move(food), z--);
+    }
+}
+
+std::unique_ptr<Picture> makeWalkingGirl(Vec2 from) {
+    auto girl = Picture::create("bggirl/bg-girl_0000.png");
+    girl->setPosition(from);
+    std::vector<Frame> frames;
+    for (int i = 0; i < 6; ++i) frames.push_back({"bggirl/bg-girl_000" + std::to_string(i) + ".png", kGirlFrame});
+    girl->runAction(forever(animate(std::move(frames), kGirlFrameTime)));
+    girl->runAction(forever(sequence(moveTo(9, {0, from.y}), moveTo(0, {900, from.y}))));
+    return girl;
+}
+
+}  // namespace shop
