@@ -167,7 +167,7 @@ MommyRig buildMommy(engine::Node& parent, RigVariant variant) {
         PartRow row = rowFor(variant, p);
         if (p == Part::Bag) row.position = bagPosition(outfit.bag);
         Garment garment;
-        std::string file = garmentOf(p, garment) ? outfit.picture(garment) : row.file;
+        const engine::FormattedName file = garmentOf(p, garment) ? outfit.picture(garment) : engine::FormattedName("%s", row.file);
         auto pic = row.region.width > 0 ? engine::Picture::create(file, row.region) : engine::Picture::create(file);
         pic->setPosition(row.position + v.shift);
         pic->setAnchor(row.anchor);

@@ -1,6 +1,6 @@
 #include "character/Outfit.h"
 
-#include <cstdio>
+#include <string>
 
 #include "app/GameApp.h"
 #include "app/StoredKeys.h"
@@ -96,12 +96,8 @@ ShownClothes Outfit::shown() const {
 
 int Outfit::number(Garment garment) const { return this->*row(garment).field; }
 
-std::string Outfit::picture(Garment garment) const { return picture(garment, number(garment)); }
+engine::FormattedName Outfit::picture(Garment garment) const { return picture(garment, number(garment)); }
 
-std::string Outfit::picture(Garment garment, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, row(garment).pattern, n);
-    return name;
-}
+engine::FormattedName Outfit::picture(Garment garment, int n) { return engine::FormattedName(row(garment).pattern, n); }
 
 }  // namespace character

@@ -2,7 +2,7 @@
 // Mommy's outfit as the dressing room chooses it and the shops show it: its kind ("state": the
 // plain skirt, trousers or a dress) and the picture number of each garment, kept in the
 // settings store under their keys.
-#include <string>
+#include "engine/core/FormattedName.h"
 
 namespace character {
 
@@ -29,9 +29,10 @@ struct Outfit {
 
     ShownClothes shown() const;
     int number(Garment garment) const;
-    // The picture Mommy wears for the garment's number now.
-    std::string picture(Garment garment) const;
-    static std::string picture(Garment garment, int number);
+    // The picture Mommy wears for the garment's number now (made without the heap, as a landing
+    // changes it during a frame).
+    engine::FormattedName picture(Garment garment) const;
+    static engine::FormattedName picture(Garment garment, int number);
 };
 
 }  // namespace character

@@ -51,7 +51,7 @@ TEST_F(OutfitTest, WearingStoresTheKindAndNumberAndAShopLoadsWhatWasWorn) {
         const Outfit loaded = Outfit::load();
         EXPECT_EQ(loaded.state, worn.state) << what;
         EXPECT_EQ(loaded.number(c.garment), c.number) << what;
-        EXPECT_EQ(loaded.picture(c.garment), Outfit::picture(c.garment, c.number)) << what;
+        EXPECT_EQ(std::string_view(loaded.picture(c.garment)), std::string_view(Outfit::picture(c.garment, c.number))) << what;
     }
 }
 
