@@ -6,10 +6,14 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/store/Settings.h"
 
 namespace {
+
+// Where the log's sink and warnings live while the fuzzer runs.
+engine::Context g_context;
 
 const char* const kKeys[] = {"musicstaticesss", "NUMSCEBE", "state", "idao", "idvay", "idquan", "idgiay", "idtui", "a"};
 

@@ -27,6 +27,9 @@
 
 namespace {
 
+// The folder of the sprite every measurement's stage draws from.
+std::string g_spriteFolder;
+
 using GlFinish = void (*)();
 using GlGetString = const unsigned char* (*)(unsigned);
 constexpr unsigned kGlRenderer = 0x1F01, kGlVersion = 0x1F02;
@@ -46,8 +49,8 @@ bool writeSprite(const std::string& file) {
 peers::FrameTime medianMs(engine::SdlRenderer& renderer, GlFinish finish, int n, double seconds, bool raw,
                           bool verbose) {
     using namespace engine;
-    TextureCache::shared().clear();
     Stage stage;
+    engine::setAssetRoot(g_spriteFolder);
     stage.setRenderer(&renderer);
     auto scene = Scene::create();
     for (const peers::Start& s : peers::starts(n)) {
@@ -78,7 +81,7 @@ peers::FrameTime medianMs(engine::SdlRenderer& renderer, GlFinish finish, int n,
     std::memcpy(vertices.data(), list.vertices(), vertices.size() * sizeof(SDL_Vertex));
     std::vector<int> indices(list.indices(), list.indices() + list.indexCount());
     SDL_Renderer* sdl = renderer.sdlRenderer();
-    SDL_Texture* texture = renderer.texture(TextureCache::shared(), list.batches().at(0).texture);
+    SDL_Texture* texture = renderer.texture(activeTextures(), list.batches().at(0).texture);
     const peers::FrameTime time = peers::medianFrameMs(
         [&] {
             SDL_Event e;
@@ -133,7 +136,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot write the sprite: %s\n", SDL_GetError());
         return 1;
     }
-    engine::setAssetRoot(folder);
+    g_spriteFolder = folder;
 
     // "gl" is the engine's own GL path; the others are SDL's renderers.
     if (driver != "gl") {
@@ -174,7 +177,6 @@ int main(int argc, char** argv) {
     auto measure = [&](int n) { return medianMs(*renderer, finish, n, options.stepSeconds, raw, options.verbose); };
     if (!mode.run(measure)) peers::report(name.c_str(), peers::spritesAt60(options, measure));
     renderer.reset();
-    engine::TextureCache::shared().clear();
     std::filesystem::remove_all(folder);
     return 0;
 }

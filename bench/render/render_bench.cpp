@@ -29,6 +29,9 @@
 
 namespace {
 
+// The folder of the sprite every measurement's stage draws from.
+std::string g_spriteFolder;
+
 using Clock = std::chrono::steady_clock;
 constexpr int kQuads = 4000;
 constexpr int kSide = 64;
@@ -74,8 +77,8 @@ struct Rates {
 };
 
 Rates measure(engine::SdlRenderer& renderer, double budgetSeconds) {
-    engine::TextureCache::shared().clear();
     engine::Stage stage;
+    engine::setAssetRoot(g_spriteFolder);
     stage.setRenderer(&renderer);
     auto scene = engine::Scene::create();
     uint32_t seed = 12345;
@@ -94,7 +97,7 @@ Rates measure(engine::SdlRenderer& renderer, double budgetSeconds) {
     std::memcpy(vertices.data(), list.vertices(), vertices.size() * sizeof(SDL_Vertex));
     std::vector<int> indices(list.indices(), list.indices() + list.indexCount());
     SDL_Renderer* r = renderer.sdlRenderer();
-    SDL_Texture* texture = renderer.texture(engine::TextureCache::shared(), list.batches().at(0).texture);
+    SDL_Texture* texture = renderer.texture(engine::activeTextures(), list.batches().at(0).texture);
 
     auto finishGl = renderer.driverName() == "opengles2"
                         ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))
@@ -178,7 +181,7 @@ int main(int argc, char** argv) {
     std::string folder = (std::filesystem::temp_directory_path() / ("tovalune-bench-" + std::to_string(getpid()))).string();
     std::filesystem::create_directories(folder);
     writeSprite(folder + "/sprite.png");
-    engine::setAssetRoot(folder);
+    g_spriteFolder = folder;
     int failures = 0;
 
     auto glStart = Clock::now();
@@ -207,7 +210,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no software renderer\n");
         ++failures;
     }
-    engine::TextureCache::shared().clear();
 
     std::vector<double> times;
     for (int i = 0; i < starts; ++i) {

@@ -36,7 +36,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
-#include "app/Scenes.h"
+#include "scenes/SceneTable.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessRunner.h"
@@ -131,12 +131,13 @@ private:
 // The game on a fresh settings file with a fixed seed, no sound device, no trace.
 struct Game {
     explicit Game(engine::Renderer& inner) : timing(inner) {
+        engine::setLogSink([](const std::string&) {});
         stage.settings().setOnFlushed([this] { ++settingsWrites; });
     }
     TimingRenderer timing;
-    engine::HeadlessSession session{engine::SessionSetup().withRenderer(&timing).withSeed(7)};
+    engine::HeadlessSession session{engine::SessionSetup().withAssets(TOVALUNE_ASSETS).withRenderer(&timing).withSeed(7)};
     engine::Stage& stage = session.stage();
-    GameApp app;
+    GameApp app{stage, &firstScene};
     engine::HeadlessRunner runner{stage, app};
     long settingsWrites = 0;  // times the settings file was written
 };
@@ -270,7 +271,6 @@ int runScenes(engine::Renderer& inner, double seconds, int runs, const std::stri
         std::vector<double> update50, update99, build50, build99, sum99, render50, render99, first;
         FrameFigures last;
         for (int r = 0; r < runs; ++r) {
-            engine::TextureCache::shared().clear();
             last = runScene(c, inner, seconds, false, r == 0 ? g_shots : std::string());
             update50.push_back(percentile(last.update, 0.5));
             update99.push_back(percentile(last.update, 0.99));
@@ -303,7 +303,6 @@ int runScenes(engine::Renderer& inner, double seconds, int runs, const std::stri
         }
         // The same scene again with its touches: what the frames in which a touch starts
         // something allocate, and what the frames after them do.
-        engine::TextureCache::shared().clear();
         const FrameFigures t = runScene(c, inner, seconds, true);
         // Every frame after the first second, touched or not, allocates nothing; a frame that
         // writes the settings file may.
@@ -351,7 +350,6 @@ int runSession(const std::string& file, engine::Renderer& inner, bool check) {
             continue;
         commands.push_back(c);
     }
-    engine::TextureCache::shared().clear();
     Game game(inner);
     std::vector<double> frameMs;
     std::vector<bool> builds;
@@ -463,8 +461,6 @@ int main(int argc, char** argv) {
         }
     }
     if (const char* traces = std::getenv("TOVALUNE_ALLOC_BACKTRACE")) g_backtracesPerFrame = std::max(0, std::atoi(traces));
-    engine::setAssetRoot(TOVALUNE_ASSETS);
-    engine::setLogSink([](const std::string&) {});
     // Under callgrind the null renderer unless one is named: --renderer software counts its drawing too.
     if (g_callgrind && !rendererNamed) rendererName = "null";
     engine::NullRenderer null;
@@ -484,6 +480,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     int status = session.empty() ? runScenes(*renderer, seconds, runs, only, check) : runSession(session, *renderer, check);
-    engine::TextureCache::shared().clear();
     return status;
 }

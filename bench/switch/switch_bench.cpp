@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
-#include "app/Scenes.h"
+#include "scenes/SceneTable.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessRunner.h"
@@ -51,17 +51,17 @@ struct Switch {
 };
 
 size_t texturesMade(engine::SdlRenderer& r) {
-    const engine::TextureCache& cache = engine::TextureCache::shared();
+    const engine::TextureCache& cache = engine::activeTextures();
     size_t n = 0;
     for (size_t i = 0; i < cache.count(); ++i) n += r.hasTexture(cache, engine::TextureId(i)) ? 1 : 0;
     return n;
 }
 
 Switch measure(const MapCase& m, engine::SdlRenderer& renderer, bool preloaded) {
-    engine::TextureCache::shared().clear();
-    engine::HeadlessSession session(engine::SessionSetup().withRenderer(&renderer).withSeed(7).traceClockGoingOn());
+    engine::HeadlessSession session(engine::SessionSetup().withAssets(TOVALUNE_ASSETS).withRenderer(&renderer).withSeed(7));
     engine::Stage& stage = session.stage();
-    GameApp app;
+    engine::setLogSink([](const std::string&) {});
+    GameApp app{stage, &firstScene};
     engine::HeadlessRunner runner(stage, app);
     GameApp::setScene(m.number);
     // The scene before: the loading scene for its 2 s, or the street for a moment with the map's
@@ -123,8 +123,6 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    engine::setAssetRoot(TOVALUNE_ASSETS);
-    engine::setLogSink([](const std::string&) {});
     struct Target {
         const char* prefix;
         int width, height;
@@ -137,6 +135,5 @@ int main(int argc, char** argv) {
         }
         for (const MapCase& m : kMaps) measureMap(m, *renderer, target.prefix, runs);
     }
-    engine::TextureCache::shared().clear();
     return enforce && g_over ? 1 : 0;
 }

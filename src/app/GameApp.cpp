@@ -1,6 +1,5 @@
 #include "app/GameApp.h"
 
-#include "app/Scenes.h"
 #include "app/SoundKey.h"
 #include "app/StoredKeys.h"
 #include "engine/core/Log.h"
@@ -8,10 +7,9 @@
 
 namespace {
 GameApp* g_shared = nullptr;
-engine::Stage& stage() { return engine::Stage::current(); }
 }  // namespace
 
-GameApp::GameApp() {
+GameApp::GameApp(engine::Stage& stage, SceneMaker firstScene) : _stage(stage), _firstScene(firstScene) {
     g_shared = this;
     _soundPath.reserve(256);
     sound_key::forgetTrack();  // a new app has asked for no track yet
@@ -28,10 +26,12 @@ GameApp* GameApp::shared() {
     return g_shared;
 }
 
+engine::Stage* GameApp::stage() { return g_shared ? &g_shared->_stage : nullptr; }
+
 void GameApp::onSurfaceAttributes(engine::SurfaceAttributes& a) { a = {8, 8, 8, 8, 24, 8}; }
 
 bool GameApp::onLaunch() {
-    auto& view = stage().view();
+    auto& view = _stage.view();
     if (!view.exists) {
         view.exists = true;
         view.title = "My Game";
@@ -41,18 +41,18 @@ bool GameApp::onLaunch() {
     view.showStats = false;
     view.frameInterval = 1.0 / 60;
     setScene(0);
-    stage().runFirstScene(createScene(SceneId::Policy));
+    if (_firstScene) _stage.runFirstScene(_firstScene());
     return true;
 }
 
 void GameApp::onBackground() {
-    stage().stopLoop();
-    stage().audio().pauseMusic();
+    _stage.stopLoop();
+    _stage.audio().pauseMusic();
 }
 
 void GameApp::onForeground() {
-    stage().startLoop();
-    if (isMusicOn()) stage().audio().resumeMusic();
+    _stage.startLoop();
+    if (isMusicOn()) _stage.audio().resumeMusic();
 }
 
 void GameApp::onSoundKey() { sound_key::press(); }
@@ -60,12 +60,12 @@ void GameApp::onSoundKey() { sound_key::press(); }
 void GameApp::alertViewPressed(int dialogId, int button) {
     if (dialogId != 11) return;
     runAudioEffect("sounds/home/category_selection_1.mp3");
-    if (button == 2) stage().end();
+    if (button == 2) _stage.end();
 }
 
 // A scene on its way out keeps moving under the fade but says nothing: its voices and music
 // would land on the new scene's.
-bool GameApp::soundIsHeld() { return stage().isLeavingSceneAtWork(); }
+bool GameApp::soundIsHeld() { return stage()->isLeavingSceneAtWork(); }
 
 const std::string& GameApp::soundPath(const char* file) {
     static std::string withoutApp;  // a test's sound with no GameApp
@@ -76,47 +76,47 @@ const std::string& GameApp::soundPath(const char* file) {
 
 void GameApp::runAudioEffect(const char* file) {
     if (soundIsHeld()) return;
-    stage().audio().stopAllEffects();
+    stage()->audio().stopAllEffects();
     if (!isMusicOn()) return;
-    stage().audio().playEffect(soundPath(file));
+    stage()->audio().playEffect(soundPath(file));
 }
 
 void GameApp::runBackgroundMusic(const char* file, bool loop) {
     if (soundIsHeld()) return;
     if (loop) sound_key::rememberTrack(file);  // what the sound key starts when it turns sound on
     if (!isMusicOn()) return;
-    stage().audio().playMusic(soundPath(file), loop);
+    stage()->audio().playMusic(soundPath(file), loop);
 }
 
 void GameApp::stopBackgroundMusic() {
     if (soundIsHeld()) return;
     sound_key::forgetTrack();
-    stage().audio().stopMusic();
+    stage()->audio().stopMusic();
 }
 
 void GameApp::stopAllEffect() {
-    if (!soundIsHeld()) stage().audio().stopAllEffects();
+    if (!soundIsHeld()) stage()->audio().stopAllEffects();
 }
 
-bool GameApp::isMusicOn() { return stage().settings().getBool(keys::kMusic, true); }
+bool GameApp::isMusicOn() { return stage()->settings().getBool(keys::kMusic, true); }
 
 void GameApp::setMusic(bool on) {
-    stage().settings().setBool(keys::kMusic, on);
-    stage().settings().flush();
+    stage()->settings().setBool(keys::kMusic, on);
+    stage()->settings().flush();
 }
 
-int GameApp::getScene() { return stage().settings().getInt(keys::kMapNumber, 1); }
+int GameApp::getScene() { return stage()->settings().getInt(keys::kMapNumber, 1); }
 
 void GameApp::setScene(int number) {
-    stage().settings().setInt(keys::kMapNumber, number);
-    stage().settings().flush();
+    stage()->settings().setInt(keys::kMapNumber, number);
+    stage()->settings().flush();
 }
 
-int GameApp::getInt(const char* key, int fallback) { return stage().settings().getInt(key, fallback); }
+int GameApp::getInt(const char* key, int fallback) { return stage()->settings().getInt(key, fallback); }
 
 void GameApp::setInt(const char* key, int value, bool flushNow) {
-    stage().settings().setInt(key, value);
+    stage()->settings().setInt(key, value);
     if (flushNow) flush();
 }
 
-void GameApp::flush() { stage().settings().flush(); }
+void GameApp::flush() { stage()->settings().flush(); }

@@ -2,15 +2,25 @@
 // The application object: launch, background and foreground, the host's alert answer, and the
 // sound and settings operations every scene uses.
 #include <string>
+#include <memory>
 
 #include "engine/stage/Application.h"
 
+namespace engine {
+class Scene;
+class Stage;
+}  // namespace engine
+
 class GameApp : public engine::Application {
 public:
-    GameApp();
+    // Makes the scene the game opens with (the scenes' table, which the app does not know).
+    using SceneMaker = std::unique_ptr<engine::Scene> (*)();
+    GameApp(engine::Stage& stage, SceneMaker firstScene);
     ~GameApp() override;
     // The one GameApp, or null before it exists.
     static GameApp* shared();
+    // The stage the one GameApp runs on, or null before it exists.
+    static engine::Stage* stage();
 
     bool onLaunch() override;
     void onBackground() override;
@@ -41,6 +51,8 @@ public:
     static void flush();
 
 private:
+    engine::Stage& _stage;
+    SceneMaker _firstScene;
     // The path of the sound being started, with room kept: the audio player takes a string.
     static const std::string& soundPath(const char* file);
     std::string _soundPath;

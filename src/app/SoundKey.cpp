@@ -28,7 +28,7 @@ void press() {
     }
     bool on = !GameApp::isMusicOn();
     GameApp::setMusic(on);
-    if (!on) engine::Stage::current().audio().stopMusic();  // the track is kept for turning on
+    if (!on) GameApp::stage()->audio().stopMusic();  // the track is kept for turning on
     else if (!g_track.empty()) GameApp::runBackgroundMusic(g_track.c_str(), true);
 }
 

@@ -48,7 +48,7 @@ const char* praiseVoice(uint32_t r) {
 }
 
 void praiseAndTalk(engine::Picture& mouth) {
-    GameApp::runAudioEffect(praiseVoice(engine::Stage::current().random().next()));
+    GameApp::runAudioEffect(praiseVoice(GameApp::stage()->random().next()));
     talk(mouth);
 }
 

@@ -13,6 +13,7 @@
 
 #include "app/GameApp.h"
 #include "app/host/DesktopHost.h"
+#include "scenes/SceneTable.h"
 #include "engine/core/Assets.h"
 #include "engine/core/BoundedFile.h"
 #include "engine/core/Log.h"
@@ -92,10 +93,9 @@ int main(int argc, char** argv) {
         if (ec) return fail("cannot make shots folder \"" + options.shots + "\": " + ec.message());
     }
 
+    engine::Stage stage;
     const char* logLevel = std::getenv("TOVALUNE_LOG");
     engine::setDebugShown(options.verbose || (logLevel && std::string_view(logLevel) == "debug"));
-
-    engine::Stage stage;
     engine::setAssetRoot(options.assets.empty() ? engine::defaultAssetRoot() : options.assets);
     if (std::string wrong = checkAssetFolder(); !wrong.empty()) return fail(wrong);
     const uint64_t seed =
@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
     if (settingsFile.empty()) engine::warn("%s; the settings are kept in memory only", engine::prefFolderProblem().c_str());
     else stage.settings().open(settingsFile);
 
-    GameApp app;
+    GameApp app(stage, &firstScene);
     engine::SurfaceAttributes attributes;
     app.onSurfaceAttributes(attributes);
     const engine::Size design = engine::kDesignSize;

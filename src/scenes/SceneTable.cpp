@@ -1,5 +1,6 @@
-#include "app/Scenes.h"
+#include "scenes/SceneTable.h"
 
+#include "app/GameApp.h"
 #include "engine/core/Log.h"
 #include "engine/stage/Stage.h"
 #include "scenes/Place.h"
@@ -42,6 +43,8 @@ std::unique_ptr<engine::Scene> createScene(SceneId id) {
     return nullptr;
 }
 
+std::unique_ptr<engine::Scene> firstScene() { return createScene(SceneId::Policy); }
+
 void replaceScene(SceneId id, float fadeSeconds) {
-    if (auto scene = createScene(id)) engine::Stage::current().replaceScene(std::move(scene), fadeSeconds);
+    if (auto scene = createScene(id)) GameApp::stage()->replaceScene(std::move(scene), fadeSeconds);
 }

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/action/Action.h"
+#include "engine/core/Log.h"
 #include "engine/core/SmallPool.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
@@ -59,8 +60,9 @@ TEST(SmallPool, HandsBackTheBlockOfItsSizeAndKeepsSizesApart) {
 }
 
 TEST(NoAllocation, ACachedPictureIsLookedUpWithoutBuildingAString) {
-    auto& cache = engine::TextureCache::shared();
-    cache.clear();
+    engine::Stage stage;
+    engine::setLogSink([](const std::string&) {});
+    auto& cache = stage.textures();
     const std::string path = "some/folder/a-picture-with-a-long-name.png";
     const engine::TextureId id = cache.load(path);
     CountAllocations count;

@@ -42,26 +42,20 @@ TEST(HeadlessSession, AFreshSettingsFileIsItsOwnAndGoesWithIt) {
     fs::remove(named);
 }
 
-TEST(HeadlessSession, SeedsTheStageAndKeepsTheTraceFromZero) {
-    engine::Trace::setTime(5);
+TEST(HeadlessSession, SeedsTheStageAndKeepsItsOwnTraceFromZero) {
+    engine::HeadlessSession s(engine::SessionSetup().withSeed(42).keepingTrace());
+    engine::Random expected(42);
+    EXPECT_EQ(s.stage().random().next(), expected.next());
+    engine::Trace::emit("echo one");
+    EXPECT_EQ(s.trace(), std::vector<std::string>{"0.000 echo one"});
     {
-        engine::HeadlessSession s(engine::SessionSetup().withSeed(42).keepingTrace());
-        engine::Random expected(42);
-        EXPECT_EQ(s.stage().random().next(), expected.next());
-        engine::Trace::emit("echo one");
-        EXPECT_EQ(s.trace(), std::vector<std::string>{"0.000 echo one"});
-    }
-    EXPECT_FALSE(engine::Trace::active()) << "the session's trace sink goes with it";
-
-    engine::Trace::setTime(5);
-    std::vector<std::string> outside;
-    engine::Trace::setSink([&](const std::string& l) { outside.push_back(l); });
-    {
-        engine::HeadlessSession s(engine::SessionSetup().traceClockGoingOn());
+        // A session made while another runs has a trace of its own; the other's comes back after.
+        engine::HeadlessSession inner(engine::SessionSetup().keepingTrace());
         engine::Trace::emit("echo two");
+        EXPECT_EQ(inner.trace(), std::vector<std::string>{"0.000 echo two"});
     }
-    EXPECT_EQ(outside, std::vector<std::string>{"5.000 echo two"}) << "without keepingTrace the sink is left alone";
-    engine::Trace::setSink({});
+    engine::Trace::emit("echo three");
+    EXPECT_EQ(s.trace(), (std::vector<std::string>{"0.000 echo one", "0.000 echo three"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/stage/Stage.h"
 
 using namespace engine;
 
@@ -13,6 +14,7 @@ namespace {
 // The host's alert answer logs from the host's thread while the main thread logs and traces:
 // the sinks must never be entered by two threads at once.
 TEST(Log, SinksAreNeverEnteredByTwoThreadsAtOnce) {
+    Stage stage;
     std::atomic<int> inside{0};
     std::atomic<bool> overlapped{false};
     auto sink = [&](const std::string&) {
@@ -31,8 +33,6 @@ TEST(Log, SinksAreNeverEnteredByTwoThreadsAtOnce) {
     std::thread host(work);
     work();
     host.join();
-    setLogSink({});
-    Trace::setSink({});
     EXPECT_FALSE(overlapped);
 }
 

@@ -22,20 +22,14 @@ protected:
     Picking() {
         _root = std::filesystem::temp_directory_path() / ("tovalune-picking-" + std::to_string(::getpid()));
         std::filesystem::create_directories(_root);
-        _savedRoot = assetRoot();
         setAssetRoot(_root.string());
-        AlphaMask::clearAll();
         // A 20 x 20 square, opaque except its left half's top 10 rows.
         write("square.png", 20, 20, [](int x, int y) { return x < 10 && y < 10 ? 0 : 255; });
         // A 4 x 4 dot, and a 20 x 20 picture with nothing opaque in it.
         write("dot.png", 4, 4, [](int, int) { return 255; });
         write("clear.png", 20, 20, [](int, int) { return 40; });
     }
-    ~Picking() override {
-        AlphaMask::clearAll();
-        setAssetRoot(_savedRoot);
-        std::filesystem::remove_all(_root);
-    }
+    ~Picking() override { std::filesystem::remove_all(_root); }
     void write(const char* name, int w, int h, const std::function<int(int, int)>& alpha) {
         std::vector<uint8_t> ga;
         for (int y = 0; y < h; ++y)
@@ -56,7 +50,6 @@ protected:
 
     test::StageFixture f;
     std::filesystem::path _root;
-    std::string _savedRoot;
 };
 
 TEST_F(Picking, TheTopmostOpaquePixelWinsWithAForgivingMargin) {

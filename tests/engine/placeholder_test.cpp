@@ -9,6 +9,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
+#include "engine/stage/Stage.h"
 
 namespace fs = std::filesystem;
 
@@ -17,21 +18,16 @@ namespace {
 struct PlaceholderTest : ::testing::Test {
     fs::path root = fs::temp_directory_path() / ("tovalune-placeholder-" + std::to_string(::getpid()));
     std::vector<std::string> warnings;
-    engine::TextureCache& cache = engine::TextureCache::shared();
+    engine::Stage stage;
+    engine::TextureCache& cache = stage.textures();
     PlaceholderTest() {
         fs::remove_all(root);
         fs::create_directories(root);
-        engine::resetWarnings();
         engine::setLogSink([this](const std::string& l) {
             if (l.rfind("warning:", 0) == 0) warnings.push_back(l);
         });
     }
-    ~PlaceholderTest() override {
-        cache.clear();
-        engine::setLogSink({});
-        engine::setAssetRoot("assets");
-        fs::remove_all(root);
-    }
+    ~PlaceholderTest() override { fs::remove_all(root); }
     // A fresh asset root (so the sizes are read again) holding `sizes` as its sizes file.
     void useRoot(const std::string& name, const std::string& sizes) {
         fs::create_directories(root / name);

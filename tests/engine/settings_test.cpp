@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/stage/Stage.h"
 #include "engine/store/ReplaceFile.h"
 #include "engine/store/Settings.h"
 
@@ -18,13 +19,12 @@ namespace {
 struct SettingsFile : ::testing::Test {
     fs::path file = fs::temp_directory_path() / ("tovalune-settings-" + std::to_string(::getpid()) + ".txt");
     std::vector<std::string> logged;
+    Stage stage;  // where the log goes
     SettingsFile() {
         fs::remove(file);
-        resetWarnings();
         setLogSink([this](const std::string& l) { logged.push_back(l); });
     }
     ~SettingsFile() override {
-        setLogSink({});
         fs::remove(file);
         fs::remove(temporaryNameFor(file.string()));
     }

@@ -22,22 +22,16 @@ using engine::Scene;
 using engine::TextureCache;
 using engine::TextureId;
 
-// A folder of files that are PNGs as far as their header goes (the cache reads no more).
+// A stage over a folder of files that are PNGs as far as their header goes (the cache reads
+// no more).
 class PictureFolder {
 public:
     PictureFolder() : _root(std::filesystem::temp_directory_path() / ("tovalune-release-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(_root);
-        _oldRoot = engine::assetRoot();
         engine::setAssetRoot(_root.string());
         engine::setLogSink([](const std::string&) {});
-        TextureCache::shared().clear();
     }
-    ~PictureFolder() {
-        TextureCache::shared().clear();
-        engine::setAssetRoot(_oldRoot);
-        engine::setLogSink({});
-        std::filesystem::remove_all(_root);
-    }
+    ~PictureFolder() { std::filesystem::remove_all(_root); }
     void add(const std::string& path, int w = 16, int h = 8) {
         std::filesystem::create_directories((_root / path).parent_path());
         const unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
@@ -45,17 +39,18 @@ public:
         std::ofstream(_root / path, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
     }
 
+    test::StageFixture f;
+
 private:
     std::filesystem::path _root;
-    std::string _oldRoot;
 };
 
-TextureId idOf(const std::string& path) { return TextureCache::shared().load(path); }
+TextureId idOf(const std::string& path) { return engine::activeTextures().load(path); }
 
 TEST(TextureReleaseTest, OnlyWhatTheNewestSceneAskedForOrShowsOrIsKeptStays) {
     PictureFolder folder;
     for (const char* p : {"old.png", "shared.png", "shown.png", "kept.png", "new.png"}) folder.add(p);
-    TextureCache& cache = TextureCache::shared();
+    TextureCache& cache = engine::activeTextures();
     engine::Trace::setTime(1);
     const TextureId old = idOf("old.png"), shared = idOf("shared.png"), shown = idOf("shown.png"), kept = idOf("kept.png");
     cache.keepForNextScene(kept);
@@ -76,13 +71,12 @@ TEST(TextureReleaseTest, OnlyWhatTheNewestSceneAskedForOrShowsOrIsKeptStays) {
     EXPECT_EQ(idOf("old.png"), old);
     EXPECT_FALSE(cache.isReleased(old));
     EXPECT_EQ(cache.info(old).width, 16);
-    engine::Trace::setTime(0);
 }
 
 TEST(TextureReleaseTest, TheOldScenesPicturesGoWhenItsFadeEnds) {
     PictureFolder folder;
     for (const char* p : {"a.png", "both.png", "b.png"}) folder.add(p);
-    test::StageFixture f;
+    test::StageFixture& f = folder.f;
     f.scene->add(Picture::create("a.png"));
     f.scene->add(Picture::create("both.png"));
     f.seconds(1);
@@ -90,7 +84,7 @@ TEST(TextureReleaseTest, TheOldScenesPicturesGoWhenItsFadeEnds) {
     next->add(Picture::create("both.png"));
     next->add(Picture::create("b.png"));
     f.stage.replaceScene(std::move(next), 1.0f);
-    TextureCache& cache = TextureCache::shared();
+    TextureCache& cache = engine::activeTextures();
     f.seconds(0.5);
     for (size_t i = 0; i < cache.count(); ++i) EXPECT_FALSE(cache.isReleased(TextureId(i))) << "during the fade";
     f.seconds(0.6);
@@ -143,13 +137,12 @@ TEST(PreloaderTest, DecodesOnAWorkerAndKeepsThePicturesForTheNextScene) {
     EXPECT_EQ(renderer.adopted.size(), 4u);
 
     // A scene begins later and asks for none of them; when the old one goes they stay.
-    TextureCache& cache = TextureCache::shared();
+    TextureCache& cache = engine::activeTextures();
     engine::Trace::setTime(5);
     cache.beginScene(5);
     cache.releaseUnused({});
     for (const char* p : {"map/a.png", "map/deeper/b.png", "one.png", "ready.png"})
         EXPECT_FALSE(cache.isReleased(cache.load(p))) << p;
-    engine::Trace::setTime(0);
 }
 
 TEST(PreloaderTest, WithoutTexturesOfItsOwnARendererGetsNothingPrepared) {
@@ -162,7 +155,7 @@ TEST(PreloaderTest, WithoutTexturesOfItsOwnARendererGetsNothingPrepared) {
     EXPECT_TRUE(preloader.done());
     EXPECT_EQ(preloader.total(), 0u);
     EXPECT_TRUE(none.done());
-    EXPECT_EQ(TextureCache::shared().count(), 0u);
+    EXPECT_EQ(engine::activeTextures().count(), 0u);
 }
 
 TEST(PreloaderTest, GoingAwayBeforeTheEndStopsTheWorker) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
-#include "app/Scenes.h"
+#include "scenes/SceneTable.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessRunner.h"
@@ -21,11 +21,10 @@ namespace test {
 
 class GameFixture : public ::testing::Test {
 protected:
+    // Everything the engine keeps belongs to the stage, so a fresh one starts clean.
     GameFixture() {
-        engine::resetWarnings();
         engine::setLogSink([](const std::string&) {});
     }
-    ~GameFixture() override { engine::setLogSink({}); }
 
     // The whole game from launch.
     void launch() { app.onLaunch(); }
@@ -87,7 +86,7 @@ protected:
     engine::HeadlessSession session{engine::SessionSetup().withAssets(TOVALUNE_ASSETS).withAudio(&audio).withSeed(7).keepingTrace()};
     engine::Stage& stage = session.stage();
     std::vector<std::string>& trace = session.trace();
-    GameApp app;
+    GameApp app{stage, &firstScene};
     engine::HeadlessRunner runner{stage, app};
 };
 

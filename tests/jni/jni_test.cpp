@@ -77,12 +77,9 @@ protected:
         engine::setLogSink([](const std::string&) {});
         engine::Trace::setSink([this](const std::string& l) { trace.push_back(l.substr(l.find(' ') + 1)); });
     }
-    ~JniHostTest() override {
-        setHost(nullptr);
-        engine::Trace::setSink({});
-        engine::setLogSink({});
-    }
+    ~JniHostTest() override { setHost(nullptr); }
     std::vector<std::string> trace;
+    engine::Stage stage;
 };
 
 TEST_F(JniHostTest, EachHostCallReachesItsStaticMethod) {
@@ -132,8 +129,7 @@ TEST_F(JniHostTest, MissingClassOrMethodIsASilentNoOp) {
 
 TEST_F(JniHostTest, AlertAnswersReachTheGameOnTheNextFrame) {
     engine::RecordingAudioPlayer audio;
-    engine::HeadlessSession session(engine::SessionSetup().withAudio(&audio));
-    engine::Stage& stage = session.stage();
+    stage.setAudioBackend(&audio);
     auto frame = [&] { stage.frame(1.0 / 60); };
     const std::string click = "effect play sounds/home/category_selection_1.mp3";
 
@@ -143,7 +139,7 @@ TEST_F(JniHostTest, AlertAnswersReachTheGameOnTheNextFrame) {
     EXPECT_FALSE(stage.hasEnded());
 
     {
-        GameApp app;
+        GameApp app(stage, nullptr);
         struct Case {
             int dialog, button;
             bool clicks, ends;
@@ -158,6 +154,7 @@ TEST_F(JniHostTest, AlertAnswersReachTheGameOnTheNextFrame) {
             EXPECT_EQ(stage.hasEnded(), c.ends) << c.dialog << " " << c.button;
         }
     }
+    stage.setAudioBackend(nullptr);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "GameFixture.h"
 #include "engine/core/Log.h"
+#include "engine/stage/Stage.h"
 #include "engine/store/Settings.h"
 
 using engine::Settings;
@@ -35,13 +36,12 @@ struct SettingsRobust : ::testing::Test {
     fs::path folder = fs::temp_directory_path() / ("tovalune-robust-" + std::to_string(::getpid()));
     fs::path file = folder / "settings.txt";
     std::vector<std::string> logged;
+    engine::Stage stage;  // where the log goes
     SettingsRobust() {
         fs::create_directories(folder);
-        engine::resetWarnings();
         engine::setLogSink([this](const std::string& l) { logged.push_back(l); });
     }
     ~SettingsRobust() override {
-        engine::setLogSink({});
         ::chmod(folder.c_str(), 0755);
         fs::remove_all(folder);
     }

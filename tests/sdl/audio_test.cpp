@@ -8,6 +8,7 @@
 
 #include "app/GameApp.h"
 #include "engine/sdl/SdlAudioPlayer.h"
+#include "engine/stage/Stage.h"
 #include "sdl_support.h"
 
 namespace {
@@ -43,17 +44,13 @@ void writeTone(const std::string& file, double seconds, double hz) {
 struct AudioTest : ::testing::Test {
     test::TempFolder assets{"sounds"};
     std::vector<std::string> logged;
+    engine::Stage stage;
     AudioTest() {
         engine::setAssetRoot(assets.path.string());
-        engine::resetWarnings();
         engine::setLogSink([this](const std::string& l) { logged.push_back(l); });
         writeTone(assets.file("music.wav"), 3.0, 220);
         writeTone(assets.file("a.wav"), 1.5, 440);
         writeTone(assets.file("b.wav"), 1.5, 660);
-    }
-    ~AudioTest() override {
-        engine::setLogSink({});
-        engine::setAssetRoot("assets");
     }
     int countLogged(const std::string& text) const {
         return int(std::count_if(logged.begin(), logged.end(), [&](auto& l) { return l.find(text) != std::string::npos; }));
@@ -100,7 +97,7 @@ TEST_F(AudioTest, EffectsPlayOnTheirOwnChannelsAndTheGamesNextEffectStopsTheLast
     player.stopAllEffects();
     EXPECT_EQ(player.playingEffects(), 0);
 
-    engine::Stage stage;
+    GameApp app(stage, nullptr);
     stage.setAudioBackend(&player);
     GameApp::runAudioEffect("a.wav");
     EXPECT_TRUE(player.isEffectPlaying("a.wav"));

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "app/GameApp.h"
-#include "app/Scenes.h"
+#include "scenes/SceneTable.h"
 #include "engine/fx/ParticleEmitter.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/headless/HeadlessSession.h"
@@ -35,11 +35,11 @@ using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 std::map<std::string, Surface> shotsOf(engine::SdlRenderer& renderer, const test::TempFolder& folder) {
     std::map<std::string, Surface> shots;
     for (const SceneShot& c : kScenes) {
-        engine::TextureCache::shared().clear();
-        engine::HeadlessSession session(engine::SessionSetup().withRenderer(&renderer).withSeed(7));
+        engine::HeadlessSession session(engine::SessionSetup().withAssets(TOVALUNE_ASSETS).withRenderer(&renderer).withSeed(7));
         engine::Stage& stage = session.stage();
         engine::ParticleEmitter::sparkRandom().seed(7);  // the same sparks on both
-        GameApp app;
+        engine::setLogSink([](const std::string&) {});
+        GameApp app{stage, &firstScene};
         engine::HeadlessRunner runner(stage, app);
         stage.runFirstScene(createScene(c.id));
         for (int i = 0; i < c.frames; ++i) {
@@ -50,7 +50,6 @@ std::map<std::string, Surface> shotsOf(engine::SdlRenderer& renderer, const test
         EXPECT_TRUE(renderer.screenshot(file)) << c.name;
         shots.emplace(c.name, Surface(IMG_Load(file.c_str()), SDL_FreeSurface));
     }
-    engine::TextureCache::shared().clear();
     return shots;
 }
 
@@ -76,8 +75,6 @@ Difference compare(SDL_Surface* a, SDL_Surface* b) {
 }
 
 TEST(GlSceneShots, EverySceneOnTheEngineGlPathLooksAsOnSdlsGles2Renderer) {
-    engine::setAssetRoot(TOVALUNE_ASSETS);
-    engine::setLogSink([](const std::string&) {});
     test::TempFolder folder("gl-shots");
     auto ours = engine::SdlRenderer::createOffscreenGl(800, 480);
     if (!ours) GTEST_SKIP() << "no offscreen GL context";
@@ -86,7 +83,6 @@ TEST(GlSceneShots, EverySceneOnTheEngineGlPathLooksAsOnSdlsGles2Renderer) {
     auto sdl = engine::SdlRenderer::createOffscreenGles2(800, 480);
     ASSERT_NE(sdl, nullptr);
     auto theirs = shotsOf(*sdl, folder);
-    engine::setLogSink({});
     // TOVALUNE_KEEP_SHOTS=DIR keeps both sets of pictures, to look at them side by side.
     if (const char* keep = std::getenv("TOVALUNE_KEEP_SHOTS"))
         std::filesystem::copy(folder.path, keep, std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);

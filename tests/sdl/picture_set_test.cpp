@@ -77,8 +77,8 @@ const SizeCase kSizes[] = {
 TEST(PictureSetTest, TheTargetsPixelsPerPointChooseTheSetAndAMissingOrWrongTwiceSizeFileFallsBack) {
     for (const SizeCase& c : kSizes) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-        SetLog log;
         test::RenderFixture f(engine::SdlRenderer::createSoftware(c.width, c.height));
+        SetLog log;  // on the fixture's stage
         ASSERT_NE(f.renderer, nullptr);
         paintFixtures(f.assets);
         auto pictures = placePictures(f);
@@ -100,8 +100,8 @@ TEST(PictureSetTest, TheTargetsPixelsPerPointChooseTheSetAndAMissingOrWrongTwice
 }
 
 TEST(PictureSetTest, AResizeAcrossTheLineRedrawsFromTheOtherSetAtTheNextFrame) {
-    SetLog log;
     test::RenderFixture f(engine::SdlRenderer::createOffscreenGles2(800, 480));
+    SetLog log;  // on the fixture's stage
     if (!f.renderer) GTEST_SKIP() << "no offscreen GLES2 renderer";
     paintFixtures(f.assets);
     auto pictures = placePictures(f);

@@ -15,7 +15,7 @@ TEST(SdlPreloadTest, PreparedPicturesAreDrawnAndReleasedOnesComeBack) {
     ASSERT_TRUE(f.renderer);
     test::writePng(f.assets.file("map/red.png"), 40, 40, [](int, int) { return test::Rgb{255, 0, 0}; });
     test::writePng(f.assets.file("map/blue.png"), 40, 40, [](int, int) { return test::Rgb{0, 0, 255}; });
-    TextureCache& cache = TextureCache::shared();
+    TextureCache& cache = engine::activeTextures();
     {
         engine::Preloader preloader({"map"}, f.renderer.get());
         for (int i = 0; i < 500 && !preloader.done(); ++i) {
@@ -66,7 +66,7 @@ TEST(SdlPreloadTest, DecodedInStepsWithoutAWorker) {
         EXPECT_TRUE(preloader.done());
     }
     engine::Preloader::setDecodeInSteps(false);
-    TextureCache& cache = TextureCache::shared();
+    TextureCache& cache = engine::activeTextures();
     EXPECT_TRUE(f.renderer->hasTexture(cache, cache.load("steps/2.png")));
     auto scene = engine::Scene::create();
     scene->add(Picture::create("steps/2.png"))->setPosition(400, 240);

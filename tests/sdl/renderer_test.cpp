@@ -197,7 +197,7 @@ TEST_P(RendererTest, AOneColourPictureTintedAndFadedBlendsOverWhatIsUnder) {
     EXPECT_EQ(test::pixel(shown.get(), wallOnly.x, wallOnly.y), kWhite);
 
     // Half way through a fade, all of it at half brightness.
-    f->renderer->render(f->stage.drawList(), engine::TextureCache::shared(), 0.5f);
+    f->renderer->render(f->stage.drawList(), engine::activeTextures(), 0.5f);
     auto faded = f->target();
     const Rgb half{expected.r / 2, expected.g / 2, expected.b / 2};
     EXPECT_TRUE(test::near(test::pixel(faded.get(), middle.x, middle.y), half, tolerance() + 1))
@@ -319,7 +319,7 @@ TEST_P(RendererTest, ScreenshotIsTheDesignAreaWithoutBarsAndTheFadeDarkensIt) {
     EXPECT_TRUE(test::near(test::pixel(png.get(), 798, 478), kBlue, tolerance()));
 
     // Half way through a fade the picture shows at half brightness.
-    f->renderer->render(f->stage.drawList(), engine::TextureCache::shared(), 0.5f);
+    f->renderer->render(f->stage.drawList(), engine::activeTextures(), 0.5f);
     ASSERT_TRUE(f->renderer->screenshot(shots.file("b.png")));
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> faded(IMG_Load(shots.file("b.png").c_str()), SDL_FreeSurface);
     ASSERT_NE(faded, nullptr);

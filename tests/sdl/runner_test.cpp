@@ -26,37 +26,40 @@ public:
         pic->setScale(10);
         pic->setTag(5);
         pic->setZOrder(2);
-        listeners().touch.push_back({{}, {}, [](const std::vector<engine::Touch>& ts, engine::InputEvent&) {
-                                         engine::Stage::current().audio().playEffect("fx/tap.mp3");
+        listeners().touch.push_back({{}, {}, [this](const std::vector<engine::Touch>& ts, engine::InputEvent&) {
+                                         stage->audio().playEffect("fx/tap.mp3");
                                          (void)ts;
                                      }, {}});
-        listeners().keyReleased.push_back([](engine::Key, engine::InputEvent&) { engine::Stage::current().end(); });
+        listeners().keyReleased.push_back([this](engine::Key, engine::InputEvent&) { stage->end(); });
         return true;
     }
+    engine::Stage* stage = nullptr;
 };
 
 struct FixtureApp : engine::Application {
+    explicit FixtureApp(engine::Stage& s) : stage(s) {}
     bool onLaunch() override {
         auto layer = std::make_unique<FixtureLayer>();
+        layer->stage = &stage;
         layer->init();
         auto scene = engine::Scene::create();
         scene->add(std::move(layer));
-        engine::Stage::current().runFirstScene(std::move(scene));
+        stage.runFirstScene(std::move(scene));
         return true;
     }
+    engine::Stage& stage;
 };
 
 struct RunnerTest : ::testing::Test {
     test::RenderFixture f{engine::SdlRenderer::createOffscreen(800, 480)};
     test::TempFolder shots{"shots"};
-    FixtureApp app;
+    FixtureApp app{f.stage};
     engine::HeadlessRunner runner{f.stage, app};
     std::vector<std::string> trace;
 
     RunnerTest() {
         test::writePng(f.assets.file("fix/halves.png"), 8, 4, [](int x, int) { return x < 4 ? Rgb{255, 0, 0} : Rgb{0, 0, 255}; });
         engine::Trace::setSink([this](const std::string& l) { trace.push_back(l); });
-        engine::Trace::setTime(0);
         runner.setShotsFolder(shots.path.string());
         app.onLaunch();
     }

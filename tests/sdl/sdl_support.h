@@ -84,17 +84,11 @@ struct RenderFixture {
 
     explicit RenderFixture(std::unique_ptr<engine::SdlRenderer> r) : renderer(std::move(r)) {
         engine::setAssetRoot(assets.path.string());
-        engine::resetWarnings();
-        engine::TextureCache::shared().clear();
         if (!renderer) return;
         stage.setRenderer(renderer.get());
         auto s = engine::Scene::create();
         scene = s.get();
         stage.runFirstScene(std::move(s));
-    }
-    ~RenderFixture() {
-        engine::TextureCache::shared().clear();
-        engine::setAssetRoot("assets");
     }
     void frame() {
         stage.advanceClock(1.0 / 60);

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/sdl/SdlAudioPlayer.h"
+#include "engine/stage/Stage.h"
 #include "sdl_support.h"
 
 namespace {
@@ -55,8 +56,8 @@ bool decode(const std::string& path, Samples& out) {
 }
 
 struct SoundsTest : ::testing::Test {
+    engine::Stage stage;
     SoundsTest() { engine::setAssetRoot(TOVALUNE_ASSETS); }
-    ~SoundsTest() override { engine::setAssetRoot("assets"); }
 };
 
 TEST_F(SoundsTest, EveryNamedSoundDecodesToASensibleLength) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 
 namespace monkey {
@@ -23,13 +24,19 @@ void collect(const engine::Node& n, std::vector<Target>& out) {
 
 }  // namespace
 
+RunSetup& runSetup() {
+    static RunSetup setup;
+    return setup;
+}
+
 GameSession::GameSession(const std::string& settingsFile, uint64_t seed)
-    // A game launched again traces on from the time the one before ended.
     : _session(engine::SessionSetup()
+                   .withAssets(runSetup().assetRoot)
                    .withSettingsFile(settingsFile)
                    .withRenderer(&_renderer)
-                   .withSeed(seed)
-                   .traceClockGoingOn()) {
+                   .withSeed(seed)) {
+    engine::Trace::setSink(runSetup().trace);
+    engine::setLogSink(runSetup().log);
     _app.onLaunch();
     _arrival = {sceneName(), nodeCount()};
     _arrived = true;

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "engine/core/LogState.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/headless/HeadlessSession.h"
 #include "engine/render/Renderer.h"
 #include "engine/stage/Stage.h"
+#include "scenes/SceneTable.h"
 
 namespace monkey {
 
@@ -18,6 +20,14 @@ struct Target {
     std::string file;  // the picture the node shows now
     engine::Rect box;  // world bounding box in design points
 };
+
+// What every session's stage starts with: the run's asset root, and where its trace and its
+// log lines go.
+struct RunSetup {
+    std::string assetRoot = "assets";
+    engine::LineSink trace, log;
+};
+RunSetup& runSetup();
 
 class GameSession {
 public:
@@ -54,7 +64,7 @@ private:
     engine::NullRenderer _renderer;
     engine::HeadlessSession _session;
     engine::Stage& _stage = _session.stage();
-    GameApp _app;
+    GameApp _app{_stage, &firstScene};
     engine::HeadlessRunner _runner{_stage, _app};
     unsigned _frameCount = 0;
     bool _wasFading = false;

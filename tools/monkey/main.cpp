@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "GameSession.h"
 #include "Monkey.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
@@ -65,9 +66,10 @@ int main(int argc, char** argv) {
         else return usage();
     }
     if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(onSanitizerDeath);
-    engine::setAssetRoot(std::filesystem::absolute(assets).string());
+    monkey::RunSetup& setup = monkey::runSetup();
+    setup.assetRoot = std::filesystem::absolute(assets).string();
     FILE* trace = traceFile.empty() ? nullptr : std::fopen(traceFile.c_str(), "w");
-    if (trace) engine::Trace::setSink([trace](const std::string& line) { std::fprintf(trace, "%s\n", line.c_str()); });
+    if (trace) setup.trace = [trace](const std::string& line) { std::fprintf(trace, "%s\n", line.c_str()); };
     // In memory where there is such a folder: the game syncs every settings write to disk.
     std::filesystem::path scratch = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
     auto folder = scratch / ("tovalune-monkey-" + std::to_string(::getpid()));
@@ -75,9 +77,9 @@ int main(int argc, char** argv) {
     if (::chdir(folder.c_str()) != 0) return 2;
     // The scenes' debug lines would flood the output; warnings are counted and shown once.
     std::vector<std::string> warnings;
-    engine::setLogSink([&](const std::string& line) {
+    setup.log = [&](const std::string& line) {
         if (line.rfind("warning:", 0) == 0) warnings.push_back(line);
-    });
+    };
 
     auto started = std::chrono::steady_clock::now();
     long total = 0, failures = 0;
@@ -116,7 +118,7 @@ int main(int argc, char** argv) {
                 failures, visits.size());
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
-    engine::Trace::setSink({});
+    setup = {};
     if (trace) std::fclose(trace);
     for (auto& w : warnings) std::printf("monkey: %s\n", w.c_str());
     return failures ? 1 : 0;

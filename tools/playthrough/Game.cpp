@@ -9,7 +9,9 @@
 
 namespace playthrough {
 
-Game::Game(uint64_t seed) : _session(engine::SessionSetup().withSeed(seed).keepingTrace()) {
+Game::Game(uint64_t seed, const std::string& assets, engine::LineSink log)
+    : _session(engine::SessionSetup().withAssets(assets).withSeed(seed).keepingTrace()) {
+    engine::setLogSink(std::move(log));
     // The checks of the script lines see the trace from the launch on.
     _runner.watchTrace();
     _app.onLaunch();

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "engine/core/LogState.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/headless/HeadlessSession.h"
 #include "engine/stage/Stage.h"
+#include "scenes/SceneTable.h"
 
 namespace playthrough {
 
@@ -25,7 +27,8 @@ struct NodeLine {
 
 class Game {
 public:
-    explicit Game(uint64_t seed);
+    // The game on a stage of its own over `assets`; its log lines go to `log`.
+    Game(uint64_t seed, const std::string& assets, engine::LineSink log);
     ~Game();
     // Runs script lines; returns the trace lines they wrote (without their times). A line that
     // is bad or a check that fails stops them; failure() then says which and why.
@@ -39,7 +42,7 @@ private:
     engine::HeadlessSession _session;
     engine::Stage& _stage = _session.stage();
     std::vector<std::string>& _trace = _session.trace();
-    GameApp _app;
+    GameApp _app{_stage, &firstScene};
     engine::HeadlessRunner _runner{_stage, _app};
     std::string _failure;
 };

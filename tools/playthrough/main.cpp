@@ -210,21 +210,20 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    engine::setAssetRoot(assets);
     std::vector<std::string> warnings;
-    engine::setLogSink([&](const std::string& l) {
+    auto keepWarnings = [&](const std::string& l) {
         if (l.rfind("warning:", 0) == 0) warnings.push_back(l);
-    });
+    };
     // The tests' scripts, on the seed the tests give them.
     for (const std::string& script : scripts) {
         std::ifstream in(script);
         std::stringstream text;
         text << in.rdbuf();
-        Game g(1);
+        Game g(1, assets, keepWarnings);
         play(g, script + " holds", in ? text.str() : "expect the script file to be readable");
     }
     {
-        Game g(seed);
+        Game g(seed, assets, keepWarnings);
         playTheShops(g);
     }
     for (auto& w : warnings)

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "app/GameApp.h"
 #include "app/host/HostCalls.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"

@@ -52,6 +52,6 @@ extern "C" JNIEXPORT void JNICALL Java_org_android_gamehost_AndroidAction_alertV
                                                                                                  jint dialogId,
                                                                                                  jint button) {
     GameApp* app = GameApp::shared();
-    if (!app || !engine::Stage::exists()) return;
-    engine::Stage::current().post([app, dialogId, button] { app->alertViewPressed(int(dialogId), int(button)); });
+    if (!app) return;
+    app->stage()->post([app, dialogId, button] { app->alertViewPressed(int(dialogId), int(button)); });
 }

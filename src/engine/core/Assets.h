@@ -1,5 +1,6 @@
 #pragma once
-// Asset files by their literal game path ("character/dau.png") under one asset root.
+// Asset files by their literal game path ("character/dau.png") under one asset root, the
+// active stage's ("assets" until set; Context.h).
 #include <string>
 
 namespace engine {

@@ -10,6 +10,8 @@
 #include <xmmintrin.h>
 #endif
 
+#include "engine/core/Context.h"
+
 namespace engine {
 namespace {
 
@@ -62,10 +64,7 @@ static_assert(std::endian::native == std::endian::little, "the vertex colour wor
 
 }  // namespace
 
-Random& ParticleEmitter::sparkRandom() {
-    static Random r(0x5eed);
-    return r;
-}
+Random& ParticleEmitter::sparkRandom() { return activeContext()->sparks; }
 
 std::unique_ptr<ParticleEmitter> ParticleEmitter::create(const EmitterSettings& s) {
     return std::unique_ptr<ParticleEmitter>(new ParticleEmitter(s));
@@ -81,7 +80,7 @@ ParticleEmitter::ParticleEmitter(const EmitterSettings& s) : _settings(s) {
 
 void ParticleEmitter::setTexture(const std::string& path) {
     _settings.texture = path;
-    _texture = TextureCache::shared().load(path);
+    _texture = activeTextures().load(path);
 }
 
 void ParticleEmitter::emitOne() {

@@ -30,7 +30,6 @@ HeadlessSession::HeadlessSession(const SessionSetup& setup)
     _stage.setRenderer(setup.renderer ? setup.renderer : &_nullRenderer);
     if (setup.audio) _stage.setAudioBackend(setup.audio);
     _stage.random().seed(setup.seed);
-    if (setup.traceFromZero) Trace::setTime(0);
     if (_keepTrace) Trace::setSink([this](const std::string& line) { _trace.push_back(line); });
 }
 

@@ -3,7 +3,8 @@
 // the tests, the benchmarks and the tools. It sets the asset root, opens a settings file of its
 // own (a fresh one in the temp folder unless one is named, removed again at the end), gives the
 // stage its renderer (the null one unless another is named) and sound backend, seeds the
-// random source, starts the trace's clock at 0 and, when asked, keeps the trace in memory.
+// random source and, when asked, keeps the trace in memory (the stage's trace, like all it
+// keeps, is its own and starts at 0).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,8 +23,7 @@ struct SessionSetup {
     Renderer* renderer = nullptr;  // null: the null renderer
     AudioPlayer* audio = nullptr;  // null: no sound backend (the trace still shows every sound)
     uint64_t seed = 7;
-    bool keepTrace = false;      // collect the trace lines in trace(); else the sink is left alone
-    bool traceFromZero = true;   // the trace's clock starts again at 0 (else it goes on)
+    bool keepTrace = false;      // collect the trace lines in trace(); else the stage has no sink
 
     SessionSetup& withAssets(std::string folder) { assets = std::move(folder); return *this; }
     SessionSetup& withSettingsFile(std::string file) { settingsFile = std::move(file); return *this; }
@@ -31,7 +31,6 @@ struct SessionSetup {
     SessionSetup& withAudio(AudioPlayer* a) { audio = a; return *this; }
     SessionSetup& withSeed(uint64_t s) { seed = s; return *this; }
     SessionSetup& keepingTrace() { keepTrace = true; return *this; }
-    SessionSetup& traceClockGoingOn() { traceFromZero = false; return *this; }
 };
 
 class HeadlessSession {

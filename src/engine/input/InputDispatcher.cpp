@@ -1,73 +1,66 @@
 #include "engine/input/InputDispatcher.h"
 
-#include <unordered_map>
+#include <algorithm>
 #include <vector>
 
 #include "engine/scene/Node.h"
 
 namespace engine {
-namespace {
-
-struct Claim {
-    Node* node;
-    size_t index;
-};
-
-std::vector<std::pair<int, Claim>> g_claims;
-auto findClaim(int id) {
-    return std::find_if(g_claims.begin(), g_claims.end(), [&](const auto& c) { return c.first == id; });
-}
-std::vector<Node*> g_order;
 
 // Drawing order: children below zero, the node itself, then the other children. Paused
 // subtrees are skipped; hidden nodes keep their place.
-void collect(Node* n) {
+void InputDispatcher::collect(Node* n) {
     if (!n->isRunning() || n->isRemoved()) return;
     const auto& kids = n->children();
     size_t i = 0;
     for (; i < kids.size() && kids[i]->zOrder() < 0; ++i) collect(kids[i]);
-    if (n->hasListeners() && !n->listeners().empty()) g_order.push_back(n);
+    if (n->hasListeners() && !n->listeners().empty()) _order.push_back(n);
     for (; i < kids.size(); ++i) collect(kids[i]);
 }
 
-void frontToBack(Node& root) {
-    g_order.clear();
+void InputDispatcher::frontToBack(Node& root) {
+    _order.clear();
     collect(&root);
 }
 
-}  // namespace
-
 void InputDispatcher::touch(Node& root, TouchKind kind, const Touch& t) {
+    auto findClaim = [this](int id) {
+        return std::find_if(_claims.begin(), _claims.end(), [&](const Claim& c) { return c.id == id; });
+    };
     if (kind != TouchKind::Began) {
-        if (auto it = findClaim(t.id); it != g_claims.end()) {
-            Claim c = it->second;
-            if (kind == TouchKind::Ended || kind == TouchKind::Cancelled) g_claims.erase(it);
-            if (!c.node->isRunning()) return;
-            auto& l = c.node->listeners().claim[c.index];
+        auto it = findClaim(t.id);
+        // A claim whose node was removed (its listeners with it) or destroyed is forgotten: the
+        // rest of that touch goes to every listener as an unclaimed one.
+        Node* claimer = it == _claims.end() ? nullptr : _nodes.find(it->node);
+        if (it != _claims.end() && (!claimer || !claimer->hasListeners())) {
+            _claims.erase(it);
+            it = _claims.end();
+        }
+        if (it != _claims.end()) {
+            Claim c = *it;
+            if (kind == TouchKind::Ended || kind == TouchKind::Cancelled) _claims.erase(it);
+            if (!claimer->isRunning()) return;
+            auto& l = claimer->listeners().claim[c.index];
             auto fn = kind == TouchKind::Moved ? l.moved : kind == TouchKind::Ended ? l.ended : l.cancelled;
             if (fn) fn(t);
             return;
         }
     }
     frontToBack(root);
-    // The lists keep their room from one touch to the next. Only the stage dispatches, between
-    // frames; should a handler ever dispatch a touch itself, that one gets lists of its own.
-    static std::vector<Node*> reusedOrder;
-    static std::vector<Touch> reusedTouches;
-    static bool dispatching = false;
     std::vector<Node*> nestedOrder;
     std::vector<Touch> nestedTouches;
-    const bool nested = dispatching;
-    auto& order = nested ? nestedOrder : reusedOrder;
-    auto& touches = nested ? nestedTouches : reusedTouches;
+    const bool nested = _dispatching;
+    auto& order = nested ? nestedOrder : _reusedOrder;
+    auto& touches = nested ? nestedTouches : _reusedTouches;
     struct Busy {
+        bool& dispatching;
         bool nested;
         ~Busy() {
             if (!nested) dispatching = false;
         }
-    } busy{nested};
-    dispatching = true;
-    order.assign(g_order.rbegin(), g_order.rend());
+    } busy{_dispatching, nested};
+    _dispatching = true;
+    order.assign(_order.rbegin(), _order.rend());
     touches.assign(1, t);
     InputEvent event;
     for (Node* n : order) {
@@ -77,8 +70,8 @@ void InputDispatcher::touch(Node& root, TouchKind kind, const Touch& t) {
             for (size_t i = 0; i < set.claim.size(); ++i) {
                 auto began = set.claim[i].began;  // copied: a handler may add listeners
                 if (began && began(t)) {
-                    if (auto it = findClaim(t.id); it != g_claims.end()) it->second = {n, i};
-                    else g_claims.push_back({t.id, {n, i}});
+                    if (auto it = findClaim(t.id); it != _claims.end()) *it = {t.id, n->handle(), i};
+                    else _claims.push_back({t.id, n->handle(), i});
                     return;
                 }
             }
@@ -98,7 +91,7 @@ void InputDispatcher::touch(Node& root, TouchKind kind, const Touch& t) {
 
 void InputDispatcher::keyReleased(Node& root, Key key) {
     frontToBack(root);
-    std::vector<Node*> order(g_order.rbegin(), g_order.rend());
+    std::vector<Node*> order(_order.rbegin(), _order.rend());
     InputEvent event;
     for (Node* n : order) {
         if (n->isRemoved() || !n->isRunning() || !n->hasListeners()) continue;
@@ -112,14 +105,9 @@ void InputDispatcher::keyReleased(Node& root, Key key) {
     }
 }
 
-void InputDispatcher::forget(const Node* node) {
-    std::erase_if(g_claims, [&](const auto& kv) { return kv.second.node == node; });
-    std::erase(g_order, node);
-}
-
 void InputDispatcher::reset() {
-    g_claims.clear();
-    g_order.clear();
+    _claims.clear();
+    _order.clear();
 }
 
 }  // namespace engine

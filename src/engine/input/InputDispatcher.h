@@ -1,6 +1,11 @@
 #pragma once
-// Delivers touches and keys to the listeners of a running tree, front-most node first.
+// Delivers touches and keys to the listeners of a running tree, front-most node first. A
+// touch that a listener claimed stays with that node while it lives and is not removed.
+#include <utility>
+#include <vector>
+
 #include "engine/input/Listener.h"
+#include "engine/scene/NodeTable.h"
 
 namespace engine {
 
@@ -10,12 +15,29 @@ enum class TouchKind { Began, Moved, Ended, Cancelled };
 
 class InputDispatcher {
 public:
-    static void touch(Node& root, TouchKind kind, const Touch& touch);
-    static void keyReleased(Node& root, Key key);
-    // A node with listeners is going away: drop whatever refers to it.
-    static void forget(const Node* node);
-    // Cancels every touch in progress (scene replaced, app in the background).
-    static void reset();
+    explicit InputDispatcher(const NodeTable& nodes) : _nodes(nodes) {}
+    void touch(Node& root, TouchKind kind, const Touch& touch);
+    void keyReleased(Node& root, Key key);
+    // Forgets every claimed touch (scene replaced).
+    void reset();
+
+private:
+    struct Claim {
+        int id;
+        NodeHandle node;
+        size_t index;
+    };
+    void frontToBack(Node& root);
+    void collect(Node* n);
+
+    const NodeTable& _nodes;
+    std::vector<Claim> _claims;
+    std::vector<Node*> _order;
+    // The lists keep their room from one touch to the next. Only the stage dispatches, between
+    // frames; should a handler ever dispatch a touch itself, that one gets lists of its own.
+    std::vector<Node*> _reusedOrder;
+    std::vector<Touch> _reusedTouches;
+    bool _dispatching = false;
 };
 
 }  // namespace engine

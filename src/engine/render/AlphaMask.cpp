@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/core/Assets.h"
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
 
@@ -15,15 +16,15 @@ namespace {
 // Half opaque: the soft edge of an outline counts, a faint shadow does not.
 constexpr uint8_t kTouchableAlpha = 128;
 
-std::unordered_map<std::string, std::unique_ptr<AlphaMask>>& masks() {
-    static std::unordered_map<std::string, std::unique_ptr<AlphaMask>> all;
-    return all;
-}
-
 }  // namespace
 
 const AlphaMask* AlphaMask::of(const std::string& path) {
-    auto& all = masks();
+    Context* c = activeContext();
+    return c ? c->masks->of(path) : nullptr;
+}
+
+const AlphaMask* AlphaMasks::of(const std::string& path) {
+    auto& all = _byPath;
     if (auto it = all.find(path); it != all.end()) return it->second.get();
     std::unique_ptr<AlphaMask> mask;
     png_image image{};
@@ -45,7 +46,5 @@ const AlphaMask* AlphaMask::of(const std::string& path) {
     if (!mask) warnOnce("touch:" + path, "picture \"%s\" cannot be read for touches; its whole box takes them", path.c_str());
     return (all[path] = std::move(mask)).get();
 }
-
-void AlphaMask::clearAll() { masks().clear(); }
 
 }  // namespace engine

@@ -3,18 +3,19 @@
 // path from the picture files at the design size (one pixel per design point), so what a touch
 // finds never depends on the window's size or on how pictures are packed for drawing.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 class AlphaMask {
 public:
-    // The mask of a picture, read on first use; null (and one warning) when the file cannot
-    // be read.
+    // The mask of a picture under the active stage's asset root, read on first use and kept
+    // by the stage (AlphaMasks); null (and one warning) when the file cannot be read, or when
+    // there is no stage.
     static const AlphaMask* of(const std::string& path);
-    // Forgets every mask read so far.
-    static void clearAll();
 
     int width() const { return _width; }
     int height() const { return _height; }
@@ -24,8 +25,18 @@ public:
     }
 
 private:
+    friend class AlphaMasks;
     int _width = 0, _height = 0;
     std::vector<uint8_t> _opaque;
+};
+
+// The masks a stage has read, by path.
+class AlphaMasks {
+public:
+    const AlphaMask* of(const std::string& path);
+
+private:
+    std::unordered_map<std::string, std::unique_ptr<AlphaMask>> _byPath;
 };
 
 }  // namespace engine

@@ -9,16 +9,11 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/BoundedFile.h"
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
-
-struct Manifest {
-    std::string root;
-    bool loaded = false;
-    std::unordered_map<std::string, Size> sizes;
-};
 
 bool parseSide(std::string_view word, int& side) {
     auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), side);
@@ -44,29 +39,29 @@ bool parseManifest(const std::string& text, std::unordered_map<std::string, Size
     return true;
 }
 
-std::mutex g_manifestMutex;  // the preloader's thread and the main thread both ask
+}  // namespace
 
-// The manifest of the current asset root, read again when the root changes. Called with
-// g_manifestMutex held.
-const Manifest& manifest() {
-    static Manifest m;
-    if (m.loaded && m.root == assetRoot()) return m;
-    m = {};
-    m.root = assetRoot();
-    m.loaded = true;
+void PictureSizes::readFor(const std::string& root) {
+    _root = root;
+    _loaded = true;
+    _sizes.clear();
     std::string text;
     const FileProblem problem = readFile(assetPath(kPictureSizesFile), kPictureSizesFileLimit, text);
-    if (problem == FileProblem::Missing) return m;
-    if (problem != FileProblem::None || !parseManifest(text, m.sizes)) {
-        m.sizes.clear();
-        warnOnce("picture-sizes:" + m.root, "picture sizes \"%s\" %s; placeholders take the sizes the game asks for",
+    if (problem == FileProblem::Missing) return;
+    if (problem != FileProblem::None || !parseManifest(text, _sizes)) {
+        _sizes.clear();
+        warnOnce("picture-sizes:" + _root, "picture sizes \"%s\" %s; placeholders take the sizes the game asks for",
                  assetPath(kPictureSizesFile).c_str(),
                  problem != FileProblem::None ? describe(problem, kPictureSizesFileLimit).c_str() : "is damaged");
     }
-    return m;
 }
 
-}  // namespace
+Size PictureSizes::listed(std::string_view path) {
+    std::lock_guard lock(_mutex);
+    if (!_loaded || _root != assetRoot()) readFor(assetRoot());
+    auto it = _sizes.find(std::string(path));
+    return it == _sizes.end() ? Size{} : it->second;
+}
 
 bool withinPictureBounds(long width, long height) {
     return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
@@ -74,10 +69,8 @@ bool withinPictureBounds(long width, long height) {
 }
 
 Size listedPictureSize(std::string_view path) {
-    std::lock_guard lock(g_manifestMutex);
-    const Manifest& m = manifest();
-    auto it = m.sizes.find(std::string(path));
-    return it == m.sizes.end() ? Size{} : it->second;
+    Context* c = activeContext();
+    return c ? c->pictureSizes->listed(path) : Size{};
 }
 
 Size placeholderSize(std::string_view path, Size expected) {

@@ -4,7 +4,10 @@
 // shipped with the pictures ("picture-sizes.txt" at the asset root, written by the content
 // tools from the pictures themselves); a picture it does not list takes the size its caller
 // expects, else 32 x 32.
+#include <mutex>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/core/Geometry.h"
 
@@ -18,9 +21,23 @@ constexpr long kMaxPicturePixels = 2048L * 2048L;
 constexpr size_t kPictureSizesFileLimit = 256 * 1024;
 constexpr const char* kPictureSizesFile = "picture-sizes.txt";
 
+// The manifest a stage has read, for its asset root; read again when the root changes.
+class PictureSizes {
+public:
+    Size listed(std::string_view path);
+
+private:
+    void readFor(const std::string& root);
+    std::mutex _mutex;  // the preloader's thread and the main thread both ask
+    std::string _root;
+    bool _loaded = false;
+    std::unordered_map<std::string, Size> _sizes;
+};
+
 // Whether a picture of `width` x `height` may be decoded.
 bool withinPictureBounds(long width, long height);
-// The manifest's size of `path` under the current asset root, or a zero size when it lists none
+// The manifest's size of `path` under the active stage's asset root, or a zero size when it
+// lists none or there is no stage
 // (read once per asset root; a manifest that is missing or damaged lists none, with one warning
 // if damaged).
 Size listedPictureSize(std::string_view path);

@@ -5,14 +5,20 @@
 #include <filesystem>
 
 #include "engine/core/Assets.h"
+#include "engine/core/Context.h"
 
 namespace engine {
 namespace {
 bool isPicture(const std::string& path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0; }
-bool g_decodeInSteps = false;
+bool decodeInSteps() {
+    const Context* c = activeContext();
+    return c && c->decodeInSteps;
+}
 }  // namespace
 
-void Preloader::setDecodeInSteps(bool inSteps) { g_decodeInSteps = inSteps; }
+void Preloader::setDecodeInSteps(bool inSteps) {
+    if (Context* c = activeContext()) c->decodeInSteps = inSteps;
+}
 
 Preloader::Preloader(const std::vector<std::string>& sources, Renderer* renderer) : _renderer(renderer) {
     if (!renderer || !renderer->keepsTextures()) return;
@@ -21,7 +27,7 @@ Preloader::Preloader(const std::vector<std::string>& sources, Renderer* renderer
         else
             for (std::string& p : picturesIn(s)) _paths.push_back(std::move(p));
     }
-    if (!_paths.empty() && !g_decodeInSteps) _worker = std::thread([this] { work(); });
+    if (!_paths.empty() && !decodeInSteps()) _worker = std::thread([this] { work(); });
 }
 
 Preloader::~Preloader() {
@@ -54,7 +60,7 @@ void Preloader::step(double budgetSeconds) {
     if (done()) return;
     const auto start = Clock::now();
     auto spent = [&] { return std::chrono::duration<double>(Clock::now() - start).count() >= budgetSeconds; };
-    TextureCache& cache = TextureCache::shared();
+    TextureCache& cache = activeTextures();
     for (size_t n = 0; n < kEntriesPerStep && _entered < _paths.size() && (n == 0 || !spent()); ++n) {
         const TextureId id = cache.load(_paths[_entered++]);
         cache.keepForNextScene(id);
@@ -71,7 +77,7 @@ void Preloader::step(double budgetSeconds) {
         std::lock_guard lock(_mutex);
         _allEntered = _entered == _paths.size();
     }
-    if (g_decodeInSteps) return decodeHere(spent);
+    if (decodeInSteps()) return decodeHere(spent);
     _wake.notify_one();
     while (!done() && !spent()) {
         std::pair<TextureId, std::unique_ptr<DecodedPicture>> next;
@@ -90,7 +96,7 @@ void Preloader::step(double budgetSeconds) {
 template <class Spent>
 void Preloader::decodeHere(const Spent& spent) {
     // At least one a step, so that loading goes on however short the budget.
-    TextureCache& cache = TextureCache::shared();
+    TextureCache& cache = activeTextures();
     while (!_toDecode.empty()) {
         auto [id, info] = std::move(_toDecode.front());
         _toDecode.pop_front();

@@ -37,6 +37,9 @@ public:
     virtual std::unique_ptr<DecodedPicture> decode(const TextureInfo&) const { return nullptr; }
     // Makes the texture of `id` from what decode() gave (main thread).
     virtual void adopt(const TextureCache&, TextureId, std::unique_ptr<DecodedPicture>) {}
+    // Forgets every texture made so far: a stage that takes this renderer over brings a cache
+    // of its own, whose ids name other pictures.
+    virtual void dropTextures() {}
 };
 
 class NullRenderer final : public Renderer {

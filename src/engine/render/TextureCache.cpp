@@ -6,14 +6,12 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/BoundedFile.h"
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
-TextureCache& TextureCache::shared() {
-    static TextureCache cache;
-    return cache;
-}
+TextureCache& activeTextures() { return *activeContext()->textures; }
 
 bool readPngSize(const std::string& file, int& width, int& height) {
     std::string head;

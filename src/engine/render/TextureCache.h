@@ -24,7 +24,6 @@ struct TextureInfo {
 
 class TextureCache {
 public:
-    static TextureCache& shared();
     // Looks the path up, reading the header on first use. A missing or unreadable picture, or
     // one past the picture bounds (Placeholder.h), logs one warning and gets a placeholder of
     // the size the game expects of it. A path already in the cache costs no allocation.
@@ -71,6 +70,9 @@ private:
     uint64_t _releases = 0;
     double _sceneStart = 0;
 };
+
+// The cache of the stage that exists now (Context.h); there must be one.
+TextureCache& activeTextures();
 
 // Width and height from a PNG file's header; false when the file is not a readable PNG (or
 // not a regular file of at most kPictureFileLimit bytes).

@@ -3,25 +3,36 @@
 #include <algorithm>
 #include <numbers>
 
+#include "engine/core/Context.h"
 #include "engine/core/FastMath.h"
 
-#include "engine/input/InputDispatcher.h"
-#include "engine/input/Listener.h"
 #include "engine/time/Timer.h"
 
 namespace engine {
 namespace {
-uint64_t g_arrival = 0;
-uint64_t g_treeVersion = 0;
 // Frame times are sums of 1/60; a call due at 6 s must not slip a frame on rounding.
 constexpr double kTimeEpsilon = 1e-4;
 }
 
-Node::Node() : _arrival(++g_arrival) {}
+namespace {
+// The context of a stage; a bare one (Context.h) keeps no nodes.
+Context* stageContext() {
+    Context* c = activeContext();
+    return c && c->nodes ? c : nullptr;
+}
+}  // namespace
+
+Node::Node() : _context(stageContext()), _slot(_context ? _context->nodes->enroll(this) : 0) {}
 
 Node::~Node() {
     if (_actionSlot.runner) _actionSlot.runner->forget(*this);
-    if (_listeners) InputDispatcher::forget(this);
+    if (_slot) _context->nodes->leave(_slot);
+}
+
+NodeHandle Node::handle() const { return _slot ? _context->nodes->handle(_slot) : NodeHandle{}; }
+
+void Node::treeChanged() {
+    if (_context) _context->nodes->changed();
 }
 
 Node* Node::addChild(std::unique_ptr<Node> child, int zOrder) {
@@ -29,8 +40,8 @@ Node* Node::addChild(std::unique_ptr<Node> child, int zOrder) {
     if (!raw) return nullptr;
     raw->_parent = this;
     raw->_zOrder = zOrder;
-    raw->_arrival = ++g_arrival;
-    ++g_treeVersion;
+    raw->_arrival = ++_childArrivals;
+    treeChanged();
     _owned.push_back(std::move(child));
     _sortDirty = true;
     if (_running) raw->onEnter();
@@ -48,15 +59,16 @@ void Node::sortChildren() const {
 
 void Node::setZOrder(int z) {
     _zOrder = z;
-    _arrival = ++g_arrival;
-    if (_parent) _parent->_sortDirty = true;
+    if (!_parent) return;
+    _arrival = ++_parent->_childArrivals;
+    _parent->_sortDirty = true;
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAll();
-    if (_listeners) InputDispatcher::forget(this);
     _listeners.reset();
+    _removed = true;
     for (auto& c : _owned) c->cleanup();
 }
 
@@ -64,12 +76,13 @@ void Node::removeChild(Node* child) {
     if (!child || child->_parent != this) return;
     auto it = std::find_if(_owned.begin(), _owned.end(), [&](auto& p) { return p.get() == child; });
     if (it == _owned.end()) return;
-    ++g_treeVersion;
+    treeChanged();
     if (child->_running) child->onExit();
     child->cleanup();
-    child->_removed = true;
     child->_parent = nullptr;
-    releaseAtFrameEnd(std::move(*it));
+    // Without a stage nothing runs that could still be using the node.
+    if (_context) _context->nodes->bury(std::move(*it));
+    else it->reset();
     _owned.erase(it);
     _sortDirty = true;
 }
@@ -187,26 +200,19 @@ void Node::stepTimerList(float dt) {
     _incomingTimers.clear();
 }
 
-ListenerSet& Node::listeners() {
-    if (!_listeners) _listeners = std::make_unique<ListenerSet>();
-    return *_listeners;
-}
-
 void Node::onEnter() {
-    ++g_treeVersion;
+    treeChanged();
     _running = true;
     for (auto& c : _owned) c->onEnter();
 }
 
 void Node::onExit() {
-    ++g_treeVersion;
+    treeChanged();
     _running = false;
     for (auto& c : _owned) c->onExit();
 }
 
 void Node::draw(DrawList&, const Affine&, float) const {}
-
-uint64_t Node::treeVersion() { return g_treeVersion; }
 
 void Node::collectRunning(std::vector<Node*>& out) {
     if (!_running) return;
@@ -217,49 +223,5 @@ void Node::collectRunning(std::vector<Node*>& out) {
         else if (c->_running) out.push_back(c.get());
     }
 }
-
-}  // namespace engine
-
-namespace engine {
-namespace {
-std::vector<std::unique_ptr<Node>>& graveyard() {
-    static std::vector<std::unique_ptr<Node>> nodes;
-    return nodes;
-}
-// Nodes destroyed a frame: the end of a fade would otherwise destroy the whole old scene,
-// hundreds of nodes, in one frame. The rest wait for the next frames. A graveyard that fills
-// faster than that goes by an eighth a frame, so it cannot grow without end.
-constexpr size_t kReleasesPerFrame = 16;
-constexpr size_t kShareReleasedPerFrame = 8;
-}  // namespace
-
-void releaseAtFrameEnd(std::unique_ptr<Node> node) { graveyard().push_back(std::move(node)); }
-
-// Destroys up to `budget` nodes of the graveyard (all of them when `budget` is 0).
-void releaseFromGraveyard(size_t budget) {
-    // A node in the graveyard is off the tree and stopped (removed, or a scene that has left
-    // the stage): nothing sees it any more, so when it goes changes nothing. Each node hands
-    // its children to the graveyard before it is destroyed, so a big tree goes a part a frame.
-    // Destroying a node may remove more nodes; they join the graveyard. The vector keeps its
-    // room, so removing a node in a later frame takes no allocation.
-    auto& g = graveyard();
-    for (size_t released = 0; !g.empty() && (budget == 0 || released < budget); ++released) {
-        std::unique_ptr<Node> node = std::move(g.back());
-        g.pop_back();
-        for (auto& child : node->_owned) {
-            child->_parent = nullptr;
-            g.push_back(std::move(child));
-        }
-        node->_owned.clear();
-        node->_sorted.clear();
-        node.reset();
-    }
-}
-
-void releaseRemovedNodes() {
-    releaseFromGraveyard(std::max(kReleasesPerFrame, graveyard().size() / kShareReleasedPerFrame));
-}
-
-void releaseAllRemovedNodes() { releaseFromGraveyard(0); }
 
 }  // namespace engine

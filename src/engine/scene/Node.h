@@ -10,20 +10,19 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/scene/ActionRunner.h"
+#include "engine/scene/NodeTable.h"
 
 namespace engine {
 
+struct Context;
 class DrawList;
 struct ListenerSet;
 struct Timer;
 
-class Node;
-// Nodes removed during a frame are kept alive until the stage calls releaseRemovedNodes() at
-// the frame's end, which destroys a bounded share of them a frame; releaseAllRemovedNodes()
-// destroys the rest at once, when the stage goes.
-void releaseAtFrameEnd(std::unique_ptr<Node> node);
-void releaseRemovedNodes();
-void releaseAllRemovedNodes();
+// Destroys a node's listeners (input/Listener.cpp, where they are defined).
+struct ListenerSetDeleter {
+    void operator()(ListenerSet* set) const;
+};
 
 class Node {
 public:
@@ -46,7 +45,8 @@ public:
         return raw;
     }
     // Removal with cleanup: actions, scheduled calls and listeners of the subtree stop at once;
-    // the memory goes at the end of the frame, so a callback may remove its own node.
+    // the memory goes at the end of the frame (the stage's NodeTable), so a callback may remove
+    // its own node.
     void removeFromParent();
     void removeChild(Node* child);
     void removeChildByTag(int tag);
@@ -123,7 +123,13 @@ public:
     virtual void onEnter();
     virtual void onExit();
     bool isRunning() const { return _running; }
+    // Removed with cleanup, itself or with an ancestor.
     bool isRemoved() const { return _removed; }
+
+    // The stage's context this node was made in (null when made without a stage), and a handle
+    // that finds this node until it is removed (NodeTable.h).
+    Context* context() const { return _context; }
+    NodeHandle handle() const;
 
     // Drawing: append this node's quads (children are visited by the caller).
     virtual void draw(DrawList& list, const Affine& world, float opacity) const;
@@ -138,28 +144,30 @@ public:
     }
     // Depth-first over running nodes (this one first).
     void collectRunning(std::vector<Node*>& out);
-    // Changes whenever a node is added, removed, or enters or leaves the stage anywhere, so that
-    // a list of running nodes made earlier can tell it still holds.
-    static uint64_t treeVersion();
 
 protected:
     uint8_t _drawKind = kDrawVirtual;
 
 private:
-    // The graveyard takes a removed tree apart, a bounded number of nodes a frame (Node.cpp).
-    friend void releaseFromGraveyard(size_t budget);
+    // The graveyard takes a removed tree apart, a bounded number of nodes a frame.
+    friend class NodeTable;
+    void treeChanged();
     void stepTimerList(float dt);
     void sortChildren() const;
     void updateToParent() const;
     void cleanup();
     void setParentInternal(Node* p) { _parent = p; }
 
+    Context* const _context;
+    const uint32_t _slot;
     Node* _parent = nullptr;
     mutable std::vector<std::unique_ptr<Node>> _owned;
     mutable std::vector<Node*> _sorted;
     mutable bool _sortDirty = false;
     int _zOrder = 0;
+    // Among siblings of equal z-order, the one that came (or changed its z-order) later draws later.
     uint64_t _arrival = 0;
+    uint64_t _childArrivals = 0;
     int _tag = -1;
 
     Vec2 _position{};
@@ -177,7 +185,7 @@ private:
     std::vector<std::unique_ptr<Timer>> _timers;
     std::vector<std::unique_ptr<Timer>> _incomingTimers;
     bool _steppingTimers = false;
-    std::unique_ptr<ListenerSet> _listeners;
+    std::unique_ptr<ListenerSet, ListenerSetDeleter> _listeners;
 };
 
 }  // namespace engine

@@ -24,15 +24,15 @@ std::unique_ptr<Picture> Picture::create(std::string_view path, Rect region) {
 std::unique_ptr<Picture> Picture::createEmpty() { return std::unique_ptr<Picture>(new Picture); }
 
 void Picture::setPicture(std::string_view path) {
-    _texture = TextureCache::shared().load(path);
+    _texture = activeTextures().load(path);
     _file = path;
-    const auto& info = TextureCache::shared().info(_texture);
+    const auto& info = activeTextures().info(_texture);
     setRegion({0, 0, float(info.width), float(info.height)});
 }
 
 void Picture::setFrame(std::string_view path, Rect region) {
     if (path != _file || _texture == kNoTexture) {
-        _texture = TextureCache::shared().load(path, {region.width, region.height});
+        _texture = activeTextures().load(path, {region.width, region.height});
         _file = path;
     }
     setRegion(region);
@@ -47,7 +47,7 @@ void Picture::setRegion(Rect region) {
 void Picture::updateCoords() {
     _drawable = _texture != kNoTexture && _region.width > 0 && _region.height > 0;
     if (_texture == kNoTexture) return;
-    const auto& info = TextureCache::shared().info(_texture);
+    const auto& info = activeTextures().info(_texture);
     float tw = float(info.width), th = float(info.height);
     _u0 = _region.x / tw;
     _u1 = (_region.x + _region.width) / tw;

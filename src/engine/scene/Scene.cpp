@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Context.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Picture.h"
 
@@ -10,10 +11,7 @@ namespace engine {
 namespace {
 
 // Every scene that exists: what their pictures show stays when another scene goes.
-std::vector<const Scene*>& liveScenes() {
-    static std::vector<const Scene*> scenes;
-    return scenes;
-}
+std::vector<const Scene*>* liveScenes(Context* c) { return c ? &c->liveScenes : nullptr; }
 
 void collectTextures(const Node& n, std::vector<TextureId>& out) {
     if (n.drawKind() == Node::kDrawPicture) {
@@ -26,15 +24,16 @@ void collectTextures(const Node& n, std::vector<TextureId>& out) {
 
 Scene::Scene() {
     setContentSize(kDesignSize);
-    liveScenes().push_back(this);
+    if (auto* scenes = liveScenes(context())) scenes->push_back(this);
 }
 
 Scene::~Scene() {
-    auto& scenes = liveScenes();
-    scenes.erase(std::remove(scenes.begin(), scenes.end(), this), scenes.end());
+    auto* scenes = liveScenes(context());
+    if (!scenes) return;
+    scenes->erase(std::remove(scenes->begin(), scenes->end(), this), scenes->end());
     std::vector<TextureId> inUse;
-    for (const Scene* s : scenes) collectTextures(*s, inUse);
-    TextureCache::shared().releaseUnused(inUse);
+    for (const Scene* s : *scenes) collectTextures(*s, inUse);
+    context()->textures->releaseUnused(inUse);
 }
 
 const char* Scene::layerName() const {

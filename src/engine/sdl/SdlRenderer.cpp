@@ -700,7 +700,7 @@ bool SdlRenderer::screenshot(const std::string& path) {
         return false;
     }
     static const DrawList kEmpty;
-    drawList(_lastList ? *_lastList : kEmpty, _lastTextures ? *_lastTextures : TextureCache::shared(), _lastFade,
+    drawList(_lastList ? *_lastList : kEmpty, _lastTextures ? *_lastTextures : activeTextures(), _lastFade,
              &remap, shotDesign);
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
     bool ok = pixels && SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGB24, pixels->pixels, pixels->pitch) == 0;

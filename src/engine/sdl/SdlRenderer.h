@@ -53,6 +53,7 @@ public:
     bool hasTexture(const TextureCache& textures, TextureId id) const override;
     std::unique_ptr<DecodedPicture> decode(const TextureInfo& info) const override;
     void adopt(const TextureCache& textures, TextureId id, std::unique_ptr<DecodedPicture> picture) override;
+    void dropTextures() override;
 
     // The area the game is designed for, in design points (800 x 480 unless told otherwise).
     void setDesign(Size design) { _design = design; }
@@ -123,7 +124,6 @@ private:
     // `area` are left out.
     bool drawQuads(SDL_Texture* texture, TextureId id, Blend blend, const Vertex* quads, size_t count,
                    const int* indices, const SDL_Rect& area);
-    void dropTextures();
     // Takes the set that suits the target's size now; on a change drops every texture (they come
     // again from the new set as they are drawn) and says so once in the log.
     void choosePictureSet();

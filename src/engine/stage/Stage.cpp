@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/AlphaMask.h"
+#include "engine/render/Placeholder.h"
 #include "engine/scene/Picture.h"
 
 namespace engine {
 namespace {
-Stage* g_stage = nullptr;
 
 // A node's draw() with its transform given as parent * local; pictures are drawn inline.
 [[gnu::always_inline]] inline void drawOne(DrawList& list, const Node& n, const Affine& parent, const Affine& local,
@@ -18,25 +19,26 @@ Stage* g_stage = nullptr;
 }  // namespace
 
 Stage::Stage() {
-    g_stage = this;
     // Room for the input of a busy frame from the start, so that queueing a touch, delivering it
     // and remembering where a finger began allocate nothing; beyond this they grow once.
     constexpr size_t kQueuedInput = 64, kFingers = 10;
     _input.reserve(kQueuedInput);
     _delivering.reserve(kQueuedInput);
     _touchStarts.reserve(kFingers);
+    _context.textures = std::make_shared<TextureCache>();
+    _context.masks = std::make_shared<AlphaMasks>();
+    _context.pictureSizes = std::make_shared<PictureSizes>();
+    _context.nodes = std::make_shared<NodeTable>();
+    _context.input = std::make_shared<InputDispatcher>(*_context.nodes);
 }
 
 Stage::~Stage() {
     _leaving.reset();
     _running.reset();
-    releaseAllRemovedNodes();
-    InputDispatcher::reset();
-    if (g_stage == this) g_stage = nullptr;
+    // The rest of the removed nodes go while the cache and the masks they give back to remain.
+    _context.nodes->releaseAll();
+    _context.input->reset();
 }
-
-Stage& Stage::current() { return *g_stage; }
-bool Stage::exists() { return g_stage != nullptr; }
 
 void Stage::startScene(Scene& scene) {
     Trace::emit(std::string("scene ") + scene.layerName());
@@ -46,7 +48,7 @@ void Stage::startScene(Scene& scene) {
 void Stage::runFirstScene(std::unique_ptr<Scene> scene) {
     if (!scene) return;
     // What was asked for from this frame on belongs to the new scene (it was built in it).
-    TextureCache::shared().beginScene(_time);
+    textures().beginScene(_time);
     _running = std::move(scene);
     startScene(*_running);
 }
@@ -60,13 +62,13 @@ void Stage::replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds) {
     // A second replacement during a fade finishes the first one at once.
     if (_leaving) {
         _leaving->onExit();
-        releaseAtFrameEnd(std::move(_leaving));
+        _context.nodes->bury(std::move(_leaving));
     }
     _leavingAtWork = true;
     cancelTouches();
     _leavingAtWork = false;
-    InputDispatcher::reset();
-    TextureCache::shared().beginScene(_time);
+    _context.input->reset();
+    textures().beginScene(_time);
     _leaving = std::move(_running);
     _running = std::move(scene);
     _fadeLength = std::max(0.0f, fadeSeconds);
@@ -74,7 +76,7 @@ void Stage::replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds) {
     startScene(*_running);
     if (_fadeLength == 0) {
         _leaving->onExit();
-        releaseAtFrameEnd(std::move(_leaving));
+        _context.nodes->bury(std::move(_leaving));
     }
 }
 
@@ -105,7 +107,7 @@ void Stage::cancelTouches() {
     fingers.swap(_touchStarts);
     for (const auto& [id, start] : fingers) {
         if (!_running) break;
-        InputDispatcher::touch(*_running, TouchKind::Cancelled, {id, start, start});
+        _context.input->touch(*_running, TouchKind::Cancelled, {id, start, start});
     }
     _touchStarts.swap(fingers);
     _touchStarts.clear();
@@ -120,7 +122,7 @@ void Stage::deliverInput() {
     for (auto& e : _delivering) {
         if (!_running || _leaving) break;
         if (e.isKey) {
-            InputDispatcher::keyReleased(*_running, e.key);
+            _context.input->keyReleased(*_running, e.key);
             continue;
         }
         Touch t = e.touch;
@@ -134,7 +136,7 @@ void Stage::deliverInput() {
         if (it == _touchStarts.end()) continue;
         t.start = it->second;
         if (e.kind == TouchKind::Ended || e.kind == TouchKind::Cancelled) _touchStarts.erase(it);
-        InputDispatcher::touch(*_running, e.kind, t);
+        _context.input->touch(*_running, e.kind, t);
     }
 }
 
@@ -162,12 +164,12 @@ void Stage::frame(double dt, bool drawIt) {
     auto fdt = float(dt);
     // The running nodes of the last frame, unless the tree changed since (a scene that starts
     // or leaves enters or leaves the stage, which changes the version too).
-    if (_stepListVersion != Node::treeVersion()) {
+    if (_stepListVersion != _context.nodes->version()) {
         _stepList.clear();
         if (_leaving) _leaving->collectRunning(_stepList);
         _leavingSteps = _stepList.size();
         if (_running) _running->collectRunning(_stepList);
-        _stepListVersion = Node::treeVersion();
+        _stepListVersion = _context.nodes->version();
     }
     _actions.step(fdt, _stepList, _leavingSteps);
     for (size_t i = 0; i < _stepList.size(); ++i) {
@@ -179,14 +181,14 @@ void Stage::frame(double dt, bool drawIt) {
         _fadeElapsed += fdt;
         if (_fadeElapsed + 1e-4f >= _fadeLength) {
             _leaving->onExit();
-            releaseAtFrameEnd(std::move(_leaving));
+            _context.nodes->bury(std::move(_leaving));
         }
     }
     // Input and posted work come after the frame's step, so that whatever they start (an
     // action, a timer, a new scene) counts its time from this frame on, not from before it.
     runPosted();
     deliverInput();
-    releaseRemovedNodes();
+    _context.nodes->releaseRemoved();
     if (drawIt) draw();
 }
 
@@ -227,7 +229,7 @@ void Stage::draw() {
         }
     }
     if (shown) visit(*shown, _renderer->designToTarget(), 1.0f);
-    _renderer->render(_drawList, TextureCache::shared(), fade);
+    _renderer->render(_drawList, textures(), fade);
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 
 #include "engine/action/ActionTracks.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Context.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/render/DrawList.h"
@@ -37,16 +38,20 @@ public:
     ~Stage();
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;
-    // The one stage of the process.
-    static Stage& current();
-    static bool exists();
-
     // Services.
+    // What the engine keeps while this stage exists (Context.h).
+    Context& context() { return _context; }
+    TextureCache& textures() { return *_context.textures; }
     Random& random() { return _random; }
     Settings& settings() { return _settings; }
     AudioPlayer& audio() { return _audio; }
     void setAudioBackend(AudioPlayer* player) { _audio.setInner(player); }
-    void setRenderer(Renderer* r) { _renderer = r; }
+    // A renderer new to this stage forgets the textures of whatever stage it drew for before.
+    void setRenderer(Renderer* r) {
+        if (r && r != _lastRenderer) r->dropTextures();
+        if (r) _lastRenderer = r;
+        _renderer = r;
+    }
     Renderer* renderer() const { return _renderer; }
     ViewSettings& view() { return _view; }
     ActionTracks& actions() { return _actions; }
@@ -102,10 +107,13 @@ private:
     void startScene(Scene& scene);
     void visit(const Node& n, const Affine& parent, float opacity);
 
+    // First, so that it goes last: the scenes and the graveyard give back to it as they go.
+    Context _context;
     Random _random;
     Settings _settings;
     TracedAudioPlayer _audio{nullptr};
     Renderer* _renderer = nullptr;
+    Renderer* _lastRenderer = nullptr;
     ViewSettings _view;
     ActionTracks _actions;  // before the scenes: their nodes' actions go with them
 
@@ -124,7 +132,7 @@ private:
     std::vector<QueuedInput> _delivering;  // the frame's events; both keep their room
     std::vector<std::pair<int, Vec2>> _touchStarts;  // where each finger down now began
     std::vector<Node*> _stepList;  // the running nodes, in the order they step
-    uint64_t _stepListVersion = ~uint64_t(0);  // Node::treeVersion() when _stepList was made
+    uint64_t _stepListVersion = ~uint64_t(0);  // the node table's version when _stepList was made
     size_t _leavingSteps = 0;  // the first nodes of _stepList are the leaving scene's
     bool _leavingAtWork = false;
     DrawList _drawList;

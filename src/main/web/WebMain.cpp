@@ -29,6 +29,7 @@
 #include "engine/time/StepClock.h"
 #include "main/Options.h"
 #include "main/web/WebPage.h"
+#include "scenes/SceneTable.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ constexpr const char* kAssetRoot = "/assets";
 // Everything a window run keeps between the browser's frames.
 struct WindowRun {
     engine::Stage stage;
-    GameApp app;
+    GameApp app{stage, &firstScene};
     std::unique_ptr<engine::SdlRenderer> renderer;
     std::unique_ptr<engine::SdlAudioPlayer> audio;
     std::unique_ptr<engine::SdlEvents> events;
@@ -88,6 +89,13 @@ void traceTo(FILE* trace) {
     });
 }
 
+// What the stage takes from the page: its asset root, and pictures decoded within frames (see
+// the top of this file).
+void prepareStage(const Options& options) {
+    engine::setAssetRoot(options.assets.empty() ? kAssetRoot : options.assets);
+    engine::Preloader::setDecodeInSteps(true);
+}
+
 // The browser's storage is written after every flush, so a closed tab keeps what was set.
 void openSettings(engine::Stage& stage, const Options& options) {
     const bool stored = options.settings.empty();
@@ -113,11 +121,12 @@ int runHeadless(const Options& options) {
     if (!options.shots.empty()) std::filesystem::create_directories(options.shots, ec);
 
     engine::Stage stage;
+    prepareStage(options);
     stage.random().seed(options.hasSeed ? options.seed
                                         : uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
     if (trace) traceTo(trace);
     openSettings(stage, options);
-    GameApp app;
+    GameApp app(stage, &firstScene);
     engine::SurfaceAttributes attributes;
     app.onSurfaceAttributes(attributes);
     auto renderer = engine::SdlRenderer::createSoftware(options.width, options.height);
@@ -142,6 +151,7 @@ int runHeadless(const Options& options) {
 int runWindow(const Options& options) {
     g_run = new WindowRun;  // lives as long as the page
     WindowRun& run = *g_run;
+    prepareStage(options);
     run.stage.random().seed(options.hasSeed ? options.seed
                                             : uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
     if (!options.trace.empty()) traceTo(stdout);
@@ -190,7 +200,5 @@ int main(int argc, char** argv) {
     std::string error;
     if (!parseOptions(argc, argv, options, error)) return fail(error);
     if (!options.record.empty()) return fail("--record records a desktop window session only");
-    engine::setAssetRoot(options.assets.empty() ? kAssetRoot : options.assets);
-    engine::Preloader::setDecodeInSteps(true);
     return options.headless ? runHeadless(options) : runWindow(options);
 }

@@ -1,7 +1,7 @@
 #include "scenes/front/DevIntroScene.h"
 
 #include "app/GameApp.h"
-#include "app/Scenes.h"
+#include "scenes/SceneTable.h"
 #include "app/host/HostCalls.h"
 #include "character/CelebrationBurst.h"
 #include "engine/action/Action.h"

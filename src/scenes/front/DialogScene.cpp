@@ -59,7 +59,7 @@ void DialogScene::onKeyReleased(Key key, InputEvent& event) {
     event.stop();
 }
 
-void DialogScene::clickYes(ImageButton*) { Stage::current().end(); }
+void DialogScene::clickYes(ImageButton*) { GameApp::stage()->end(); }
 
 void DialogScene::clickNo(ImageButton*) { close(); }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/GameApp.h"
-#include "app/Scenes.h"
+#include "scenes/SceneTable.h"
 #include "app/host/HostCalls.h"
 #include "engine/action/Action.h"
 #include "engine/stage/Stage.h"
@@ -88,7 +88,7 @@ bool LoadingScene::init() {
 void LoadingScene::update(float dt) {
     // Started on the scene's first frame, so that what it prepares is kept for the scene
     // that begins after this one.
-    if (!_preloader) _preloader = std::make_unique<Preloader>(picturesOf(_mapNumber), Stage::current().renderer());
+    if (!_preloader) _preloader = std::make_unique<Preloader>(picturesOf(_mapNumber), GameApp::stage()->renderer());
     _preloader->step(kPreloadSecondsPerFrame);
     _elapsed += dt;
     if (_elapsed > kFillSeconds && !_adShown) {

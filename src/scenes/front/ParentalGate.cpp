@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/GameApp.h"
 #include "engine/scene/Picture.h"
 #include "engine/stage/Stage.h"
 
@@ -19,8 +20,8 @@ constexpr Vec2 kBarLeftOnCard{80, 64};
 }  // namespace
 
 ParentalGate* ParentalGate::showing() {
-    if (!Stage::exists()) return nullptr;
-    Scene* scene = Stage::current().runningScene();
+    if (!GameApp::stage()) return nullptr;
+    Scene* scene = GameApp::stage()->runningScene();
     if (!scene) return nullptr;
     for (Node* child : scene->children())
         if (auto* gate = dynamic_cast<ParentalGate*>(child); gate && !gate->isRemoved()) return gate;
@@ -28,7 +29,7 @@ ParentalGate* ParentalGate::showing() {
 }
 
 ParentalGate* ParentalGate::open(Passed passed) {
-    if (!Stage::exists() || showing()) return nullptr;
+    if (!GameApp::stage() || showing()) return nullptr;
     std::unique_ptr<ParentalGate> gate(new ParentalGate(std::move(passed)));
     if (!gate->init()) return nullptr;
     return static_cast<ParentalGate*>(Overlay::open(std::move(gate), Covers::EveryChild, kGateZ));
@@ -40,7 +41,7 @@ class GateForHost final : public LeaveGate {
 public:
     bool showing() const override { return ParentalGate::showing() != nullptr; }
     bool open(std::function<void()> passed) override {
-        if (!Stage::exists() || !Stage::current().runningScene()) return false;
+        if (!GameApp::stage() || !GameApp::stage()->runningScene()) return false;
         ParentalGate::open(std::move(passed));
         return true;
     }

@@ -1,6 +1,6 @@
 #include "scenes/front/PolicyScene.h"
 
-#include "app/Scenes.h"
+#include "scenes/SceneTable.h"
 #include "app/host/Host.h"
 #include "app/host/HostCalls.h"
 #include "engine/scene/Menu.h"

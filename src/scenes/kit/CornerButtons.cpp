@@ -1,7 +1,7 @@
 #include "scenes/kit/CornerButtons.h"
 
 #include "app/GameApp.h"
-#include "app/Scenes.h"
+#include "scenes/SceneTable.h"
 #include "app/host/HostCalls.h"
 #include "engine/action/Action.h"
 #include "engine/scene/Menu.h"

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "app/GameApp.h"
 #include "engine/stage/Stage.h"
 
 namespace kit {
 
 Overlay* Overlay::open(std::unique_ptr<Overlay> overlay, Covers covers, int z) {
-    engine::Scene* scene = engine::Stage::exists() ? engine::Stage::current().runningScene() : nullptr;
+    engine::Scene* scene = GameApp::stage() ? GameApp::stage()->runningScene() : nullptr;
     if (!overlay || !scene) return nullptr;
-    engine::Stage::current().cancelTouches();
+    GameApp::stage()->cancelTouches();
     std::vector<engine::Node*> children = scene->children();
     if (covers == Covers::NewestChild && !children.empty()) children = {children.back()};
     for (engine::Node* child : children) {

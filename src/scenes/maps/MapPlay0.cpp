@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/GameApp.h"
-#include "app/Scenes.h"
 #include "app/host/HostCalls.h"
 #include "character/CelebrationBurst.h"
 #include "character/MommyRig.h"
@@ -328,7 +327,7 @@ void MapPlay0::land(const RowRule& rule, int k) {
 }
 
 void MapPlay0::runEffect() {
-    const uint32_t a = Stage::current().random().next() % 100;
+    const uint32_t a = GameApp::stage()->random().next() % 100;
     if (a > 60)
         GameApp::runAudioEffect("amthanh/level1/Great!.mp3");
     else if (a > 30)

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/GameApp.h"
-#include "app/Scenes.h"
+#include "scenes/SceneTable.h"
 #include "app/host/HostCalls.h"
 #include "character/MommyRig.h"
 #include "engine/action/Action.h"
@@ -119,7 +119,7 @@ void ShopScene::onKeyReleased(Key key, InputEvent&) {
 void ShopScene::runWin() {
     const shop::ShopEnd& end = _table.end;
     GameApp::runAudioEffect(end.sound);
-    _endedAt = Stage::current().time();
+    _endedAt = GameApp::stage()->time();
     if (end.showsNextShop && _nextArrow) _nextArrow->setVisible(true);
     _momyNode->setZOrder(end.momyZ);
     // She walks out of the picture and is gone: nothing of her stays behind the shelves.
@@ -131,7 +131,7 @@ void ShopScene::runWin() {
     // fade; it must not send the child to the street instead.
     if (end.streetAfter > 0)
         runAction(sequence(delay(end.streetAfter), call([this] {
-                               if (Stage::current().runningScene() == parent()) replaceScene(SceneId::Select, 1);
+                               if (GameApp::stage()->runningScene() == parent()) replaceScene(SceneId::Select, 1);
                            })));
 }
 
@@ -161,7 +161,7 @@ void ShopScene::startGame(float) {
 int ShopScene::drawWish() const {
     const shop::WishRule& rule = _table.wishes[size_t(_turn)];
     if (rule.draw == shop::Draw::Fixed) return rule.items[0];
-    uint32_t r = Stage::current().random().next();
+    uint32_t r = GameApp::stage()->random().next();
     return rule.items[rule.draw == shop::Draw::Modulo ? r % rule.n : r & rule.n];
 }
 
@@ -222,7 +222,7 @@ void ShopScene::hidenThink() {
 void ShopScene::onTouchesBegan(const std::vector<Touch>& touches, InputEvent&) {
     if (_turn == _table.turns) {
         // The end sound of a touch would cut Mommy's last words: it waits until they are over.
-        if (Stage::current().time() >= _endedAt + _table.end.soundSeconds) GameApp::runAudioEffect(kEndSound);
+        if (GameApp::stage()->time() >= _endedAt + _table.end.soundSeconds) GameApp::runAudioEffect(kEndSound);
         return;
     }
     if (!_isReady) return;
@@ -308,7 +308,7 @@ void ShopScene::giveItem() {
 
     auto given = Picture::create(travellingPicture(_pickedNumber));
     given->setPosition(shop::kGivenStart);
-    int point = int(Stage::current().random().next() % 3);
+    int point = int(GameApp::stage()->random().next() % 3);
     given->setRotation(8);
     given->runAction(forever(rotateBy(0.1f, 50)));
     Picture* item = given.get();

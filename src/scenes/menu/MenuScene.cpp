@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/GameApp.h"
-#include "app/Scenes.h"
+#include "scenes/SceneTable.h"
 #include "app/SoundKey.h"
 #include "app/StoredKeys.h"
 #include "app/host/HostCalls.h"
@@ -38,7 +38,7 @@ constexpr int kWobblingItems = 4;
 // The upper row's last item stands at the back and never wobbles.
 constexpr int kWobbleCandidates = 14;
 
-uint32_t nextRandom() { return Stage::current().random().next(); }
+uint32_t nextRandom() { return GameApp::stage()->random().next(); }
 
 }  // namespace
 

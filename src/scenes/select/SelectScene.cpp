@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/GameApp.h"
-#include "app/Scenes.h"
+#include "scenes/SceneTable.h"
 #include "app/host/HostCalls.h"
 #include "engine/action/Action.h"
 #include "engine/scene/Menu.h"
@@ -71,7 +71,7 @@ constexpr kit::OpeningSound kOpening[] = {
     {1.7f, "amthanh/gamebg.mp3", true},
 };
 
-uint32_t drawRandom() { return Stage::current().random().next(); }
+uint32_t drawRandom() { return GameApp::stage()->random().next(); }
 
 }  // namespace
 

@@ -37,20 +37,16 @@ std::string readFile(const fs::path& p) {
 struct BadMedia : ::testing::Test {
     fs::path root = fs::temp_directory_path() / ("tovalune-badmedia-" + std::to_string(::getpid()));
     std::vector<std::string> warnings;
+    engine::Stage stage;
     BadMedia() {
         fs::remove_all(root);
         fs::create_directories(root);
         engine::setAssetRoot(root.string());
-        engine::resetWarnings();
         engine::setLogSink([this](const std::string& l) {
             if (l.rfind("warning:", 0) == 0) warnings.push_back(l);
         });
     }
-    ~BadMedia() override {
-        engine::setLogSink({});
-        engine::setAssetRoot(TOVALUNE_ASSETS);
-        fs::remove_all(root);
-    }
+    ~BadMedia() override { fs::remove_all(root); }
     void put(const std::string& name, const std::string& bytes) { std::ofstream(root / name, std::ios::binary) << bytes; }
     long warningsAbout(const std::string& name) const {
         return std::count_if(warnings.begin(), warnings.end(), [&](auto& w) { return w.find("\"" + name + "\"") != std::string::npos; });
@@ -101,7 +97,7 @@ TEST_F(BadMedia, BadPicturesDrawAsPlaceholdersWithOneWarningEach) {
     put("notpng.png", "GIF89a and then some");
     auto renderer = engine::SdlRenderer::createSoftware(800, 480);
     ASSERT_TRUE(renderer);
-    auto& cache = engine::TextureCache::shared();
+    auto& cache = engine::activeTextures();
     for (const char* name : {"huge.png", "truncated.png", "garbled.png", "empty.png", "notpng.png", "missing.png"}) {
         SCOPED_TRACE(name);
         engine::TextureId id = cache.load(name);
@@ -125,7 +121,7 @@ TEST_F(BadMedia, AHugeHeaderTakesNoHugeAllocation) {
         auto renderer = engine::SdlRenderer::createSoftware(800, 480);
         rusage before{}, after{};
         ::getrusage(RUSAGE_SELF, &before);
-        auto& cache = engine::TextureCache::shared();
+        auto& cache = engine::activeTextures();
         bool drawn = renderer && renderer->texture(cache, cache.load("claims.png")) != nullptr;
         ::getrusage(RUSAGE_SELF, &after);
         ::_exit(!drawn ? 3 : after.ru_maxrss - before.ru_maxrss > 64 * 1024 ? 4 : 0);
@@ -265,8 +261,8 @@ TEST_F(BadMedia, BrokenPicturesOnThePreloadersThreadArePlaceholders) {
     put("map/huge.png", pngHeader(4096, 4096) + std::string(64, '\0'));
     auto renderer = engine::SdlRenderer::createOffscreen(800, 480);
     ASSERT_TRUE(renderer);
-    auto& cache = engine::TextureCache::shared();
-    cache.clear();
+    stage.setRenderer(renderer.get());
+    engine::TextureCache& cache = stage.textures();
     {
         engine::Preloader preloader({"map"}, renderer.get());
         for (int i = 0; i < 2000 && !preloader.done(); ++i) {
@@ -277,8 +273,6 @@ TEST_F(BadMedia, BrokenPicturesOnThePreloadersThreadArePlaceholders) {
         EXPECT_EQ(preloader.total(), 5u);
     }
     // The scene that shows them all, drawn.
-    engine::Stage stage;
-    stage.setRenderer(renderer.get());
     auto scene = engine::Scene::create();
     const char* const names[] = {"map/good.png", "map/truncated.png", "map/garbled.png", "map/notpng.png", "map/huge.png"};
     for (const char* name : names) scene->add(engine::Picture::create(name))->setPosition(400, 240);
@@ -292,7 +286,6 @@ TEST_F(BadMedia, BrokenPicturesOnThePreloadersThreadArePlaceholders) {
         EXPECT_TRUE(engine::withinPictureBounds(cache.info(id).width, cache.info(id).height));
         EXPECT_EQ(warningsAbout(name), std::string(name) == "map/good.png" ? 0 : 1);
     }
-    cache.clear();
 }
 
 }  // namespace

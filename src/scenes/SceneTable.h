@@ -1,7 +1,6 @@
 #pragma once
 // The game's scenes by name, so that a scene can hand over to another without knowing its
-// class. The table lives with the scenes (scenes/SceneTable.cpp); a scene that does not exist
-// yet has no row, and a hand-over to it does nothing.
+// class; a scene that does not exist yet has no row, and a hand-over to it does nothing.
 #include <memory>
 
 #include "engine/scene/Scene.h"
@@ -14,5 +13,7 @@ constexpr SceneId placeScene(int mapNumber) { return SceneId(int(SceneId::MapPla
 
 // A new scene holding a new layer of that kind; null when the scene is not part of the game.
 std::unique_ptr<engine::Scene> createScene(SceneId id);
+// The scene the game opens with (the policy scene), for GameApp.
+std::unique_ptr<engine::Scene> firstScene();
 // Replaces the running scene with a fade (1 s everywhere in the game).
 void replaceScene(SceneId id, float fadeSeconds = 1.0f);

@@ -1,0 +1,59 @@
+#pragma once
+// What the engine keeps while a stage runs: the log and the trace, the asset root, the texture
+// cache, the touch masks, the input dispatcher, the node table (removed nodes, handles), the
+// live scenes and the sparks' random source. The stage owns one; when it goes, all of it goes
+// with it, so nothing carries over from one stage to the next.
+//
+// The engine's services find the context of the stage that exists now through
+// activeContext(): the factories that scenes call while they build (Picture::create(path) and
+// the like) are given no stage. A node keeps the context it was made in.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/LogState.h"
+#include "engine/core/Random.h"
+
+namespace engine {
+
+class AlphaMasks;
+class InputDispatcher;
+class NodeTable;
+class PictureSizes;
+class Scene;
+class TextureCache;
+
+struct Context {
+    Context();
+    ~Context();
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    LogState log;
+    std::string assetRoot = "assets";
+    // The services the stage makes (a bare context, as the settings' fuzz targets make, has
+    // only the log and the asset root). Shared pointers, so that this header needs none of
+    // their types; nothing else holds them. They go in the reverse order: the dispatcher, the
+    // nodes (which give their pictures back), then the cache.
+    std::shared_ptr<TextureCache> textures;
+    std::shared_ptr<AlphaMasks> masks;
+    std::shared_ptr<PictureSizes> pictureSizes;
+    std::shared_ptr<NodeTable> nodes;
+    std::shared_ptr<InputDispatcher> input;
+    // Every scene that exists: what their pictures show stays when another scene goes.
+    std::vector<const Scene*> liveScenes;
+    // The sparks of every emitter: their look is not part of what the game's seed decides.
+    Random sparks{0x5eed};
+    // Pictures a loading scene prepares are decoded in its frames rather than on a thread.
+    bool decodeInSteps = false;
+
+private:
+    Context* const _previous;  // active again when this one goes
+};
+
+// The context of the stage that exists now (the newest, when one is made while another
+// exists), or null when there is none.
+Context* activeContext();
+
+}  // namespace engine

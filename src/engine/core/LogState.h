@@ -1,0 +1,26 @@
+#pragma once
+// Where a stage's log lines and trace lines go (see Log.h), and what it has warned of.
+#include <functional>
+#include <mutex>
+#include <set>
+#include <string>
+
+namespace engine {
+
+using LineSink = std::function<void(const std::string&)>;
+
+struct LogState {
+    LineSink logSink;
+    LineSink traceSink;
+    double traceTime = 0;
+    bool debugShown = false;
+    std::set<std::string> warned;
+    // The strings handed to the sinks keep their room from one line to the next (Log.cpp).
+    std::string logLine, traceLine;
+    int logDepth = 0, traceDepth = 0;
+    // Log lines may come from the host's thread and the preloader's; one line at a time reaches
+    // the sinks, whichever thread writes it. Recursive because a log line goes on to the trace.
+    std::recursive_mutex mutex;
+};
+
+}  // namespace engine
