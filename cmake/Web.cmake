@@ -4,6 +4,7 @@
 set(TOVALUNE_SITE ${CMAKE_BINARY_DIR}/site)
 file(GLOB WEB_MAIN_SOURCES CONFIGURE_DEPENDS src/main/web/*.cpp)
 add_executable(tovalune_web ${WEB_MAIN_SOURCES} src/main/Options.cpp)
+tovalune_layer(tovalune_web main main)
 target_link_libraries(tovalune_web PRIVATE tovalune_game tovalune_sdl)
 set_target_properties(tovalune_web PROPERTIES OUTPUT_NAME tovalune SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${TOVALUNE_SITE})
 target_link_options(tovalune_web PRIVATE
