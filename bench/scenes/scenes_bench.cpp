@@ -103,6 +103,7 @@ public:
     void adopt(const engine::TextureCache& t, engine::TextureId id, std::unique_ptr<engine::DecodedPicture> p) override {
         _inner.adopt(t, id, std::move(p));
     }
+    void dropTextures() override { _inner.dropTextures(); }
 
     void startFrame() {
         _listStarted = false;
