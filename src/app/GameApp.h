@@ -1,8 +1,8 @@
 #pragma once
 // The application object: launch, background and foreground, the host's alert answer, and the
 // sound and settings operations every scene uses.
-#include <string>
 #include <memory>
+#include <string>
 
 #include "engine/stage/Application.h"
 

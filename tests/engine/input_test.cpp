@@ -100,6 +100,28 @@ TEST_F(Input, TouchAreaEndsOnlyWhenReleasedOnIt) {
                                                TouchPhase::Cancelled}));
 }
 
+// A touch whose claimer is removed mid-touch, or destroyed, is no longer anyone's: its rest
+// goes to the plain listeners, and the claimer hears nothing more.
+TEST_F(Input, AClaimEndsWithItsNode) {
+    for (bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "removed");
+        heard.clear();
+        Node* layer = listener(f.scene, "layer", 0);
+        std::vector<TouchPhase> phases;
+        auto* area = layer->add(TouchArea::create({100, 100}, [&](TouchArea*, TouchPhase p) { phases.push_back(p); }), 1);
+        area->setPosition({50, 50});
+        f.stage.touchBegan(1, {50, 50});
+        f.frames(1);
+        area->removeFromParent();
+        if (destroyed) f.frames(30);  // the graveyard lets it go
+        f.stage.touchEnded(1, {50, 50});
+        f.frames(1);
+        EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began}));
+        EXPECT_EQ(heard, (std::vector<std::string>{"layer.end"}));
+        layer->removeFromParent();
+    }
+}
+
 TEST_F(Input, TouchesDuringAFadeAreIgnored) {
     listener(f.scene, "old", 0);
     auto next = Scene::create();

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
@@ -18,24 +19,25 @@ namespace {
 struct PlaceholderTest : ::testing::Test {
     fs::path root = fs::temp_directory_path() / ("tovalune-placeholder-" + std::to_string(::getpid()));
     std::vector<std::string> warnings;
-    engine::Stage stage;
-    engine::TextureCache& cache = stage.textures();
+    std::unique_ptr<engine::Stage> stage;
     PlaceholderTest() {
         fs::remove_all(root);
         fs::create_directories(root);
+    }
+    ~PlaceholderTest() override { fs::remove_all(root); }
+    // A fresh stage over a fresh asset root holding `sizes` as its sizes file.
+    void useRoot(const std::string& name, const std::string& sizes) {
+        fs::create_directories(root / name);
+        std::ofstream(root / name / engine::kPictureSizesFile) << sizes;
+        stage.reset();
+        stage = std::make_unique<engine::Stage>();
+        engine::setAssetRoot((root / name).string());
         engine::setLogSink([this](const std::string& l) {
             if (l.rfind("warning:", 0) == 0) warnings.push_back(l);
         });
     }
-    ~PlaceholderTest() override { fs::remove_all(root); }
-    // A fresh asset root (so the sizes are read again) holding `sizes` as its sizes file.
-    void useRoot(const std::string& name, const std::string& sizes) {
-        fs::create_directories(root / name);
-        std::ofstream(root / name / engine::kPictureSizesFile) << sizes;
-        engine::setAssetRoot((root / name).string());
-        cache.clear();
-    }
     engine::Size placeholder(const std::string& path, engine::Size expected = {}) {
+        engine::TextureCache& cache = stage->textures();
         const auto& info = cache.info(cache.load(path, expected));
         EXPECT_TRUE(info.missing);
         return {float(info.width), float(info.height)};

@@ -80,12 +80,12 @@ ParticleEmitter::ParticleEmitter(const EmitterSettings& s) : _settings(s) {
 
 void ParticleEmitter::setTexture(const std::string& path) {
     _settings.texture = path;
-    _texture = activeTextures().load(path);
+    if (context()) _texture = context()->textures->load(path);
 }
 
 void ParticleEmitter::emitOne() {
-    if (_live >= _capacity) return;
-    Random& rnd = sparkRandom();
+    if (_live >= _capacity || !context()) return;
+    Random& rnd = context()->sparks;
     auto var = [&](float v, float spread) { return v + spread * rnd.symmetric(); };
     const EmitterSettings& s = _settings;
     Particle p;

@@ -47,8 +47,8 @@ public:
     void advance(float dt);
     void draw(DrawList& list, const Affine& world, float opacity) const override;
 
-    // The particles' own randomness, apart from the game's random source so that a game test
-    // feeding the game's draws is not disturbed by sparks.
+    // The particles' own randomness (the active stage's), apart from the game's random source
+    // so that a game test feeding the game's draws is not disturbed by sparks.
     static Random& sparkRandom();
 
 private:

@@ -65,12 +65,10 @@ TextureId TextureCache::load(std::string_view requested, Size expected) {
     return id;
 }
 
-void TextureCache::clear() {
-    _entries.clear();
-    _use.clear();
-    _byPath.clear();
-    _sceneStart = 0;
-    ++_generation;
+const TextureInfo& TextureCache::unknown(TextureId id) {
+    static const TextureInfo kUnknown{"", 0, 0, true};
+    if (id != kNoTexture) log("texture %d is not one of this stage's; it shows nothing", id);
+    return kUnknown;
 }
 
 void TextureCache::beginScene(double time) {

@@ -28,10 +28,15 @@ public:
     // one past the picture bounds (Placeholder.h), logs one warning and gets a placeholder of
     // the size the game expects of it. A path already in the cache costs no allocation.
     TextureId load(std::string_view path, Size expected = {});
-    const TextureInfo& info(TextureId id) const { return _entries[size_t(id)]; }
+    // An id is good for as long as the cache: entries are never dropped (a released one keeps
+    // its place), and the cache goes with its stage. An id this cache never gave (one kept from
+    // another stage) names an empty, missing picture, and says so in a debug line.
+    const TextureInfo& info(TextureId id) const {
+        return id >= 0 && size_t(id) < _entries.size() ? _entries[size_t(id)] : unknown(id);
+    }
     size_t count() const { return _entries.size(); }
-    // Marks entries no longer wanted; the renderer drops their GPU textures.
-    void clear();
+    // The same for the cache's whole life (ids never go stale). A renderer taken over by
+    // another stage drops its textures when the stage is given it (Stage::setRenderer).
     uint64_t generation() const { return _generation; }
 
     // Releasing what no scene uses. Every request is stamped with the stage's clock; a scene
@@ -46,7 +51,7 @@ public:
     // Releases every entry that was requested before the newest scene began, is not kept for
     // the next one and is not in `inUse`. Returns how many were released.
     size_t releaseUnused(const std::vector<TextureId>& inUse);
-    bool isReleased(TextureId id) const { return _use[size_t(id)].released; }
+    bool isReleased(TextureId id) const { return id >= 0 && size_t(id) < _use.size() && _use[size_t(id)].released; }
     // Grows with every release; a renderer compares it to drop textures once per release.
     uint64_t releases() const { return _releases; }
 
@@ -57,6 +62,7 @@ private:
         bool released = false;
     };
     void stamp(TextureId id);
+    static const TextureInfo& unknown(TextureId id);
 
     std::vector<TextureInfo> _entries;
     std::vector<Use> _use;

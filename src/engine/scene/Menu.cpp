@@ -12,24 +12,25 @@ Menu::Menu() {
     ClaimListener l;
     l.began = [this](const Touch& t) {
         if (!_enabled || !isShown()) return false;
-        _tracked = buttonAt(t.location);
-        if (!_tracked) return false;
-        _tracked->setSelected(true);
+        ImageButton* b = buttonAt(t.location);
+        _tracked = b;
+        if (!b) return false;
+        b->setSelected(true);
         return true;
     };
     l.moved = [this](const Touch& t) {
-        if (owns(_tracked)) _tracked->setSelected(buttonAt(t.location) == _tracked);
+        if (ImageButton* b = _tracked.get(); owns(b)) b->setSelected(buttonAt(t.location) == b);
     };
     l.ended = [this](const Touch& t) {
-        ImageButton* b = _tracked;
-        _tracked = nullptr;
+        ImageButton* b = _tracked.get();
+        _tracked = {};
         if (!owns(b)) return;
         b->setSelected(false);
         if (buttonAt(t.location) == b) b->press();
     };
     l.cancelled = [this](const Touch&) {
-        if (owns(_tracked)) _tracked->setSelected(false);
-        _tracked = nullptr;
+        if (ImageButton* b = _tracked.get(); owns(b)) b->setSelected(false);
+        _tracked = {};
     };
     listeners().claim.push_back(std::move(l));
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/scene/ImageButton.h"
+#include "engine/scene/NodeRef.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ private:
     Menu();
     ImageButton* buttonAt(Vec2 world) const;
     bool owns(ImageButton* b) const;
-    ImageButton* _tracked = nullptr;
+    NodeRef<ImageButton> _tracked;  // the button a touch began on
     bool _enabled = true;
 };
 

@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/Context.h"
+#include "engine/core/Log.h"
+
 namespace engine {
+namespace {
+// Pictures look their images up in the cache of the stage they were made on.
+TextureCache* cacheOf(const Node& n) { return n.context() ? n.context()->textures.get() : nullptr; }
+}  // namespace
 
 Picture::Picture() {
     setAnchor({0.5f, 0.5f});
@@ -24,17 +31,21 @@ std::unique_ptr<Picture> Picture::create(std::string_view path, Rect region) {
 std::unique_ptr<Picture> Picture::createEmpty() { return std::unique_ptr<Picture>(new Picture); }
 
 void Picture::setPicture(std::string_view path) {
-    _texture = activeTextures().load(path);
-    _file = path;
-    const auto& info = activeTextures().info(_texture);
+    TextureCache* cache = cacheOf(*this);
+    _file.assign(path);
+    if (!cache) {
+        warn("picture \"%s\" made without a stage shows nothing", _file.c_str());
+        return;
+    }
+    _texture = cache->load(path);
+    const auto& info = cache->info(_texture);
     setRegion({0, 0, float(info.width), float(info.height)});
 }
 
 void Picture::setFrame(std::string_view path, Rect region) {
-    if (path != _file || _texture == kNoTexture) {
-        _texture = activeTextures().load(path, {region.width, region.height});
-        _file = path;
-    }
+    TextureCache* cache = cacheOf(*this);
+    if (cache && (path != _file || _texture == kNoTexture)) _texture = cache->load(path, {region.width, region.height});
+    if (path != _file) _file.assign(path);
     setRegion(region);
 }
 
@@ -47,7 +58,7 @@ void Picture::setRegion(Rect region) {
 void Picture::updateCoords() {
     _drawable = _texture != kNoTexture && _region.width > 0 && _region.height > 0;
     if (_texture == kNoTexture) return;
-    const auto& info = activeTextures().info(_texture);
+    const auto& info = cacheOf(*this)->info(_texture);
     float tw = float(info.width), th = float(info.height);
     _u0 = _region.x / tw;
     _u1 = (_region.x + _region.width) / tw;
