@@ -35,13 +35,12 @@ decltype(auto) ActionTracks::Lanes::of(Action::Kind kind, F&& f) {
     }
 }
 
-ActionTracks::ActionTracks() { setCurrent(this); }
+ActionTracks::ActionTracks() = default;
 
 ActionTracks::~ActionTracks() {
     // Nodes that outlive the stage keep no link to it.
     for (Run& r : _runs)
         if (r.node && !r.stopped) r.node->actionSlot() = {};
-    if (current() == this) setCurrent(nullptr);
 }
 
 void ActionTracks::run(Node& node, ActionPtr action) {

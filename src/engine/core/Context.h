@@ -1,7 +1,7 @@
 #pragma once
 // What the engine keeps while a stage runs: the log and the trace, the asset root, the texture
-// cache, the touch masks, the input dispatcher, the node table (removed nodes, handles), the
-// live scenes and the sparks' random source. The stage owns one; when it goes, all of it goes
+// cache, the touch masks, the input dispatcher, the node table (removed nodes, handles), what
+// runs the actions, the live scenes and the sparks' random source. The stage owns one; when it goes, all of it goes
 // with it, so nothing carries over from one stage to the next.
 //
 // The engine's services find the context of the stage that exists now through
@@ -17,6 +17,7 @@
 
 namespace engine {
 
+class ActionRunner;
 class AlphaMasks;
 class InputDispatcher;
 class NodeTable;
@@ -41,6 +42,8 @@ struct Context {
     std::shared_ptr<PictureSizes> pictureSizes;
     std::shared_ptr<NodeTable> nodes;
     std::shared_ptr<InputDispatcher> input;
+    // What runs the actions of the stage's nodes (the stage's own, which it sets).
+    ActionRunner* actions = nullptr;
     // Every scene that exists: what their pictures show stays when another scene goes.
     std::vector<const Scene*> liveScenes;
     // The sparks of every emitter: their look is not part of what the game's seed decides.

@@ -1,6 +1,7 @@
 #pragma once
-// What runs a node's actions: the stage's action store (action/ActionTracks.h). A node hands
-// its actions over and asks for them to stop, and needs nothing of what an action is.
+// What runs a node's actions: the stage's action store (action/ActionTracks.h), found through
+// the node's context. A node hands its actions over and asks for them to stop, and needs
+// nothing of what an action is.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -25,12 +26,8 @@ public:
     // The node goes: its actions go with it.
     virtual void forget(Node& node) = 0;
 
-    // The runner of the stage that exists now, or null.
-    static ActionRunner* current();
-
 protected:
     ~ActionRunner() = default;
-    static void setCurrent(ActionRunner* runner);
 };
 
 // What a runner keeps on each node: whose the node's actions are and where the first of them is.

@@ -139,7 +139,7 @@ Rect Node::worldBoundingBox() const { return toWorld().bounds({0, 0, _contentSiz
 
 void Node::runAction(ActionPtr action) {
     if (!action || _removed) return;
-    ActionRunner* runner = _actionSlot.runner ? _actionSlot.runner : ActionRunner::current();
+    ActionRunner* runner = _actionSlot.runner ? _actionSlot.runner : _context ? _context->actions : nullptr;
     if (runner) runner->run(*this, std::move(action));
 }
 

@@ -30,6 +30,7 @@ Stage::Stage() {
     _context.pictureSizes = std::make_shared<PictureSizes>();
     _context.nodes = std::make_shared<NodeTable>();
     _context.input = std::make_shared<InputDispatcher>(*_context.nodes);
+    _context.actions = &_actions;
 }
 
 Stage::~Stage() {
@@ -38,6 +39,7 @@ Stage::~Stage() {
     // The rest of the removed nodes go while the cache and the masks they give back to remain.
     _context.nodes->releaseAll();
     _context.input->reset();
+    _context.actions = nullptr;  // the action store goes before the context
 }
 
 void Stage::startScene(Scene& scene) {
