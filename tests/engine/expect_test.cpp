@@ -172,6 +172,7 @@ TEST_F(ExpectTest, NodesAreFoundByTheirPictureAsThePlayerSeesThem) {
 
 TEST(TraceWatch, PassesEveryLineOnAndPutsTheSinkBackUnlessReplaced) {
     std::vector<std::string> seen;
+    engine::Stage stage;  // whose trace it is
     engine::Trace::setSink([&](const std::string& l) { seen.push_back(l); });
     {
         engine::TraceWatch watch;
