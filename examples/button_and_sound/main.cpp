@@ -8,20 +8,21 @@
 
 namespace {
 
-void onPress(engine::ImageButton* button) {
+void onPress(engine::Stage& stage, engine::ImageButton* button) {
     using namespace engine;
-    Stage::current().audio().playEffect("ding.wav");
+    stage.audio().playEffect("ding.wav");
     // Stopping first lets a quick second press start the bounce afresh.
     button->stopAllActions();
     button->setScale(1);
     button->runAction(sequence(scaleTo(0.08f, 1.25f), scaleTo(0.12f, 0.9f), scaleTo(0.1f, 1.0f)));
 }
 
-std::unique_ptr<engine::Scene> buildScene() {
+std::unique_ptr<engine::Scene> buildScene(engine::Stage& stage) {
     using namespace engine;
     auto scene = Scene::create();
     auto* menu = scene->add(Menu::create());
-    auto* button = menu->addButton(ImageButton::create("button.png", "button_pressed.png", onPress));
+    auto* button = menu->addButton(
+        ImageButton::create("button.png", "button_pressed.png", [&stage](ImageButton* b) { onPress(stage, b); }));
     button->setPosition(400, 240);
     button->setScale(1.5f);
     return scene;

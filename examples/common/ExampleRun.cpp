@@ -35,18 +35,20 @@ bool parse(int argc, char** argv, Options& out) {
 // The application object the stage calls: here it only starts the example's scene.
 class ExampleApp : public engine::Application {
 public:
-    explicit ExampleApp(const std::function<std::unique_ptr<engine::Scene>()>& build) : _build(build) {}
+    using Build = std::function<std::unique_ptr<engine::Scene>(engine::Stage&)>;
+    ExampleApp(engine::Stage& stage, const Build& build) : _stage(stage), _build(build) {}
     bool onLaunch() override {
-        auto scene = _build();
+        auto scene = _build(_stage);
         if (!scene) return false;
         // The back key (Escape) ends the example.
-        scene->listeners().keyReleased.push_back([](engine::Key, engine::InputEvent&) { engine::Stage::current().end(); });
-        engine::Stage::current().runFirstScene(std::move(scene));
+        scene->listeners().keyReleased.push_back([this](engine::Key, engine::InputEvent&) { _stage.end(); });
+        _stage.runFirstScene(std::move(scene));
         return true;
     }
 
 private:
-    const std::function<std::unique_ptr<engine::Scene>()>& _build;
+    engine::Stage& _stage;
+    const Build& _build;
 };
 
 void frame(engine::Stage& stage, double dt) {
@@ -57,14 +59,14 @@ void frame(engine::Stage& stage, double dt) {
 }  // namespace
 
 int run(int argc, char** argv, const char* title, const char* assetFolder,
-        const std::function<std::unique_ptr<engine::Scene>()>& buildScene) {
+        const std::function<std::unique_ptr<engine::Scene>(engine::Stage&)>& buildScene) {
     Options options;
     if (!parse(argc, argv, options)) {
         std::fprintf(stderr, "usage: %s [--frames N [--shot FILE.png]]\n", argv[0]);
         return 2;
     }
-    engine::setAssetRoot(assetFolder);
     engine::Stage stage;
+    engine::setAssetRoot(assetFolder);
     const engine::Size design = stage.view().design;
     auto renderer = options.frames ? engine::SdlRenderer::createOffscreen(int(design.width), int(design.height))
                                    : engine::SdlRenderer::createWindow(title, int(design.width), int(design.height), {});
@@ -75,7 +77,7 @@ int run(int argc, char** argv, const char* title, const char* assetFolder,
     stage.setRenderer(renderer.get());
     engine::SdlAudioPlayer audio;
     stage.setAudioBackend(&audio);
-    ExampleApp app(buildScene);
+    ExampleApp app(stage, buildScene);
     if (!app.onLaunch()) return 1;
     renderer->setDesign(design);
     renderer->setTitle(title);

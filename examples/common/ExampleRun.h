@@ -10,11 +10,16 @@
 
 #include "engine/scene/Scene.h"
 
+namespace engine {
+class Stage;
+}
+
 namespace example {
 
 // Builds the example's scene once the stage is ready (pictures and sounds are then found in
-// `assetFolder`). Returns the process's exit status.
+// `assetFolder`); the scene's callbacks reach the stage's services (sound) through the stage
+// it is given. Returns the process's exit status.
 int run(int argc, char** argv, const char* title, const char* assetFolder,
-        const std::function<std::unique_ptr<engine::Scene>()>& buildScene);
+        const std::function<std::unique_ptr<engine::Scene>(engine::Stage&)>& buildScene);
 
 }  // namespace example

@@ -6,7 +6,7 @@
 
 namespace {
 
-std::unique_ptr<engine::Scene> buildScene() {
+std::unique_ptr<engine::Scene> buildScene(engine::Stage&) {
     using namespace engine;
     auto scene = Scene::create();
     auto* sky = scene->add(Picture::create("sky.png"));

@@ -30,7 +30,7 @@ engine::EmitterSettings fountain() {
     return s;
 }
 
-std::unique_ptr<engine::Scene> buildScene() {
+std::unique_ptr<engine::Scene> buildScene(engine::Stage&) {
     using namespace engine;
     auto scene = Scene::create();
     auto* emitter = scene->add(ParticleEmitter::create(fountain()));

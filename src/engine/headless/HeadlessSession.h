@@ -18,7 +18,7 @@ namespace engine {
 // What a session sets up; each `with` names one thing, the rest keep their defaults:
 //   HeadlessSession session(SessionSetup().withAssets(dir).withSeed(5).keepingTrace());
 struct SessionSetup {
-    std::string assets;            // the asset root; empty leaves it as it is
+    std::string assets;            // the asset root; empty: the stage's default, "assets"
     std::string settingsFile;      // empty: a fresh file in the temp folder, removed at the end
     Renderer* renderer = nullptr;  // null: the null renderer
     AudioPlayer* audio = nullptr;  // null: no sound backend (the trace still shows every sound)
