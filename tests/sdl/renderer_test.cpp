@@ -406,14 +406,14 @@ TEST_P(RendererTest, PicturesLeftOnAnEmptiedAtlasPageMoveOverAndShowAsBefore) {
     std::vector<engine::TextureId> staying;
     for (int i = 0; i < kPictures; ++i) {
         if (std::find(std::begin(kStaying), std::end(kStaying), i) != std::end(kStaying)) {
-            staying.push_back(engine::TextureCache::shared().load("page/" + std::to_string(i) + ".png"));
+            staying.push_back(f->stage.textures().load("page/" + std::to_string(i) + ".png"));
             pictures[size_t(i)]->setPosition(float(20 + 190 * (staying.size() - 1)), 200);
         } else {
             pictures[size_t(i)]->removeFromParent();
         }
     }
-    engine::TextureCache::shared().beginScene(1e9);
-    EXPECT_EQ(engine::TextureCache::shared().releaseUnused(staying), size_t(kPictures - 4));
+    f->stage.textures().beginScene(1e9);
+    EXPECT_EQ(f->stage.textures().releaseUnused(staying), size_t(kPictures - 4));
     f->frame();
     EXPECT_EQ(f->renderer->atlasPages(), 1u);
     auto shown = f->target();
