@@ -15,7 +15,7 @@ TEST="
   python3 python3-cairo
   desktop-file-utils appstream dpkg-dev file
   lintian debootstrap
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format-14
   chromium
   python3-numpy sox pocketsphinx pocketsphinx-en-us
 "
