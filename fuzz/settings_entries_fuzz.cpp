@@ -65,13 +65,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (first.flush()) {
         engine::Settings second;
-        if (!accepted(file, [&] {
-                std::string again;
-                FILE* f = std::fopen(file.c_str(), "rb");
-                for (int c; f && (c = std::fgetc(f)) != EOF;) again += char(c);
-                if (f) std::fclose(f);
-                return again;
-            }(), second))
+        if (!accepted(
+                file,
+                [&] {
+                    std::string again;
+                    FILE* f = std::fopen(file.c_str(), "rb");
+                    for (int c; f && (c = std::fgetc(f)) != EOF;) again += char(c);
+                    if (f) std::fclose(f);
+                    return again;
+                }(),
+                second))
             __builtin_trap();
         for (size_t k = 0; k < std::size(kKeys); ++k)
             if (second.getInt(kKeys[k], -77) != ints[k] || second.getBool(kKeys[k], false) != bools[k]) __builtin_trap();

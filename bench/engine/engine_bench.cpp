@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
         std::printf("bench engine.particles_live %zu particles budget - info\n", r.quads);
         ok = ok && (r.allocations == 0 || !checkAllocations) && r.quads > 1900;
     }
-    if (only == "flat") std::printf("bench engine.flat_checksum %u checksum budget - info\n", bench::runFlatReference(2000, frames));
+    if (only == "flat")
+        std::printf("bench engine.flat_checksum %u checksum budget - info\n", bench::runFlatReference(2000, frames));
     return ok ? 0 : 1;
 }

@@ -159,8 +159,7 @@ int spritesAt60(const Options& o, Measure&& medianMs) {
         ++steps;
         FrameTime t = medianMs(n);
         if (o.verbose)
-            std::fprintf(stderr, "  %d sprites: median %.2f ms a frame, main thread busy %.2f ms\n", n, t.ms,
-                         t.mainThreadMs);
+            std::fprintf(stderr, "  %d sprites: median %.2f ms a frame, main thread busy %.2f ms\n", n, t.ms, t.mainThreadMs);
         return t.ms <= kFrameBudgetMs;
     };
     int good = 0, bad = 0, n = o.start;

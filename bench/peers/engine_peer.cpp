@@ -36,8 +36,8 @@ constexpr unsigned kGlRenderer = 0x1F01, kGlVersion = 0x1F02;
 
 bool writeSprite(const std::string& file) {
     std::vector<uint8_t> px = peers::spritePixels();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), peers::kSide, peers::kSide, 32, peers::kSide * 4,
-                                                        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(px.data(), peers::kSide, peers::kSide, 32, peers::kSide * 4, SDL_PIXELFORMAT_RGBA32);
     bool ok = s && IMG_SavePNG(s, file.c_str()) == 0;
     SDL_FreeSurface(s);
     return ok;
@@ -46,8 +46,7 @@ bool writeSprite(const std::string& file) {
 // One measurement: a new stage and scene of n pictures, the median of its frames. With `raw`
 // the scene's first frame of quads is drawn again and again by one SDL_RenderGeometry call and
 // nothing moves: what SDL alone costs for the same quads, the floor under the engine's figure.
-peers::FrameTime medianMs(engine::SdlRenderer& renderer, GlFinish finish, int n, double seconds, bool raw,
-                          bool verbose) {
+peers::FrameTime medianMs(engine::SdlRenderer& renderer, GlFinish finish, int n, double seconds, bool raw, bool verbose) {
     using namespace engine;
     Stage stage;
     engine::setAssetRoot(g_spriteFolder);
@@ -72,8 +71,7 @@ peers::FrameTime medianMs(engine::SdlRenderer& renderer, GlFinish finish, int n,
         double cpu = peers::threadCpuMs();
         constexpr int kFrames = 30;
         for (int i = 0; i < kFrames; ++i) stage.frame(peers::kFrameSeconds);
-        std::fprintf(stderr, "  %d sprites: the engine's own part %.2f ms a frame\n", n,
-                     (peers::threadCpuMs() - cpu) / kFrames);
+        std::fprintf(stderr, "  %d sprites: the engine's own part %.2f ms a frame\n", n, (peers::threadCpuMs() - cpu) / kFrames);
         stage.setRenderer(&renderer);
     }
     const DrawList& list = stage.drawList();
@@ -91,8 +89,7 @@ peers::FrameTime medianMs(engine::SdlRenderer& renderer, GlFinish finish, int n,
                 SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
                 SDL_RenderClear(sdl);
                 SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-                SDL_RenderGeometry(sdl, texture, vertices.data(), int(vertices.size()), indices.data(),
-                                   int(indices.size()));
+                SDL_RenderGeometry(sdl, texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
                 SDL_RenderPresent(sdl);
             } else {
                 stage.advanceClock(peers::kFrameSeconds);
@@ -129,8 +126,7 @@ int main(int argc, char** argv) {
                      " --renderer gl|opengl|software [--raw] [--paired | --callgrind N FRAMES] (--raw on SDL's renderers)");
         return 2;
     }
-    std::string folder =
-        (std::filesystem::temp_directory_path() / ("tovalune-peers-" + std::to_string(getpid()))).string();
+    std::string folder = (std::filesystem::temp_directory_path() / ("tovalune-peers-" + std::to_string(getpid()))).string();
     std::filesystem::create_directories(folder);
     if (!writeSprite(folder + "/sprite.png")) {
         std::fprintf(stderr, "cannot write the sprite: %s\n", SDL_GetError());
@@ -165,13 +161,14 @@ int main(int argc, char** argv) {
         gl = renderer->glDescription();
     }
     std::string name = raw ? std::string("peers.sdl_raw_") + (driver == "opengl" ? "gl" : "software")
-                           : std::string("peers.engine_") +
-                                 (driver == "gl" ? "gl" : driver == "opengl" ? "sdl_gl" : "software");
-    std::printf("%s: SDL %s video, %s render driver, GL: %s; %s\n", name.c_str(), SDL_GetCurrentVideoDriver(),
-                driver.c_str(), gl.c_str(),
-                raw                ? "the same quads, still, in one raw SDL_RenderGeometry call"
+                           : std::string("peers.engine_") + (driver == "gl"       ? "gl"
+                                                             : driver == "opengl" ? "sdl_gl"
+                                                                                  : "software");
+    std::printf("%s: SDL %s video, %s render driver, GL: %s; %s\n", name.c_str(), SDL_GetCurrentVideoDriver(), driver.c_str(),
+                gl.c_str(),
+                raw              ? "the same quads, still, in one raw SDL_RenderGeometry call"
                 : driver == "gl" ? "engine pictures in a scene (the engine's GL path, one draw call per batch)"
-                                   : "engine pictures in a scene (one SDL_RenderGeometry per batch)");
+                                 : "engine pictures in a scene (one SDL_RenderGeometry per batch)");
     std::fflush(stdout);
 
     auto measure = [&](int n) { return medianMs(*renderer, finish, n, options.stepSeconds, raw, options.verbose); };

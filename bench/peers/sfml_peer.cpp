@@ -148,9 +148,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const char* name = path == "sprites" ? "peers.sfml_gl_sprites" : "peers.sfml_gl_vertices";
-    std::printf("%s: SFML %d.%d.%d, GL: %s, OpenGL %s; %s\n", name, SFML_VERSION_MAJOR, SFML_VERSION_MINOR,
-                SFML_VERSION_PATCH, reinterpret_cast<const char*>(getString(kGlRenderer)),
-                reinterpret_cast<const char*>(getString(kGlVersion)),
+    std::printf("%s: SFML %d.%d.%d, GL: %s, OpenGL %s; %s\n", name, SFML_VERSION_MAJOR, SFML_VERSION_MINOR, SFML_VERSION_PATCH,
+                reinterpret_cast<const char*>(getString(kGlRenderer)), reinterpret_cast<const char*>(getString(kGlVersion)),
                 path == "sprites" ? "one sf::Sprite and window.draw() per sprite"
                                   : "one sf::VertexArray of quads from sf::Transformable, one window.draw()");
     std::fflush(stdout);

@@ -46,7 +46,9 @@ void report(const char* name, double value, const char* unit, double budget, boo
     std::printf("bench %s %.3g %s budget %g %s\n", name, value, unit, budget, ok ? "ok" : "over");
 }
 
-void info(const char* name, double value, const char* unit) { std::printf("bench %s %.4g %s budget - info\n", name, value, unit); }
+void info(const char* name, double value, const char* unit) {
+    std::printf("bench %s %.4g %s budget - info\n", name, value, unit);
+}
 
 double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
@@ -99,9 +101,8 @@ Rates measure(engine::SdlRenderer& renderer, double budgetSeconds) {
     SDL_Renderer* r = renderer.sdlRenderer();
     SDL_Texture* texture = renderer.texture(engine::activeTextures(), list.batches().at(0).texture);
 
-    auto finishGl = renderer.driverName() == "opengles2"
-                        ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))
-                        : nullptr;
+    auto finishGl =
+        renderer.driverName() == "opengles2" ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish")) : nullptr;
     auto run = [&](auto&& frame) {
         frame();
         sync(r);
@@ -128,18 +129,19 @@ Rates measure(engine::SdlRenderer& renderer, double budgetSeconds) {
     const int rounds = std::max(3, int(budgetSeconds / 0.25));
     for (int round = 0; round < rounds; ++round) {
         best.engine = std::max(best.engine, run([&] {
-            stage.advanceClock(1.0 / 60);
-            stage.frame(1.0 / 60);
-        }));
+                                   stage.advanceClock(1.0 / 60);
+                                   stage.frame(1.0 / 60);
+                               }));
         best.raw = std::max(best.raw, run([&] {
-            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-            SDL_RenderClear(r);
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(r, texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
-            SDL_RenderPresent(r);
-            // Offscreen, the engine's renderer waits for each frame's GL work; so does this.
-            if (finishGl) finishGl();
-        }));
+                                SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+                                SDL_RenderClear(r);
+                                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                                SDL_RenderGeometry(r, texture, vertices.data(), int(vertices.size()), indices.data(),
+                                                   int(indices.size()));
+                                SDL_RenderPresent(r);
+                                // Offscreen, the engine's renderer waits for each frame's GL work; so does this.
+                                if (finishGl) finishGl();
+                            }));
     }
     return best;
 }

@@ -26,14 +26,13 @@ constexpr TouchStep kMenu[] = {
     {1.5, G::Tap, {40, 444}},  // music off
     {3.0, G::Tap, {40, 444}},  // and on again
     {4.5, G::Tap, {45, 45}},   // more games
-    {6.0, G::Tap, {400, 240}},
-    {7.0, G::Drag, {600, 200}, {200, 200}, 0.3},
+    {6.0, G::Tap, {400, 240}}, {7.0, G::Drag, {600, 200}, {200, 200}, 0.3},
 };
 constexpr TouchStep kStreet[] = {
-    {2.5, G::Tap, {730, 240}},                       // next building
-    {8.0, G::Drag, {600, 300}, {250, 300}, 0.3},     // a swipe to the left: the next again
-    {13.0, G::Tap, {70, 240}},                       // back
-    {17.0, G::Tap, {400, 420}},                      // a plain tap on the street pages back
+    {2.5, G::Tap, {730, 240}},                    // next building
+    {8.0, G::Drag, {600, 300}, {250, 300}, 0.3},  // a swipe to the left: the next again
+    {13.0, G::Tap, {70, 240}},                    // back
+    {17.0, G::Tap, {400, 420}},                   // a plain tap on the street pages back
 };
 constexpr TouchStep kDialog[] = {
     {1.5, G::Tap, {400, 240}},  // on the panel
@@ -44,16 +43,16 @@ constexpr TouchStep kLoading[] = {
 };
 // The dressing room: a category, then one of its garments flies onto Mommy.
 constexpr TouchStep kRoom[] = {
-    {1.5, G::Tap, {400, 45}},      {2.5, G::Tap, {170, 286}},   {4.5, G::Tap, {507, 45}},
-    {5.5, G::Tap, {124.4f, 278}}, {7.5, G::Tap, {293, 45}},    {8.5, G::Tap, {236.4f, 318}},
+    {1.5, G::Tap, {400, 45}},      {2.5, G::Tap, {170, 286}},  {4.5, G::Tap, {507, 45}},
+    {5.5, G::Tap, {124.4f, 278}},  {7.5, G::Tap, {293, 45}},   {8.5, G::Tap, {236.4f, 318}},
     {10.5, G::Tap, {256, 141.6f}}, {12.5, G::Tap, {568, 302}}, {15.0, G::Tap, {400, 240}},
 };
 constexpr TouchStep kShop[] = {
-    {1.5, G::GiveWish},
-    {5.0, G::GiveOther},
-    {9.0, G::GiveWish},
-    {14.0, G::Tap, {40, 35}},  // more games
-    {16.0, G::Tap, {760, 300}},
+    {1.5, G::GiveWish},          // the wished item into the stroller
+    {5.0, G::GiveOther},         // a wrong one
+    {9.0, G::GiveWish},          // the next wish
+    {14.0, G::Tap, {40, 35}},    // more games
+    {16.0, G::Tap, {760, 300}},  // a tap where nothing answers
 };
 
 struct SceneTouches {
@@ -61,9 +60,8 @@ struct SceneTouches {
     std::span<const TouchStep> steps;
 };
 constexpr SceneTouches kTouches[] = {
-    {"policy", kPolicy}, {"logo", kLogo}, {"menu", kMenu},  {"street", kStreet}, {"dialog", kDialog},
-    {"loading", kLoading}, {"room", kRoom}, {"food", kShop}, {"fruit", kShop},   {"toys", kShop},
-    {"cosmetics", kShop},
+    {"policy", kPolicy}, {"logo", kLogo}, {"menu", kMenu},  {"street", kStreet}, {"dialog", kDialog},  {"loading", kLoading},
+    {"room", kRoom},     {"food", kShop}, {"fruit", kShop}, {"toys", kShop},     {"cosmetics", kShop},
 };
 
 ShopScene* runningShop(engine::Stage& stage) {
@@ -114,7 +112,9 @@ bool TouchPlayer::start(const TouchStep& s, int frame) {
             _events.push_back({frame, 0, s.from});
             _events.push_back({frame + 1, 2, s.from});
             return true;
-        case Gesture::Drag: queueDrag(s.from, s.to, s.seconds, frame); return true;
+        case Gesture::Drag:
+            queueDrag(s.from, s.to, s.seconds, frame);
+            return true;
         case Gesture::GiveWish:
         case Gesture::GiveOther: {
             ShopScene* shop = runningShop(_stage);

@@ -97,9 +97,7 @@ public:
     size_t drawCalls() const override { return _inner.drawCalls(); }
     bool keepsTextures() const override { return _inner.keepsTextures(); }
     bool hasTexture(const engine::TextureCache& t, engine::TextureId id) const override { return _inner.hasTexture(t, id); }
-    std::unique_ptr<engine::DecodedPicture> decode(const engine::TextureInfo& info) const override {
-        return _inner.decode(info);
-    }
+    std::unique_ptr<engine::DecodedPicture> decode(const engine::TextureInfo& info) const override { return _inner.decode(info); }
     void adopt(const engine::TextureCache& t, engine::TextureId id, std::unique_ptr<engine::DecodedPicture> p) override {
         _inner.adopt(t, id, std::move(p));
     }
@@ -150,10 +148,16 @@ struct SceneCase {
     bool shop = false;
 };
 constexpr SceneCase kScenes[] = {
-    {"policy", SceneId::Policy, false},     {"logo", SceneId::DevIntro, false},   {"menu", SceneId::Menu, false},
-    {"street", SceneId::Select, false},     {"dialog", SceneId::Select, true},    {"loading", SceneId::Loading, false},
-    {"room", SceneId::MapPlay0, false},     {"food", SceneId::MapPlay1, false, true},
-    {"fruit", SceneId::MapPlay2, false, true}, {"toys", SceneId::MapPlay3, false, true},
+    {"policy", SceneId::Policy, false},
+    {"logo", SceneId::DevIntro, false},
+    {"menu", SceneId::Menu, false},
+    {"street", SceneId::Select, false},
+    {"dialog", SceneId::Select, true},
+    {"loading", SceneId::Loading, false},
+    {"room", SceneId::MapPlay0, false},
+    {"food", SceneId::MapPlay1, false, true},
+    {"fruit", SceneId::MapPlay2, false, true},
+    {"toys", SceneId::MapPlay3, false, true},
     {"cosmetics", SceneId::MapPlay4, false, true},
 };
 
@@ -205,8 +209,7 @@ void info(const std::string& name, double value, const char* unit) {
 // One scene from its creation for `seconds` of game time, or until it hands over or fades;
 // with `touches`, playing the scene's touches (and timing nothing under callgrind).
 // `shots`: the folder for its screenshots, or empty for none.
-FrameFigures runScene(const SceneCase& c, engine::Renderer& inner, double seconds, bool touches,
-                      const std::string& shots = {}) {
+FrameFigures runScene(const SceneCase& c, engine::Renderer& inner, double seconds, bool touches, const std::string& shots = {}) {
     Game game(inner);
     game.stage.runFirstScene(createScene(c.id));
     if (c.dialog) {
@@ -296,10 +299,8 @@ int runScenes(engine::Renderer& inner, double seconds, int runs, const std::stri
         if (!last.drawCalls.empty()) {
             // A steady frame of a shop is its frame, its shelves and Mommy: a handful of atlas pages.
             const double calls = percentile(last.drawCalls, 0.5);
-            if (c.shop)
-                report(n + ".draw_calls", calls, "calls/frame", kShopDrawCallBudget);
-            else
-                info(n + ".draw_calls", calls, "calls/frame");
+            if (c.shop) report(n + ".draw_calls", calls, "calls/frame", kShopDrawCallBudget);
+            else info(n + ".draw_calls", calls, "calls/frame");
             info(n + ".draw_calls_max", *std::max_element(last.drawCalls.begin(), last.drawCalls.end()), "calls/frame");
         }
         // The same scene again with its touches: what the frames in which a touch starts

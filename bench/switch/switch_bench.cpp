@@ -101,10 +101,8 @@ void measureMap(const MapCase& m, engine::SdlRenderer& renderer, const std::stri
         const std::string name = prefix + m.name + (preloaded ? ".preloaded" : ".cold");
         const double median = times[times.size() / 2];
         const bool twiceCold = !preloaded && prefix != "switch.";
-        if (twiceCold)
-            std::printf("bench %s %.3g ms budget - info\n", name.c_str(), median);
-        else
-            report(name, median, "ms", preloaded ? kPreloadedBudgetMs : kColdBudgetMs);
+        if (twiceCold) std::printf("bench %s %.3g ms budget - info\n", name.c_str(), median);
+        else report(name, median, "ms", preloaded ? kPreloadedBudgetMs : kColdBudgetMs);
         std::printf("bench %s_decoded %zu pictures budget - info\n", name.c_str(), decoded);
         std::fflush(stdout);
     }

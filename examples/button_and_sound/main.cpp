@@ -21,8 +21,8 @@ std::unique_ptr<engine::Scene> buildScene(engine::Stage& stage) {
     using namespace engine;
     auto scene = Scene::create();
     auto* menu = scene->add(Menu::create());
-    auto* button = menu->addButton(
-        ImageButton::create("button.png", "button_pressed.png", [&stage](ImageButton* b) { onPress(stage, b); }));
+    auto* button =
+        menu->addButton(ImageButton::create("button.png", "button_pressed.png", [&stage](ImageButton* b) { onPress(stage, b); }));
     button->setPosition(400, 240);
     button->setScale(1.5f);
     return scene;

@@ -14,9 +14,30 @@ using engine::Rect;
 using engine::Vec2;
 
 enum class Part {
-    Shadow, StrollerBack, StrollerFront, Body, RightLeg, Head, LeftUpperArm, LeftForearm, LeftHand,
-    RightUpperArm, RightForearm, RightHand, Nose, Eyelid, Eye, Mouth, Eyelash, Hair,
-    Shirt, Dress, Trousers, PlainSkirt, Shoes, Bag,
+    Shadow,
+    StrollerBack,
+    StrollerFront,
+    Body,
+    RightLeg,
+    Head,
+    LeftUpperArm,
+    LeftForearm,
+    LeftHand,
+    RightUpperArm,
+    RightForearm,
+    RightHand,
+    Nose,
+    Eyelid,
+    Eye,
+    Mouth,
+    Eyelash,
+    Hair,
+    Shirt,
+    Dress,
+    Trousers,
+    PlainSkirt,
+    Shoes,
+    Bag,
 };
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
@@ -78,13 +99,13 @@ constexpr Override kOverrides[] = {
 };
 
 constexpr Part kBodyWithStroller[] = {
-    Part::Shadow, Part::StrollerBack, Part::StrollerFront, Part::Body, Part::RightLeg, Part::Head,
-    Part::LeftUpperArm, Part::LeftForearm, Part::LeftHand, Part::RightUpperArm, Part::RightForearm,
-    Part::RightHand, Part::Nose, Part::Eyelid, Part::Eye, Part::Mouth, Part::Eyelash, Part::Hair,
+    Part::Shadow,       Part::StrollerBack, Part::StrollerFront, Part::Body,          Part::RightLeg,     Part::Head,
+    Part::LeftUpperArm, Part::LeftForearm,  Part::LeftHand,      Part::RightUpperArm, Part::RightForearm, Part::RightHand,
+    Part::Nose,         Part::Eyelid,       Part::Eye,           Part::Mouth,         Part::Eyelash,      Part::Hair,
 };
 constexpr Part kBodyDressingRoom[] = {
-    Part::Body, Part::RightLeg, Part::Head, Part::LeftUpperArm, Part::LeftForearm, Part::LeftHand,
-    Part::RightUpperArm, Part::Nose, Part::Eyelid, Part::Eye, Part::Mouth, Part::Eyelash, Part::Hair,
+    Part::Body, Part::RightLeg, Part::Head, Part::LeftUpperArm, Part::LeftForearm, Part::LeftHand, Part::RightUpperArm,
+    Part::Nose, Part::Eyelid,   Part::Eye,  Part::Mouth,        Part::Eyelash,     Part::Hair,
 };
 constexpr Part kClothesMenu[] = {Part::Shirt, Part::PlainSkirt, Part::Shoes};
 constexpr Part kClothesShop[] = {Part::Shirt, Part::Dress, Part::Trousers, Part::PlainSkirt, Part::Shoes, Part::Bag};
@@ -121,36 +142,69 @@ PartRow rowFor(RigVariant v, Part p) {
 // The garment a clothes part shows, which the outfit names; false for the body's parts.
 bool garmentOf(Part p, Garment& g) {
     switch (p) {
-        case Part::Shirt: g = Garment::Shirt; return true;
-        case Part::Dress: g = Garment::Dress; return true;
-        case Part::Trousers: g = Garment::Trousers; return true;
-        case Part::Shoes: g = Garment::Shoes; return true;
-        case Part::Bag: g = Garment::Bag; return true;
-        default: return false;
+        case Part::Shirt:
+            g = Garment::Shirt;
+            return true;
+        case Part::Dress:
+            g = Garment::Dress;
+            return true;
+        case Part::Trousers:
+            g = Garment::Trousers;
+            return true;
+        case Part::Shoes:
+            g = Garment::Shoes;
+            return true;
+        case Part::Bag:
+            g = Garment::Bag;
+            return true;
+        default:
+            return false;
     }
 }
 
 bool visibleIn(Part p, const ShownClothes& s) {
     switch (p) {
-        case Part::Shirt: return s.shirt;
-        case Part::Dress: return s.dress;
-        case Part::Trousers: return s.trousers;
-        case Part::PlainSkirt: return s.plainSkirt;
-        default: return true;
+        case Part::Shirt:
+            return s.shirt;
+        case Part::Dress:
+            return s.dress;
+        case Part::Trousers:
+            return s.trousers;
+        case Part::PlainSkirt:
+            return s.plainSkirt;
+        default:
+            return true;
     }
 }
 
 void keep(MommyRig& rig, Part p, engine::Picture* pic) {
     switch (p) {
-        case Part::Eye: rig.eye = pic; break;
-        case Part::Mouth: rig.mouth = pic; break;
-        case Part::Shirt: rig.shirt = pic; break;
-        case Part::Dress: rig.dress = pic; break;
-        case Part::Trousers: rig.trousers = pic; break;
-        case Part::PlainSkirt: rig.plainSkirt = pic; break;
-        case Part::Shoes: rig.shoes = pic; break;
-        case Part::Bag: rig.bag = pic; break;
-        default: break;
+        case Part::Eye:
+            rig.eye = pic;
+            break;
+        case Part::Mouth:
+            rig.mouth = pic;
+            break;
+        case Part::Shirt:
+            rig.shirt = pic;
+            break;
+        case Part::Dress:
+            rig.dress = pic;
+            break;
+        case Part::Trousers:
+            rig.trousers = pic;
+            break;
+        case Part::PlainSkirt:
+            rig.plainSkirt = pic;
+            break;
+        case Part::Shoes:
+            rig.shoes = pic;
+            break;
+        case Part::Bag:
+            rig.bag = pic;
+            break;
+        default:
+            break;
     }
 }
 
@@ -167,7 +221,8 @@ MommyRig buildMommy(engine::Node& parent, RigVariant variant) {
         PartRow row = rowFor(variant, p);
         if (p == Part::Bag) row.position = bagPosition(outfit.bag);
         Garment garment;
-        const engine::FormattedName file = garmentOf(p, garment) ? outfit.picture(garment) : engine::FormattedName("%s", row.file);
+        const engine::FormattedName file =
+            garmentOf(p, garment) ? outfit.picture(garment) : engine::FormattedName("%s", row.file);
         auto pic = row.region.width > 0 ? engine::Picture::create(file, row.region) : engine::Picture::create(file);
         pic->setPosition(row.position + v.shift);
         pic->setAnchor(row.anchor);
@@ -194,8 +249,7 @@ void slideIn(engine::Node& momyNode) {
 
 void slideInMirrored(engine::Node& contentNode, engine::Node& momyNode) {
     momyNode.setPosition(300, 0);
-    momyNode.runAction(engine::sequence(engine::moveTo(1, {0, 0}), engine::moveTo(0.4f, {50, 0}),
-                                        engine::moveTo(0.4f, {0, 0})));
+    momyNode.runAction(engine::sequence(engine::moveTo(1, {0, 0}), engine::moveTo(0.4f, {50, 0}), engine::moveTo(0.4f, {0, 0})));
     contentNode.setScaleX(-1);
     contentNode.setPosition(800, 0);
 }

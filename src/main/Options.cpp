@@ -15,10 +15,10 @@ struct OptionRule {
 };
 
 constexpr OptionRule kOptions[] = {
-    {"--assets", true, Field::Assets},     {"--settings", true, Field::Settings}, {"--headless", false, Field::Headless},
-    {"--seed", true, Field::Seed},         {"--script", true, Field::Script},     {"--trace", true, Field::Trace},
-    {"--shots", true, Field::Shots},       {"--size", true, Field::Size},         {"--verbose", false, Field::Verbose},
-    {"--record", true, Field::Record},     {"--gate", false, Field::Gate},        {"--help", false, Field::Help},
+    {"--assets", true, Field::Assets},    {"--settings", true, Field::Settings}, {"--headless", false, Field::Headless},
+    {"--seed", true, Field::Seed},        {"--script", true, Field::Script},     {"--trace", true, Field::Trace},
+    {"--shots", true, Field::Shots},      {"--size", true, Field::Size},         {"--verbose", false, Field::Verbose},
+    {"--record", true, Field::Record},    {"--gate", false, Field::Gate},        {"--help", false, Field::Help},
     {"--version", false, Field::Version},
 };
 
@@ -70,10 +70,18 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             value = argv[++i];
         }
         switch (rule->field) {
-            case Field::Assets: out.assets = value; break;
-            case Field::Settings: out.settings = value; break;
-            case Field::Headless: out.headless = true; break;
-            case Field::Gate: out.gate = true; break;
+            case Field::Assets:
+                out.assets = value;
+                break;
+            case Field::Settings:
+                out.settings = value;
+                break;
+            case Field::Headless:
+                out.headless = true;
+                break;
+            case Field::Gate:
+                out.gate = true;
+                break;
             case Field::Seed:
                 if (!parseSeed(value, out.seed)) {
                     error = "--seed needs a whole number of 0 or more, not \"" + value + "\"";
@@ -81,10 +89,18 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
                 }
                 out.hasSeed = true;
                 break;
-            case Field::Script: out.script = value; break;
-            case Field::Trace: out.trace = value; break;
-            case Field::Shots: out.shots = value; break;
-            case Field::Record: out.record = value; break;
+            case Field::Script:
+                out.script = value;
+                break;
+            case Field::Trace:
+                out.trace = value;
+                break;
+            case Field::Shots:
+                out.shots = value;
+                break;
+            case Field::Record:
+                out.record = value;
+                break;
             case Field::Size:
                 if (!parseSize(value, out.width, out.height)) {
                     error = "--size needs WIDTHxHEIGHT in pixels, 1 to 8192 each, not \"" + value + "\"";
@@ -92,9 +108,15 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
                 }
                 out.sizeGiven = true;
                 break;
-            case Field::Verbose: out.verbose = true; break;
-            case Field::Help: out.help = true; break;
-            case Field::Version: out.version = true; break;
+            case Field::Verbose:
+                out.verbose = true;
+                break;
+            case Field::Help:
+                out.help = true;
+                break;
+            case Field::Version:
+                out.version = true;
+                break;
         }
     }
     // A window takes no script; its shots are the ones a recording takes.

@@ -18,7 +18,7 @@ struct Options {
     int width = 800;
     int height = 480;
     bool sizeGiven = false;  // --size wins over the size the window had last time
-    bool verbose = false;  // debug lines on standard error too
+    bool verbose = false;    // debug lines on standard error too
     bool help = false;
     bool version = false;
 };

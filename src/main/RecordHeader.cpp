@@ -40,7 +40,8 @@ std::string shown(const std::string& path, const char* instead) {
 std::vector<std::string> recordHeader(const std::string& recordFile, uint64_t seed, int width, int height,
                                       const std::string& settingsCopy) {
     char command[192];
-    std::snprintf(command, sizeof command, "#   tovalune --headless --gate --seed %llu --size %dx%d --settings SETTINGS --script ",
+    std::snprintf(command, sizeof command,
+                  "#   tovalune --headless --gate --seed %llu --size %dx%d --settings SETTINGS --script ",
                   static_cast<unsigned long long>(seed), width, height);
     std::vector<std::string> lines = {
         "# A Tovalune window session, recorded to be replayed headless, step for step:",

@@ -10,8 +10,7 @@
 
 static_assert(engine::kFixedStep == engine::HeadlessRunner::kFrame, "a window steps as a headless run does");
 
-void runWindow(engine::Stage& stage, engine::Application& app, engine::SdlRenderer& renderer,
-               const Recording& recording) {
+void runWindow(engine::Stage& stage, engine::Application& app, engine::SdlRenderer& renderer, const Recording& recording) {
     using Clock = std::chrono::steady_clock;
     engine::SdlEvents events(stage, app, renderer);
     engine::ScriptWriter* writer = recording.writer;

@@ -15,5 +15,4 @@ struct Recording {
 };
 
 // Runs until the game ends or the window is closed; a recording is finished as it ends.
-void runWindow(engine::Stage& stage, engine::Application& app, engine::SdlRenderer& renderer,
-               const Recording& recording = {});
+void runWindow(engine::Stage& stage, engine::Application& app, engine::SdlRenderer& renderer, const Recording& recording = {});

@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
             return fail("script \"" + options.script + "\" " + engine::describe(problem, engine::kScriptFileLimit));
         scriptText.str(whole);
         std::ostringstream problems;
-        if (!engine::HeadlessRunner::validate(scriptText, problems)) return fail(problems.str().substr(0, problems.str().find('\n')));
+        if (!engine::HeadlessRunner::validate(scriptText, problems))
+            return fail(problems.str().substr(0, problems.str().find('\n')));
         scriptText.clear();
         scriptText.seekg(0);
     }
@@ -98,8 +99,7 @@ int main(int argc, char** argv) {
     engine::setDebugShown(options.verbose || (logLevel && std::string_view(logLevel) == "debug"));
     engine::setAssetRoot(options.assets.empty() ? engine::defaultAssetRoot() : options.assets);
     if (std::string wrong = checkAssetFolder(); !wrong.empty()) return fail(wrong);
-    const uint64_t seed =
-        options.hasSeed ? options.seed : uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+    const uint64_t seed = options.hasSeed ? options.seed : uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
     stage.random().seed(seed);
     if (trace) {
         // Flushed line by line, so that a driver reading the trace sees each event at once.
@@ -109,8 +109,7 @@ int main(int argc, char** argv) {
             std::fflush(trace);
         });
     }
-    std::string settingsFile = options.settings.empty() ? engine::defaultSettingsFile("tovalune", "tovalune")
-                                                        : options.settings;
+    std::string settingsFile = options.settings.empty() ? engine::defaultSettingsFile("tovalune", "tovalune") : options.settings;
     // Without a preference folder the game still plays; what it would remember is forgotten at exit.
     // A replay of the record starts from the settings this session starts from.
     const std::string settingsCopy = options.record.empty() ? "" : keepSettingsForReplay(settingsFile, options.record);
@@ -155,8 +154,8 @@ int main(int argc, char** argv) {
     if (!options.headless || options.gate) {
         DesktopHost::UrlOpener opener;
         if (!options.headless) opener = [](const std::string& url) { engine::openUrl(url); };
-        setHost(std::make_unique<DesktopHost>(ParentalGate::asLeaveGate(), DesktopHost::defaultPolicyUrl(),
-                                              std::move(opener), DesktopHost::defaultMoreGamesUrl()));
+        setHost(std::make_unique<DesktopHost>(ParentalGate::asLeaveGate(), DesktopHost::defaultPolicyUrl(), std::move(opener),
+                                              DesktopHost::defaultMoreGamesUrl()));
     }
     // The script's checks see the trace from the launch on.
     std::optional<engine::HeadlessRunner> runner;
@@ -186,8 +185,7 @@ int main(int argc, char** argv) {
             writer.emplace([&record](const std::string& line) { record.write(line); });
             int width = 0, height = 0;
             renderer->outputSize(width, height);
-            for (const std::string& line : recordHeader(options.record, seed, width, height, settingsCopy))
-                record.write(line);
+            for (const std::string& line : recordHeader(options.record, seed, width, height, settingsCopy)) record.write(line);
         }
         runWindow(stage, app, *renderer, {writer ? &*writer : nullptr, options.shots});
         if (!placementFile.empty() && !engine::writeWindowPlacement(placementFile, engine::currentPlacement(renderer->window())))

@@ -21,10 +21,8 @@ struct Row {
 
 // One row per scene on the way into play; the maps come from the place table.
 const Row kScenes[] = {
-    {SceneId::Policy, &PolicyScene::createScene},
-    {SceneId::DevIntro, &DevIntroScene::createScene},
-    {SceneId::Menu, &MenuScene::createScene},
-    {SceneId::Select, &SelectScene::createScene},
+    {SceneId::Policy, &PolicyScene::createScene},   {SceneId::DevIntro, &DevIntroScene::createScene},
+    {SceneId::Menu, &MenuScene::createScene},       {SceneId::Select, &SelectScene::createScene},
     {SceneId::Loading, &LoadingScene::createScene},
 };
 

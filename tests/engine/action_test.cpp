@@ -20,13 +20,35 @@ TEST_F(Actions, IntervalActionsEndExactlyOnTheirTargets) {
         std::function<void(Node&)> check;
     };
     std::vector<Case> cases = {
-        {"moveTo", [] { return moveTo(0.5f, {33.3f, -7}); }, [](Node& n) { EXPECT_EQ(n.position(), (Vec2{33.3f, -7})); }},
-        {"moveBy", [] { return moveBy(0.5f, {10, 20}); }, [](Node& n) { EXPECT_EQ(n.position(), (Vec2{10, 20})); }},
-        {"scaleTo", [] { return scaleTo(0.3f, 1.1f); }, [](Node& n) { EXPECT_EQ(n.scaleX(), 1.1f); EXPECT_EQ(n.scaleY(), 1.1f); }},
+        {"moveTo",
+         [] {
+             return moveTo(0.5f, {33.3f, -7});
+         },
+         [](Node& n) {
+             EXPECT_EQ(n.position(), (Vec2{33.3f, -7}));
+         }},
+        {"moveBy",
+         [] {
+             return moveBy(0.5f, {10, 20});
+         },
+         [](Node& n) {
+             EXPECT_EQ(n.position(), (Vec2{10, 20}));
+         }},
+        {"scaleTo", [] { return scaleTo(0.3f, 1.1f); },
+         [](Node& n) {
+             EXPECT_EQ(n.scaleX(), 1.1f);
+             EXPECT_EQ(n.scaleY(), 1.1f);
+         }},
         {"rotateTo", [] { return rotateTo(1, -7); }, [](Node& n) { EXPECT_FLOAT_EQ(n.rotation(), -7); }},
         {"rotateBy", [] { return rotateBy(0.1f, 50); }, [](Node& n) { EXPECT_FLOAT_EQ(n.rotation(), 50); }},
         {"fadeOut", [] { return fadeOut(1); }, [](Node& n) { EXPECT_EQ(n.opacity(), 0); }},
-        {"jump0", [] { return jumpTo(1, {100, 50}, 40, 0); }, [](Node& n) { EXPECT_EQ(n.position(), (Vec2{100, 50})); }},
+        {"jump0",
+         [] {
+             return jumpTo(1, {100, 50}, 40, 0);
+         },
+         [](Node& n) {
+             EXPECT_EQ(n.position(), (Vec2{100, 50}));
+         }},
     };
     for (auto& c : cases) {
         node->setPosition({0, 0});
@@ -106,7 +128,9 @@ TEST_F(Actions, StopAllActionsFromACallbackStartsAfresh) {
                                  node->setRotation(8);
                                  node->runAction(moveTo(1, {10, 0}));
                              }),
-                             call([&] { node->setPosition({-999, 0}); })));
+                             call([&] {
+                                 node->setPosition({-999, 0});
+                             })));
     f.seconds(0.5);
     EXPECT_EQ(node->rotation(), 8);
     EXPECT_EQ(node->actionCount(), 1u);
@@ -217,7 +241,10 @@ TEST(Scheduler, UpdateGetsTheFrameTime) {
     Node* n = f.scene->addChild(std::make_unique<Node>());
     double total = 0;
     int calls = 0;
-    n->scheduleUpdate([&](float dt) { total += dt; ++calls; });
+    n->scheduleUpdate([&](float dt) {
+        total += dt;
+        ++calls;
+    });
     f.frames(120);
     EXPECT_EQ(calls, 120);
     EXPECT_NEAR(total, 2.0, 1e-4);

@@ -93,8 +93,7 @@ TEST_F(NoAllocationOnStage, ASequenceWithACallbackOfFourPointersStartedAgainTake
     int* a = &runs;
     engine::Node* n = node;
     auto start = [&] {
-        node->runAction(engine::sequence(engine::moveTo(0.05f, {10, 0}), engine::delay(0.05f),
-                                         engine::call([a, n, b = a, m = n] {
+        node->runAction(engine::sequence(engine::moveTo(0.05f, {10, 0}), engine::delay(0.05f), engine::call([a, n, b = a, m = n] {
                                              ++*a;
                                              if (n != m || a != b) ++*a;
                                          })));

@@ -33,8 +33,7 @@ TEST(AtlasPacker, OddSizesLandInsideTheirPagesWithTheirBordersFree) {
         EXPECT_GE(p.spot.y - kPad, 0);
         EXPECT_LE(p.spot.x + w + kPad, kSide);
         EXPECT_LE(p.spot.y + h + kPad, kSide);
-        for (const Placed& q : placed)
-            EXPECT_FALSE(overlap(p, q, kPad)) << w << "x" << h << " on " << q.w << "x" << q.h;
+        for (const Placed& q : placed) EXPECT_FALSE(overlap(p, q, kPad)) << w << "x" << h << " on " << q.w << "x" << q.h;
         placed.push_back(p);
     }
     int pages = 0;

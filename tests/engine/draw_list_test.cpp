@@ -21,7 +21,11 @@ TEST(DrawList, QuadsAndFilledRunsShareBatchesUntilTextureOrBlendChanges) {
     addQuad(list, 2, Blend::Additive, 0);
     addQuad(list, 2, Blend::Additive, 0);
     ASSERT_EQ(list.batches().size(), 3u);
-    struct Expected { TextureId t; Blend b; uint32_t first, count; };
+    struct Expected {
+        TextureId t;
+        Blend b;
+        uint32_t first, count;
+    };
     const Expected expected[] = {{1, Blend::Normal, 0, 18}, {1, Blend::Additive, 18, 6}, {2, Blend::Additive, 24, 12}};
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(list.batches()[i].texture, expected[i].t);

@@ -69,6 +69,7 @@ struct ExpectTest : ::testing::Test {
 };
 
 TEST(ExpectLines, ReadAsWrittenOrRefusedWithTheirUsage) {
+    const char* kNodeUsage = "expected: expect-node [within S] FILE shown|hidden|gone|at X Y|opacity N";
     struct Case {
         const char* line;
         bool good;
@@ -90,11 +91,11 @@ TEST(ExpectLines, ReadAsWrittenOrRefusedWithTheirUsage) {
         {"expect within soon x", false, {}, "expected: expect within SECONDS ...", 0},
         {"expect within 601 x", false, {}, "within takes at most 600 seconds", 0},
         {"expect within -1 x", false, {}, "within needs a time of 0 or more seconds", 0},
-        {"expect-node a/b.png", false, {}, "expected: expect-node [within S] FILE shown|hidden|gone|at X Y|opacity N", 0},
-        {"expect-node a/b.png at 10", false, {}, "expected: expect-node [within S] FILE shown|hidden|gone|at X Y|opacity N", 0},
-        {"expect-node a/b.png at 10 1e39", false, {}, "expected: expect-node [within S] FILE shown|hidden|gone|at X Y|opacity N", 0},
-        {"expect-node a/b.png opacity 256", false, {}, "expected: expect-node [within S] FILE shown|hidden|gone|at X Y|opacity N", 0},
-        {"expect-node a/b.png shown now", false, {}, "expected: expect-node [within S] FILE shown|hidden|gone|at X Y|opacity N", 0},
+        {"expect-node a/b.png", false, {}, kNodeUsage, 0},
+        {"expect-node a/b.png at 10", false, {}, kNodeUsage, 0},
+        {"expect-node a/b.png at 10 1e39", false, {}, kNodeUsage, 0},
+        {"expect-node a/b.png opacity 256", false, {}, kNodeUsage, 0},
+        {"expect-node a/b.png shown now", false, {}, kNodeUsage, 0},
     };
     for (const Case& c : cases) {
         engine::ScriptCommand cmd;
@@ -118,14 +119,18 @@ TEST_F(ExpectTest, ATraceLineIsWaitedForWithinItsTimeAndFoundOnlyOnce) {
     EXPECT_EQ(trace.back(), "0.500 echo after");
     // A line that was found does not count again, and the time is only looked at after it.
     EXPECT_EQ(run("expect log ping\n", &errors), 1);
-    EXPECT_EQ(errors, "script line 1: expected a trace line with \"log ping\"; the last line traced since the one found was \"0.500 echo after\"\n");
+    EXPECT_EQ(errors,
+              "script line 1: expected a trace line with \"log ping\"; the last line traced since the one found was \"0.500 echo "
+              "after\"\n");
     EXPECT_EQ(run("expect 0.500\n", &errors), 1);
 }
 
 TEST_F(ExpectTest, AFailedCheckEndsTheRunAtItsLine) {
     std::string errors;
     EXPECT_EQ(run("wait 0.1\n# not yet\nexpect within 0.2 log ping\necho never\n", &errors), 1);
-    EXPECT_EQ(errors, "script line 3: expected a trace line with \"log ping\" within 0.2 s; nothing was traced since the start or the last line found\n");
+    EXPECT_EQ(errors,
+              "script line 3: expected a trace line with \"log ping\" within 0.2 s; nothing was traced since the start or the "
+              "last line found\n");
     EXPECT_TRUE(trace.empty()) << "the run stops at the failed check, before its echo";
 }
 

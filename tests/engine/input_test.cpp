@@ -43,8 +43,8 @@ TEST_F(Input, FrontMostFirstHiddenKeepPlacePausedSkipped) {
     Node* middle = listener(layer, "middle", 2);
     middle->setVisible(false);
     tap({1, 1});
-    EXPECT_EQ(heard, (std::vector<std::string>{"front", "middle", "layer", "back", "front.end", "middle.end",
-                                               "layer.end", "back.end"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"front", "middle", "layer", "back", "front.end", "middle.end", "layer.end", "back.end"}));
     heard.clear();
     front->onExit();
     f.stage.keyReleased(Key::Back);
@@ -96,8 +96,7 @@ TEST_F(Input, TouchAreaEndsOnlyWhenReleasedOnIt) {
     f.frames(1);
     f.stage.touchEnded(1, {10, 300});
     f.frames(1);
-    EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began,
-                                               TouchPhase::Cancelled}));
+    EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Cancelled}));
 }
 
 // A touch whose claimer is removed mid-touch, or destroyed, is no longer anyone's: its rest

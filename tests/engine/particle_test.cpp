@@ -24,10 +24,13 @@ EmitterSettings still(int count, float spin) {
 TEST(ParticleEmitter, DrawsEveryLivingParticleAsItsTurnedSquare) {
     test::StageFixture f;
     // 7 and 5 particles: whole groups of four and the odd ones after them.
-    struct Case { int count; float spin; Vec2 corners[4]; };
+    struct Case {
+        int count;
+        float spin;
+        Vec2 corners[4];
+    };
     const Case cases[] = {
-        {7, 0, {{-5, -5}, {5, -5}, {-5, 5}, {5, 5}}},
-        {5, 90, {{-5, 5}, {-5, -5}, {5, 5}, {5, -5}}},  // a quarter turn clockwise
+        {7, 0, {{-5, -5}, {5, -5}, {-5, 5}, {5, 5}}}, {5, 90, {{-5, 5}, {-5, -5}, {5, 5}, {5, -5}}},  // a quarter turn clockwise
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);

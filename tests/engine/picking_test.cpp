@@ -64,16 +64,15 @@ TEST_F(Picking, TheTopmostOpaquePixelWinsWithAForgivingMargin) {
         int picked;  // index in items, -1 none
     };
     const Case cases[] = {
-        {{115, 105}, 1},  // both opaque there: the one drawn on top
-        {{105, 115}, 1},  // `over`'s transparent corner, but `under` is transparent there too: nearest opaque
-        {{202, 102}, 2},  // on the dot
-        {{212, 102}, 2},  // 8 points beside it: forgiven
-        {{202, 120}, -1}, // 16 points above it: too far
-        {{310, 110}, -1}, // the picture with nothing opaque takes no touch
-        {{121, 105}, 1},  // just beside the squares, near both: the one on top
+        {{115, 105}, 1},   // both opaque there: the one drawn on top
+        {{105, 115}, 1},   // `over`'s transparent corner, but `under` is transparent there too: nearest opaque
+        {{202, 102}, 2},   // on the dot
+        {{212, 102}, 2},   // 8 points beside it: forgiven
+        {{202, 120}, -1},  // 16 points above it: too far
+        {{310, 110}, -1},  // the picture with nothing opaque takes no touch
+        {{121, 105}, 1},   // just beside the squares, near both: the one on top
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(pickTouched(items, c.at), c.picked) << c.at.x << " " << c.at.y;
+    for (const Case& c : cases) EXPECT_EQ(pickTouched(items, c.at), c.picked) << c.at.x << " " << c.at.y;
 
     // Moved so that its transparent corner lies over `under`'s opaque pixels, `over` lets them win.
     over->setPosition(110, 90);

@@ -62,15 +62,15 @@ TEST_F(PlaceholderTest, TakesTheListedSizeElseTheExpectedOneWithinTheBounds) {
 
 TEST_F(PlaceholderTest, ADamagedSizesFileIsOneWarningAndTheExpectedSizes) {
     int n = 0;
-    for (const char* bad : {"ui/ok.png 170\n", "ui/ok.png 170 66 1\n", "ui/ok.png -5 66\n", "ui/ok.png 99999 66\n",
-                            "ui/ok.png 17O 66\n"}) {
+    for (const char* bad :
+         {"ui/ok.png 170\n", "ui/ok.png 170 66 1\n", "ui/ok.png -5 66\n", "ui/ok.png 99999 66\n", "ui/ok.png 17O 66\n"}) {
         SCOPED_TRACE(bad);
         warnings.clear();
         useRoot("bad" + std::to_string(n++), bad);
         EXPECT_EQ(placeholder("ui/ok.png", {40, 20}), (engine::Size{40, 20}));
         EXPECT_EQ(placeholder("ui/other.png", {40, 20}), (engine::Size{40, 20}));
-        long aboutSizes = std::count_if(warnings.begin(), warnings.end(),
-                                        [](auto& w) { return w.find("picture sizes") != std::string::npos; });
+        long aboutSizes =
+            std::count_if(warnings.begin(), warnings.end(), [](auto& w) { return w.find("picture sizes") != std::string::npos; });
         EXPECT_EQ(aboutSizes, 1);
     }
 }

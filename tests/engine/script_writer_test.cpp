@@ -64,13 +64,34 @@ std::vector<std::string> playInWindow(const Session& session, std::string& scrip
     for (const auto& pumped : session) {
         for (const Event& e : pumped) {
             switch (e.kind) {
-                case Event::Began: game.f.stage.touchBegan(e.id, e.p); writer.touchBegan(e.id, e.p); break;
-                case Event::Moved: game.f.stage.touchMoved(e.id, e.p); writer.touchMoved(e.id, e.p); break;
-                case Event::Ended: game.f.stage.touchEnded(e.id, e.p); writer.touchEnded(e.id, e.p); break;
-                case Event::Back: game.f.stage.keyReleased(Key::Back); writer.keyBack(); break;
-                case Event::Background: game.onBackground(); writer.background(); break;
-                case Event::Foreground: game.onForeground(); writer.foreground(); break;
-                case Event::Sound: game.onSoundKey(); writer.soundKey(); break;
+                case Event::Began:
+                    game.f.stage.touchBegan(e.id, e.p);
+                    writer.touchBegan(e.id, e.p);
+                    break;
+                case Event::Moved:
+                    game.f.stage.touchMoved(e.id, e.p);
+                    writer.touchMoved(e.id, e.p);
+                    break;
+                case Event::Ended:
+                    game.f.stage.touchEnded(e.id, e.p);
+                    writer.touchEnded(e.id, e.p);
+                    break;
+                case Event::Back:
+                    game.f.stage.keyReleased(Key::Back);
+                    writer.keyBack();
+                    break;
+                case Event::Background:
+                    game.onBackground();
+                    writer.background();
+                    break;
+                case Event::Foreground:
+                    game.onForeground();
+                    writer.foreground();
+                    break;
+                case Event::Sound:
+                    game.onSoundKey();
+                    writer.soundKey();
+                    break;
             }
         }
         game.f.frames(1);
@@ -110,7 +131,8 @@ TEST(ScriptWriter, AReplayDeliversEveryEventInTheStepItCameInAndRunsAsManySteps)
         {"a drag with several moves in one step and none in the next",
          Session{{{E::Began, 0, a}}, {{E::Moved, 0, b}, {E::Moved, 0, c}}, {}, {{E::Moved, 0, a}}, {{E::Ended, 0, b}}}},
         {"two fingers, one lifted and a third put down in the same step",
-         Session{{{E::Began, 5, a}, {E::Began, 6, b}}, {{E::Moved, 6, c}, {E::Ended, 5, a}, {E::Began, 7, c}},
+         Session{{{E::Began, 5, a}, {E::Began, 6, b}},
+                 {{E::Moved, 6, c}, {E::Ended, 5, a}, {E::Began, 7, c}},
                  {{E::Ended, 6, b}, {E::Ended, 7, a}}}},
         {"the back key with a touch, and the sound key between steps",
          Session{{{E::Began, 0, a}, {E::Back}}, {{E::Sound}, {E::Ended, 0, a}}, {{E::Sound}}}},

@@ -75,8 +75,7 @@ TEST_F(SettingsFile, DamagedFilesMeanDefaultsAndOneWarning) {
     std::string text = read();
     std::string flipped = text;
     flipped[text.find('3')] = '4';
-    for (const std::string& bad : {text.substr(0, text.size() / 2), flipped, std::string("\x01\xff garbage"),
-                                   std::string()}) {
+    for (const std::string& bad : {text.substr(0, text.size() / 2), flipped, std::string("\x01\xff garbage"), std::string()}) {
         write(bad);
         resetWarnings();
         logged.clear();

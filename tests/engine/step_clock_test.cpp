@@ -12,7 +12,7 @@ TEST(StepClock, SpendsRealTimeInWholeStepsAndCapsTheCatchUpAfterAStall) {
     struct Case {
         const char* what;
         std::vector<double> wakeUps;  // real seconds between calls
-        int steps;                     // steps all of them make together
+        int steps;                    // steps all of them make together
     };
     const double s = kFixedStep;
     const Case cases[] = {

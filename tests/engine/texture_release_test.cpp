@@ -34,8 +34,12 @@ public:
     ~PictureFolder() { std::filesystem::remove_all(_root); }
     void add(const std::string& path, int w = 16, int h = 8) {
         std::filesystem::create_directories((_root / path).parent_path());
-        const unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                          0, 0, 0, (unsigned char)w, 0, 0, 0, (unsigned char)h};
+        const unsigned char header[24] = {0x89, 'P',  'N',  'G',
+                                          '\r', '\n', 0x1a, '\n',
+                                          0,    0,    0,    13,
+                                          'I',  'H',  'D',  'R',
+                                          0,    0,    0,    (unsigned char)w,
+                                          0,    0,    0,    (unsigned char)h};
         std::ofstream(_root / path, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
     }
 

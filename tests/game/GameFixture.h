@@ -83,7 +83,8 @@ protected:
     }
 
     engine::RecordingAudioPlayer audio;
-    engine::HeadlessSession session{engine::SessionSetup().withAssets(TOVALUNE_ASSETS).withAudio(&audio).withSeed(7).keepingTrace()};
+    engine::HeadlessSession session{
+        engine::SessionSetup().withAssets(TOVALUNE_ASSETS).withAudio(&audio).withSeed(7).keepingTrace()};
     engine::Stage& stage = session.stage();
     std::vector<std::string>& trace = session.trace();
     GameApp app{stage, &firstScene};

@@ -81,7 +81,8 @@ public:
                 bool clear = true;
                 for (int dy = -clearance; dy <= clearance && clear; ++dy)
                     for (int dx = -clearance; dx <= clearance && clear; ++dx) clear = owner(x + dx, y + dy) == index;
-                if (clear) found.push_back({std::hypot(x - sx / double(n), y - sy / double(n)), {float(x) + 0.5f, float(y) + 0.5f}});
+                if (clear)
+                    found.push_back({std::hypot(x - sx / double(n), y - sy / double(n)), {float(x) + 0.5f, float(y) + 0.5f}});
             }
         std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<engine::Vec2> out;
@@ -133,9 +134,7 @@ private:
         png_image_free(&image);
         return it->second;
     }
-    int owner(int x, int y) const {
-        return x < 0 || y < 0 || x >= kWidth || y >= kHeight ? -2 : _owner[size_t(y * kWidth + x)];
-    }
+    int owner(int x, int y) const { return x < 0 || y < 0 || x >= kWidth || y >= kHeight ? -2 : _owner[size_t(y * kWidth + x)]; }
 
     std::vector<Shown> _shown;
     std::vector<const Alpha*> _alphaOfShown;

@@ -36,11 +36,10 @@ TEST_F(GameAppTest, EachStartCutsOffWhatPlayedOnItsChannel) {
     GameApp::runAudioEffect("amthanh/buttonclick.mp3");
     GameApp::runAudioEffect("sounds/home/category_selection_1.mp3");  // the second effect cuts the first
     seconds(1);
-    EXPECT_EQ(traced(""), (std::vector<std::string>{"music play amthanh/gamebg.mp3 loop",
-                                                    "music play amthanh/Home/HiwelcometoTovalune.mp3 once",
-                                                    "effect stopall", "effect play amthanh/buttonclick.mp3",
-                                                    "effect stopall",
-                                                    "effect play sounds/home/category_selection_1.mp3"}));
+    EXPECT_EQ(traced(""),
+              (std::vector<std::string>{
+                  "music play amthanh/gamebg.mp3 loop", "music play amthanh/Home/HiwelcometoTovalune.mp3 once", "effect stopall",
+                  "effect play amthanh/buttonclick.mp3", "effect stopall", "effect play sounds/home/category_selection_1.mp3"}));
     EXPECT_EQ(audio.music, "amthanh/Home/HiwelcometoTovalune.mp3");  // the track does not come back
     EXPECT_FALSE(audio.musicLoop);
 }

@@ -35,8 +35,7 @@ TEST_F(ChildScenes, TheMenuBeingLeftSaysNothingOverTheStreet) {
     tap(568, 130);
     ASSERT_EQ(runningScene(), "SelectScene");
     seconds(2);
-    for (const std::string& s : soundsAfter("SelectScene"))
-        EXPECT_EQ(s.find("amthanh/Home/"), std::string::npos) << s;
+    for (const std::string& s : soundsAfter("SelectScene")) EXPECT_EQ(s.find("amthanh/Home/"), std::string::npos) << s;
     EXPECT_TRUE(wasTraced("music play amthanh/chooselevel/go.mp3"));
 }
 
@@ -50,8 +49,7 @@ TEST_F(ChildScenes, TheStreetBeingLeftGivesNoInstructionOverTheLoadingBar) {
     tap(go.x + go.width / 2, go.y + go.height / 2);
     ASSERT_EQ(runningScene(), "LoadingScene");
     seconds(2);
-    for (const std::string& s : soundsAfter("LoadingScene"))
-        EXPECT_EQ(s.find("chooselevel/Clickarrow"), std::string::npos) << s;
+    for (const std::string& s : soundsAfter("LoadingScene")) EXPECT_EQ(s.find("chooselevel/Clickarrow"), std::string::npos) << s;
 }
 
 // A finger put down while the car drives and lifted after it arrived pages nothing.

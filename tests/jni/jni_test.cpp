@@ -29,8 +29,7 @@ class JavaVm : public ::testing::Environment {
 public:
     void SetUp() override {
         std::string classPath = std::string("-Djava.class.path=") + TOVALUNE_JAVA_CLASSES;
-        JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr},
-                                  {const_cast<char*>("-Xcheck:jni"), nullptr}};
+        JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr}, {const_cast<char*>("-Xcheck:jni"), nullptr}};
         JavaVMInitArgs args{};
         args.version = JNI_VERSION_1_8;
         args.nOptions = 2;

@@ -67,8 +67,8 @@ TEST_F(SettingsRobust, AThousandKilledWritesLeaveTheOldOrTheNewValues) {
         Settings s(file.string());
         for (int i = 0; i < 20; ++i) s.flush();
     }
-    long writeMicros = std::max(50L, long(std::chrono::duration_cast<std::chrono::microseconds>(
-                                               std::chrono::steady_clock::now() - t0).count() / 20));
+    long writeMicros = std::max(
+        50L, long(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count() / 20));
     std::mt19937 random(13);
     int last = 0;
     for (int kill = 0; kill < 1000; ++kill) {
@@ -120,7 +120,8 @@ TEST_F(SettingsRobust, BadFilesGiveDefaultsOneWarningAndAGoodFileAtTheNextFlush)
         {"binary noise", noise},
         {"binary noise after a good header", "tovalune-settings 1\n" + noise},
         {"the header alone", "tovalune-settings 1\n"},
-        {"another version", [] {
+        {"another version",
+         [] {
              std::string file = sealed({"int NUMSCEBE 3"});
              file[18] = '2';  // the header's version (not replace(): GCC 12 -O3 warns falsely there)
              return file;
@@ -277,7 +278,8 @@ TEST_F(ReadOnlySettings, OneWarningAndTheGameRunsOnWithItsValuesInMemory) {
     GameApp::setMusic(false);
     EXPECT_EQ(GameApp::getInt("idao", 1), 19);
     EXPECT_FALSE(GameApp::isMusicOn());
-    long warnings = std::count_if(logged.begin(), logged.end(), [](auto& l) { return l.rfind("warning:", 0) == 0 && l.find("settings") != std::string::npos; });
+    long warnings = std::count_if(logged.begin(), logged.end(),
+                                  [](auto& l) { return l.rfind("warning:", 0) == 0 && l.find("settings") != std::string::npos; });
     EXPECT_EQ(warnings, 1);
     // The game goes on: the policy notice's OK leads to the logo.
     auto ok = nodesShowing("polycidialog/bt_OK.png");

@@ -31,8 +31,9 @@ struct ConsoleTest : ::testing::Test {
     int run(const std::string& script, std::vector<std::string> extra, std::vector<std::string> env, std::string& err,
             bool withSettings = true) {
         std::ofstream(dir.file("run.script")) << script;
-        std::vector<std::string> args = {TOVALUNE_BINARY, "--assets", TOVALUNE_ASSETS, "--headless", "--seed", "1", "--script", dir.file("run.script"),
-                                         "--trace", dir.file("trace.txt")};
+        std::vector<std::string> args = {
+            TOVALUNE_BINARY,        "--assets", TOVALUNE_ASSETS,      "--headless", "--seed", "1", "--script",
+            dir.file("run.script"), "--trace",  dir.file("trace.txt")};
         if (withSettings) args.insert(args.end(), {"--settings", dir.file("settings.txt")});
         args.insert(args.end(), extra.begin(), extra.end());
         // From the test's own folder, so that a file written in the working folder shows.
@@ -48,8 +49,9 @@ struct ConsoleTest : ::testing::Test {
 };
 
 // Into the dressing room and one tap on the trousers, whose flight writes the scene's "LOG" line.
-constexpr const char* kToAFlyingItem = "wait 1\ntap 400 48\nwait 4\ntap 568 130\nwait 2.5\ntap 370 174\nwait 4\n"
-                                       "tap 400 45\nwait 0.5\ntap 170 286\nwait 0.5\nquit\n";
+constexpr const char* kToAFlyingItem =
+    "wait 1\ntap 400 48\nwait 4\ntap 568 130\nwait 2.5\ntap 370 174\nwait 4\n"
+    "tap 400 45\nwait 0.5\ntap 170 286\nwait 0.5\nquit\n";
 
 TEST_F(ConsoleTest, DebugLinesReachTheConsoleOnlyWhenAskedForAndTheTraceAlways) {
     struct Case {

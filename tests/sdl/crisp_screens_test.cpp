@@ -46,8 +46,8 @@ GameRun play(const test::TempFolder& dir, const SceneCase& c, const std::string&
     GameRun run;
     run.shots = dir.file("shots-" + size);
     test::Process p({TOVALUNE_BINARY, "--headless", "--seed", "3", "--assets", TOVALUNE_ASSETS, "--settings",
-                     dir.file(std::string(c.name) + "-" + size + ".txt"), "--script", script, "--trace", "-",
-                     "--shots", run.shots, "--size", size},
+                     dir.file(std::string(c.name) + "-" + size + ".txt"), "--script", script, "--trace", "-", "--shots",
+                     run.shots, "--size", size},
                     {std::string("SDL_RENDER_DRIVER=") + c.renderer});
     p.closeInput();
     EXPECT_EQ(p.wait(600), 0) << p.err;
@@ -135,8 +135,8 @@ TEST(CrispScreensTest, At1600x960TheTreeIsTheSameAndTheMenuAndShopAreSharperThan
         // Drawn from the twice-size set, outlines stay about as many pixels wide as at
         // 800 x 480, where scaled up they spread over twice as many.
         EXPECT_GT(sharp, 1.5 * scaledUp) << "1600 x 960: " << sharp << ", 800 x 480 scaled up: " << scaledUp;
-        std::printf("%s: edge energy %.1f at 1600 x 960, %.1f scaled up from 800 x 480 (%.2f times)\n", c.name, sharp,
-                    scaledUp, sharp / scaledUp);
+        std::printf("%s: edge energy %.1f at 1600 x 960, %.1f scaled up from 800 x 480 (%.2f times)\n", c.name, sharp, scaledUp,
+                    sharp / scaledUp);
     }
 }
 

@@ -44,8 +44,8 @@ struct DesktopWindowTest : ::testing::Test {
     std::vector<std::string> moreEnvironment;  // added to the display's for every start
     std::string trace() const { return readFile(dir.file("trace.txt")); }
     void start(std::vector<std::string> extra = {}) {
-        std::vector<std::string> args = {TOVALUNE_BINARY, "--assets", TOVALUNE_ASSETS, "--settings",
-                                         dir.file("settings.txt"), "--trace", dir.file("trace.txt")};
+        std::vector<std::string> args = {TOVALUNE_BINARY,          "--assets", TOVALUNE_ASSETS,      "--settings",
+                                         dir.file("settings.txt"), "--trace",  dir.file("trace.txt")};
         args.insert(args.end(), extra.begin(), extra.end());
         std::vector<std::string> environment = x.gameEnvironment();
         environment.insert(environment.end(), moreEnvironment.begin(), moreEnvironment.end());
@@ -67,7 +67,8 @@ struct DesktopWindowTest : ::testing::Test {
         x.tool({"xdotool", "getwindowgeometry", "--shell", window}, &out);
         auto at = [&](const char* key) {
             auto p = out.find(key);
-            return p == std::string::npos ? std::string("?") : out.substr(p + std::strlen(key), out.find('\n', p) - p - std::strlen(key));
+            return p == std::string::npos ? std::string("?")
+                                          : out.substr(p + std::strlen(key), out.find('\n', p) - p - std::strlen(key));
         };
         return at("WIDTH=") + "x" + at("HEIGHT=");
     }
@@ -89,12 +90,14 @@ TEST_F(DesktopWindowTest, TheWindowIsTheGamesTheSoundKeySwitchesAndTheCloseButto
     ASSERT_NO_FATAL_FAILURE(start());
     // The icon comes a moment after the window (and its title) appears.
     std::string props;
-    EXPECT_TRUE(waitFor([&] {
-        x.tool({"xprop", "-id", window, "WM_CLASS", "_NET_WM_ICON"}, &props);
-        return props.find("Icon (48 x 48)") != std::string::npos;
-    }, 30)) << props.substr(0, 200);
-    EXPECT_NE(props.find("WM_CLASS(STRING) = \"org.tovalune.Tovalune\", \"org.tovalune.Tovalune\""), std::string::npos)
-        << props;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            x.tool({"xprop", "-id", window, "WM_CLASS", "_NET_WM_ICON"}, &props);
+            return props.find("Icon (48 x 48)") != std::string::npos;
+        },
+        30))
+        << props.substr(0, 200);
+    EXPECT_NE(props.find("WM_CLASS(STRING) = \"org.tovalune.Tovalune\", \"org.tovalune.Tovalune\""), std::string::npos) << props;
     // The desktop entry names the same class, so the desktop shows the window under the game's icon.
     std::string entry = readFile(std::string(TOVALUNE_ASSETS) + "/../packaging/org.tovalune.Tovalune.desktop");
     EXPECT_NE(entry.find("\nStartupWMClass=org.tovalune.Tovalune\n"), std::string::npos) << entry;
@@ -106,10 +109,13 @@ TEST_F(DesktopWindowTest, TheWindowIsTheGamesTheSoundKeySwitchesAndTheCloseButto
     EXPECT_TRUE(waitFor([&] { return trace().find(" settings musicstaticesss=1\n") != std::string::npos; }, 20)) << trace();
     key("ctrl+m");  // not the sound key
     key("m");
-    EXPECT_TRUE(waitFor([&] {
-        std::string t = trace();
-        return t.find(" settings musicstaticesss=0\n", t.find(" settings musicstaticesss=1\n")) != std::string::npos;
-    }, 20)) << trace();
+    EXPECT_TRUE(waitFor(
+        [&] {
+            std::string t = trace();
+            return t.find(" settings musicstaticesss=0\n", t.find(" settings musicstaticesss=1\n")) != std::string::npos;
+        },
+        20))
+        << trace();
 
     ASSERT_TRUE(pressCloseButton(x.display, window));
     EXPECT_EQ(game->wait(30), 0) << game->err;

@@ -80,7 +80,7 @@ TEST_F(EventsTest, TheMouseIsFingerZeroInDesignPointsThroughTheLetterbox) {
     send(mouse(SDL_MOUSEBUTTONDOWN, 500, 240));
     send(mouse(SDL_MOUSEMOTION, 150, 480));
     send(mouse(SDL_MOUSEBUTTONDOWN, 150, 480, SDL_BUTTON_RIGHT));
-    send(mouse(SDL_MOUSEBUTTONUP, 50, 0));  // released over the left bar
+    send(mouse(SDL_MOUSEBUTTONUP, 50, 0));                                           // released over the left bar
     send(mouse(SDL_MOUSEBUTTONDOWN, 500, 240, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));  // a copy of a touch
     frame();
     EXPECT_EQ(touches, (std::vector<std::string>{"began 0 400 240", "moved 0 50 0", "ended 0 -50 480"}));
@@ -94,8 +94,8 @@ TEST_F(EventsTest, FingersAreRealTouchesEachWithItsOwnId) {
     send(finger(SDL_FINGERUP, 77, 0.9f, 0.0f));
     send(finger(SDL_FINGERMOTION, 5, 0.5f, 0.5f));  // a finger that never came down
     frame();
-    EXPECT_EQ(touches, (std::vector<std::string>{"began 1 400 240", "began 2 0 0", "moved 1 800 480", "ended 2 0 0",
-                                                 "ended 1 800 480"}));
+    EXPECT_EQ(touches,
+              (std::vector<std::string>{"began 1 400 240", "began 2 0 0", "moved 1 800 480", "ended 2 0 0", "ended 1 800 480"}));
 }
 
 TEST_F(EventsTest, EscapeBackspaceAndTheBackButtonAreTheBackKeyWhenReleased) {

@@ -21,12 +21,10 @@ struct SceneShot {
 // Half a second in: the logo's sparks fly, the menu's snow falls, the dialog is still fading in.
 // The loading scene at its first frame: later its bar shows how far the workers have got.
 const SceneShot kScenes[] = {
-    {"policy", SceneId::Policy, false, 30},  {"logo", SceneId::DevIntro, false, 30},
-    {"menu", SceneId::Menu, false, 30},      {"street", SceneId::Select, false, 30},
-    {"dialog", SceneId::Select, true, 30},   {"loading", SceneId::Loading, false, 1},
-    {"room", SceneId::MapPlay0, false, 30},  {"food", SceneId::MapPlay1, false, 30},
-    {"fruit", SceneId::MapPlay2, false, 30}, {"toys", SceneId::MapPlay3, false, 30},
-    {"cosmetics", SceneId::MapPlay4, false, 30},
+    {"policy", SceneId::Policy, false, 30}, {"logo", SceneId::DevIntro, false, 30},      {"menu", SceneId::Menu, false, 30},
+    {"street", SceneId::Select, false, 30}, {"dialog", SceneId::Select, true, 30},       {"loading", SceneId::Loading, false, 1},
+    {"room", SceneId::MapPlay0, false, 30}, {"food", SceneId::MapPlay1, false, 30},      {"fruit", SceneId::MapPlay2, false, 30},
+    {"toys", SceneId::MapPlay3, false, 30}, {"cosmetics", SceneId::MapPlay4, false, 30},
 };
 
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
@@ -54,8 +52,8 @@ std::map<std::string, Surface> shotsOf(engine::SdlRenderer& renderer, const test
 }
 
 struct Difference {
-    double meanLevels = 0;    // over every channel of every pixel
-    double farFraction = 0;   // of the pixels, those off by more than 16 levels in some channel
+    double meanLevels = 0;   // over every channel of every pixel
+    double farFraction = 0;  // of the pixels, those off by more than 16 levels in some channel
 };
 
 Difference compare(SDL_Surface* a, SDL_Surface* b) {
@@ -85,7 +83,8 @@ TEST(GlSceneShots, EverySceneOnTheEngineGlPathLooksAsOnSdlsGles2Renderer) {
     auto theirs = shotsOf(*sdl, folder);
     // TOVALUNE_KEEP_SHOTS=DIR keeps both sets of pictures, to look at them side by side.
     if (const char* keep = std::getenv("TOVALUNE_KEEP_SHOTS"))
-        std::filesystem::copy(folder.path, keep, std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
+        std::filesystem::copy(folder.path, keep,
+                              std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
     for (const SceneShot& c : kScenes) {
         SCOPED_TRACE(c.name);
         SDL_Surface* a = mine.at(c.name).get();
@@ -94,8 +93,7 @@ TEST(GlSceneShots, EverySceneOnTheEngineGlPathLooksAsOnSdlsGles2Renderer) {
         ASSERT_EQ(a->w, b->w);
         ASSERT_EQ(a->h, b->h);
         const Difference d = compare(a, b);
-        std::printf("%s: mean %.4f levels, %.4f%% of pixels off by more than 16\n", c.name, d.meanLevels,
-                    d.farFraction * 100);
+        std::printf("%s: mean %.4f levels, %.4f%% of pixels off by more than 16\n", c.name, d.meanLevels, d.farFraction * 100);
         EXPECT_LE(d.meanLevels, 0.5);
         EXPECT_LE(d.farFraction, 0.002);
     }

@@ -20,9 +20,9 @@ constexpr Rgb kRed{255, 0, 0}, kBlue{0, 0, 255}, kGreen{0, 255, 0}, kWhite{255, 
 void paintFixtures(const test::TempFolder& assets) {
     auto plain = [](Rgb c) { return [c](int, int) { return c; }; };
     test::writePng(assets.file("dot.png"), 4, 4, plain(kRed));
-    test::writePng(assets.file("2x/dot.png"), 8, 8, plain(kBlue));    // the twice-size one
-    test::writePng(assets.file("lone.png"), 4, 4, plain(kGreen));     // no twice-size file
-    test::writePng(assets.file("odd.png"), 4, 4, plain(kWhite));      // a twice-size file 6 x 6
+    test::writePng(assets.file("2x/dot.png"), 8, 8, plain(kBlue));  // the twice-size one
+    test::writePng(assets.file("lone.png"), 4, 4, plain(kGreen));   // no twice-size file
+    test::writePng(assets.file("odd.png"), 4, 4, plain(kWhite));    // a twice-size file 6 x 6
     test::writePng(assets.file("2x/odd.png"), 6, 6, plain(kBlue));
 }
 
@@ -67,11 +67,9 @@ struct SizeCase {
 };
 
 const SizeCase kSizes[] = {
-    {800, 480, engine::PictureSet::Single},
-    {1199, 719, engine::PictureSet::Single},  // just under 1.5 pixels per point
-    {1200, 720, engine::PictureSet::Twice},   // 1.5
-    {1600, 960, engine::PictureSet::Twice},
-    {2400, 480, engine::PictureSet::Single},  // wide, with bars: still 1 pixel per point
+    {800, 480, engine::PictureSet::Single}, {1199, 719, engine::PictureSet::Single},  // just under 1.5 pixels per point
+    {1200, 720, engine::PictureSet::Twice},                                           // 1.5
+    {1600, 960, engine::PictureSet::Twice}, {2400, 480, engine::PictureSet::Single},  // wide, with bars: still 1 pixel per point
 };
 
 TEST(PictureSetTest, TheTargetsPixelsPerPointChooseTheSetAndAMissingOrWrongTwiceSizeFileFallsBack) {

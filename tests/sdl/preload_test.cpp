@@ -55,7 +55,9 @@ TEST(SdlPreloadTest, DecodedInStepsWithoutAWorker) {
     test::RenderFixture f(engine::SdlRenderer::createSoftware(800, 480));
     ASSERT_TRUE(f.renderer);
     for (int i = 0; i < 3; ++i)
-        test::writePng(f.assets.file("steps/" + std::to_string(i) + ".png"), 20, 20, [](int, int) { return test::Rgb{0, 255, 0}; });
+        test::writePng(f.assets.file("steps/" + std::to_string(i) + ".png"), 20, 20, [](int, int) {
+            return test::Rgb{0, 255, 0};
+        });
     engine::Preloader::setDecodeInSteps(true);
     {
         engine::Preloader preloader({"steps"}, f.renderer.get());

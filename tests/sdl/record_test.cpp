@@ -76,8 +76,8 @@ TEST(RecordTest, AWindowSessionReplaysHeadlessWithTheSameTraceAndScreenshots) {
     test::VirtualDisplay x;
     ASSERT_TRUE(x.start()) << "Xvfb did not start";
     const std::string trace = dir.file("window-trace.txt"), record = dir.file("session.txt");
-    test::Process game({TOVALUNE_BINARY, "--assets", TOVALUNE_ASSETS, "--settings", dir.file("settings.txt"), "--seed",
-                        "7", "--trace", trace, "--record", record, "--shots", dir.file("window-shots")},
+    test::Process game({TOVALUNE_BINARY, "--assets", TOVALUNE_ASSETS, "--settings", dir.file("settings.txt"), "--seed", "7",
+                        "--trace", trace, "--record", record, "--shots", dir.file("window-shots")},
                        x.gameEnvironment());
     const std::string window = x.findWindow("Tovalune", 60);
     ASSERT_FALSE(window.empty()) << "no window titled \"Tovalune\"; game said: " << game.err;
@@ -114,8 +114,8 @@ TEST(RecordTest, AWindowSessionReplaysHeadlessWithTheSameTraceAndScreenshots) {
     ASSERT_TRUE(traced("scene MenuScene", 30)) << readFile(trace);
     const auto menuSeen = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::milliseconds(1200));
-    xdotool({"mousemove", "--window", window, "300", "200", "mousedown", "1", "mousemove", "--window", window, "420",
-             "260", "mousemove", "--window", window, "500", "300", "mouseup", "1"});
+    xdotool({"mousemove", "--window", window, "300", "200", "mousedown", "1", "mousemove", "--window", window, "420", "260",
+             "mousemove", "--window", window, "500", "300", "mouseup", "1"});
     xdotool({"key", "--window", window, "m"});
     ASSERT_TRUE(traced("settings musicstaticesss=0", 20)) << readFile(trace);
     xdotool({"key", "--window", window, "m"});
@@ -134,7 +134,8 @@ TEST(RecordTest, AWindowSessionReplaysHeadlessWithTheSameTraceAndScreenshots) {
     EXPECT_GT(gameSeconds, 0.5);
 
     const std::string script = readFile(record);
-    for (const char* line : {"down 200 198\n", "down 400 48\n", "\nshot shot-1\n", "\nkey sound\n", "\nshot shot-2\n", "\nquit\n"})
+    for (const char* line :
+         {"down 200 198\n", "down 400 48\n", "\nshot shot-1\n", "\nkey sound\n", "\nshot shot-2\n", "\nquit\n"})
         EXPECT_NE(script.find(line), std::string::npos) << line << " in\n" << script;
     std::vector<std::string> replay = replayCommand(record, dir.file("replay-settings.txt"));
     for (std::string a : {std::string("--assets"), std::string(TOVALUNE_ASSETS), std::string("--trace"),

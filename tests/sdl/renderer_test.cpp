@@ -40,16 +40,15 @@ protected:
         test::writePng(f->assets.file("grey.png"), 4, 4, [](int, int) { return Rgb{100, 100, 100}; });
         test::writePng(f->assets.file("white.png"), 4, 4, [](int, int) { return kWhite; });
         // 8 x 8: red top left, blue top right, green bottom left, white bottom right.
-        test::writePng(f->assets.file("quarters.png"), 8, 8, [](int x, int y) {
-            return y < 4 ? (x < 4 ? kRed : kBlue) : (x < 4 ? kGreen : kWhite);
-        });
+        test::writePng(f->assets.file("quarters.png"), 8, 8,
+                       [](int x, int y) { return y < 4 ? (x < 4 ? kRed : kBlue) : (x < 4 ? kGreen : kWhite); });
         return f;
     }
     int tolerance() const { return GetParam().tolerance; }
 };
 
-#define MAKE_OR_SKIP(f, ...)                                                      \
-    auto f = make(__VA_ARGS__);                                                   \
+#define MAKE_OR_SKIP(f, ...)                                                                \
+    auto f = make(__VA_ARGS__);                                                             \
     if (!f) GTEST_SKIP() << GetParam().name << " renderer is not available (or sanitized)"; \
     (void)0
 
@@ -64,10 +63,8 @@ struct PlacementCase {
 // Each case draws halves.png (8 x 4, scaled ten times) inside a parent node and probes the
 // middle of each half where the engine's own transform puts it.
 const PlacementCase kPlacements[] = {
-    {"plain", false, 0, false, 255},
-    {"rotated", false, 30, false, 255},
-    {"mirrored picture", false, 0, true, 255},
-    {"mirrored parent, rotated child", true, 40, false, 255},
+    {"plain", false, 0, false, 255},           {"rotated", false, 30, false, 255},
+    {"mirrored picture", false, 0, true, 255}, {"mirrored parent, rotated child", true, 40, false, 255},
     {"half faded", false, 0, false, 128},
 };
 
@@ -103,8 +100,8 @@ TEST_P(RendererTest, PicturesLandWhereTheEngineSaysMirroredRotatedAndFaded) {
             SDL_Point px = f->at(world.apply(p.local));
             Rgb got = test::pixel(shown.get(), px.x, px.y);
             EXPECT_TRUE(test::near(got, p.expected, tolerance()))
-                << "local (" << p.local.x << ", " << p.local.y << ") at pixel " << px.x << "," << px.y << ": got "
-                << got << ", expected " << p.expected;
+                << "local (" << p.local.x << ", " << p.local.y << ") at pixel " << px.x << "," << px.y << ": got " << got
+                << ", expected " << p.expected;
         }
     }
 }
@@ -161,9 +158,8 @@ TEST_P(RendererTest, TurnedAndMirroredPicturesShowEveryQuarterInItsPlace) {
                 SDL_Point px = f->at(world.apply({x, y}));
                 Rgb got = test::pixel(shown.get(), px.x, px.y);
                 if (got.r < 0) continue;  // outside the target
-                EXPECT_TRUE(test::near(got, expected, tolerance()))
-                    << "local (" << x << ", " << y << ") at pixel " << px.x << "," << px.y << ": got " << got
-                    << ", expected " << expected;
+                EXPECT_TRUE(test::near(got, expected, tolerance())) << "local (" << x << ", " << y << ") at pixel " << px.x << ","
+                                                                    << px.y << ": got " << got << ", expected " << expected;
             }
         for (Vec2 beside : {Vec2{-2, 4}, Vec2{10, 4}, Vec2{4, -2}, Vec2{4, 10}}) {
             SDL_Point px = f->at(world.apply(beside));
@@ -337,7 +333,7 @@ TEST_P(RendererTest, PicturesOfOddSizesLandOnExactlyTheirPixelsWithNothingFromTh
         Rgb colour;
     };
     const OddPicture kOdd[] = {
-        {1, 1, {250, 10, 10}}, {3, 5, {10, 250, 10}},  {7, 2, {10, 10, 250}},   {13, 9, {250, 250, 10}},
+        {1, 1, {250, 10, 10}},   {3, 5, {10, 250, 10}},   {7, 2, {10, 10, 250}},   {13, 9, {250, 250, 10}},
         {5, 11, {250, 10, 250}}, {17, 3, {10, 250, 250}}, {2, 19, {250, 130, 10}}, {9, 7, {130, 10, 250}},
     };
     constexpr int kScale = 4;
@@ -368,8 +364,8 @@ TEST_P(RendererTest, PicturesOfOddSizesLandOnExactlyTheirPixelsWithNothingFromTh
             for (int px = left; px < left + w; ++px)
                 if (!test::near(test::pixel(shown.get(), px, py), o.colour, tolerance())) ++wrong;
         EXPECT_EQ(wrong, 0) << "of " << w * h << " pixels, first row " << test::pixel(shown.get(), left, bottom - h + 1);
-        for (SDL_Point beside : {SDL_Point{left - 1, bottom}, SDL_Point{left + w, bottom - h + 1},
-                                 SDL_Point{left, bottom + 1}, SDL_Point{left + w - 1, bottom - h}})
+        for (SDL_Point beside : {SDL_Point{left - 1, bottom}, SDL_Point{left + w, bottom - h + 1}, SDL_Point{left, bottom + 1},
+                                 SDL_Point{left + w - 1, bottom - h}})
             EXPECT_EQ(test::pixel(shown.get(), beside.x, beside.y), kBlack) << beside.x << "," << beside.y;
     }
     if (f->renderer->driverName() == "gl") {
@@ -385,9 +381,7 @@ TEST_P(RendererTest, PicturesLeftOnAnEmptiedAtlasPageMoveOverAndShowAsBefore) {
     MAKE_OR_SKIP(f);
     constexpr int kSide = 300, kPictures = 11;
     // Quarters of four colours of the picture's own, so that a turned or misplaced copy shows.
-    auto colour = [](int i, int quarter) {
-        return Rgb{uint8_t(20 + 20 * i), uint8_t(quarter * 60 + 20), uint8_t(250 - 20 * i)};
-    };
+    auto colour = [](int i, int quarter) { return Rgb{uint8_t(20 + 20 * i), uint8_t(quarter * 60 + 20), uint8_t(250 - 20 * i)}; };
     std::vector<engine::Picture*> pictures;
     for (int i = 0; i < kPictures; ++i) {
         const std::string file = "page/" + std::to_string(i) + ".png";

@@ -26,10 +26,13 @@ public:
         pic->setScale(10);
         pic->setTag(5);
         pic->setZOrder(2);
-        listeners().touch.push_back({{}, {}, [this](const std::vector<engine::Touch>& ts, engine::InputEvent&) {
+        listeners().touch.push_back({{},
+                                     {},
+                                     [this](const std::vector<engine::Touch>& ts, engine::InputEvent&) {
                                          stage->audio().playEffect("fx/tap.mp3");
                                          (void)ts;
-                                     }, {}});
+                                     },
+                                     {}});
         listeners().keyReleased.push_back([this](engine::Key, engine::InputEvent&) { stage->end(); });
         return true;
     }
@@ -75,14 +78,15 @@ struct RunnerTest : ::testing::Test {
 
 TEST_F(RunnerTest, AScriptDrivesTheSceneAndTheTraceAndTreeLinesFollowTheFormat) {
     ASSERT_NE(f.renderer, nullptr);
-    int code = run("# a fixture run\n"
-                   "wait 0.5\n"
-                   "tap 400 240   # on the picture\n"
-                   "tree\n"
-                   "shot middle\n"
-                   "echo tapped\n"
-                   "key back\n"
-                   "wait 5\n");
+    int code =
+        run("# a fixture run\n"
+            "wait 0.5\n"
+            "tap 400 240   # on the picture\n"
+            "tree\n"
+            "shot middle\n"
+            "echo tapped\n"
+            "key back\n"
+            "wait 5\n");
     EXPECT_EQ(code, 0);
     const std::vector<std::string> expected = {
         "0.000 scene FixtureLayer",
@@ -202,7 +206,8 @@ TEST_F(BinaryTest, BadOptionsAndBadScriptLinesExitWithCodeTwoAndOneLine) {
         {{"--headless", "--size", "1600"}, "tovalune: --size needs WIDTHxHEIGHT in pixels, 1 to 8192 each, not \"1600\"\n"},
         {{"--headless", "--size", "0x480"}, "tovalune: --size needs WIDTHxHEIGHT in pixels, 1 to 8192 each, not \"0x480\"\n"},
         {{"--headless", "--size", "800x-4"}, "tovalune: --size needs WIDTHxHEIGHT in pixels, 1 to 8192 each, not \"800x-4\"\n"},
-        {{"--headless", "--size", "9000x480"}, "tovalune: --size needs WIDTHxHEIGHT in pixels, 1 to 8192 each, not \"9000x480\"\n"},
+        {{"--headless", "--size", "9000x480"},
+         "tovalune: --size needs WIDTHxHEIGHT in pixels, 1 to 8192 each, not \"9000x480\"\n"},
         {{"--headless", "--script", dir.file("none.txt")}, "tovalune: script \"" + dir.file("none.txt") + "\" is missing\n"},
         // A script file is checked whole first: line 1 would write a shot, but nothing runs.
         {{"--headless", "--script", dir.file("bad.txt"), "--trace", dir.file("t.txt"), "--shots", dir.file("shots")},

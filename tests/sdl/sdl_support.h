@@ -27,9 +27,7 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-inline std::ostream& operator<<(std::ostream& o, const Rgb& c) {
-    return o << "(" << c.r << "," << c.g << "," << c.b << ")";
-}
+inline std::ostream& operator<<(std::ostream& o, const Rgb& c) { return o << "(" << c.r << "," << c.g << "," << c.b << ")"; }
 
 inline bool near(Rgb a, Rgb b, int tolerance) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
@@ -95,9 +93,7 @@ struct RenderFixture {
         stage.frame(1.0 / 60);
     }
     // What the target shows after the last frame; freed by the caller's unique_ptr.
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> target() {
-        return {renderer->readTarget(), SDL_FreeSurface};
-    }
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> target() { return {renderer->readTarget(), SDL_FreeSurface}; }
     // The target pixel that shows design point `p`.
     SDL_Point at(engine::Vec2 p) const {
         engine::Vec2 px = renderer->designToTarget().apply(p);

@@ -133,16 +133,14 @@ TEST_F(SoundsTest, MusicLoopsPlayThreeTimesWithoutAGapOrAJumpAtTheSeams) {
         // Three passes end to end, sample for sample: nothing inserted or dropped at a seam.
         int mismatch = 0;
         for (size_t f = 0; f < 3 * n; f += 7)
-            for (int c = 0; c < 2; ++c)
-                mismatch = std::max(mismatch, std::abs(out[(origin + f) * 2 + c] - one[(f % n) * 2 + c]));
+            for (int c = 0; c < 2; ++c) mismatch = std::max(mismatch, std::abs(out[(origin + f) * 2 + c] - one[(f % n) * 2 + c]));
         EXPECT_LE(mismatch, 2);
         for (size_t seam : {origin + n, origin + 2 * n}) {
             auto at = [&](size_t frame, int c) { return int(out[frame * 2 + c]); };
             int step = 0, near = 0, bend = 0, nearBend = 0;
             for (int c = 0; c < 2; ++c) {
                 step = std::max(step, std::abs(at(seam, c) - at(seam - 1, c)));
-                for (size_t i : {seam, seam + 1})
-                    bend = std::max(bend, std::abs(at(i, c) - 2 * at(i - 1, c) + at(i - 2, c)));
+                for (size_t i : {seam, seam + 1}) bend = std::max(bend, std::abs(at(i, c) - 2 * at(i - 1, c) + at(i - 2, c)));
                 for (size_t i = seam - kSeamWindow; i < seam + kSeamWindow; ++i) {
                     if (i != seam) near = std::max(near, std::abs(at(i, c) - at(i - 1, c)));
                     if (i != seam && i != seam + 1)

@@ -31,15 +31,15 @@ TEST(WindowPlacementTest, AnythingButOurOwnLinesMeansNothingRemembered) {
     std::string file = dir.file("window.txt");
     const char* bad[] = {
         "",
-        "size 800 480\nfullscreen 0\n",                            // no header
-        "tovalune-window 2\nsize 800 480\nfullscreen 0\n",         // another format
-        "tovalune-window 1\nsize 800\nfullscreen 0\n",             // half a size
-        "tovalune-window 1\nsize 0 480\nfullscreen 0\n",           // no width
-        "tovalune-window 1\nsize 800 99999\nfullscreen 0\n",       // absurd height
-        "tovalune-window 1\nsize 800 480 12\nfullscreen 0\n",      // more than a size
-        "tovalune-window 1\nsize 800 480\nfullscreen 2\n",         // neither on nor off
-        "tovalune-window 1\nsize 800 480\n",                       // fullscreen untold
-        "tovalune-window 1\nsize wide tall\nfullscreen 0\n",       // not numbers
+        "size 800 480\nfullscreen 0\n",                               // no header
+        "tovalune-window 2\nsize 800 480\nfullscreen 0\n",            // another format
+        "tovalune-window 1\nsize 800\nfullscreen 0\n",                // half a size
+        "tovalune-window 1\nsize 0 480\nfullscreen 0\n",              // no width
+        "tovalune-window 1\nsize 800 99999\nfullscreen 0\n",          // absurd height
+        "tovalune-window 1\nsize 800 480 12\nfullscreen 0\n",         // more than a size
+        "tovalune-window 1\nsize 800 480\nfullscreen 2\n",            // neither on nor off
+        "tovalune-window 1\nsize 800 480\n",                          // fullscreen untold
+        "tovalune-window 1\nsize wide tall\nfullscreen 0\n",          // not numbers
         "tovalune-window 1\nsize 800 480\nfullscreen 0\ncolour 3\n",  // a line of someone else's
     };
     for (const char* text : bad) {

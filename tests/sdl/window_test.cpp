@@ -14,8 +14,7 @@ TEST(WindowTest, AClickArrivesAsATouchAtItsDesignPointThroughTheLetterbox) {
     test::VirtualDisplay x;
     ASSERT_TRUE(x.start()) << "Xvfb did not start";
     std::string trace = dir.file("trace.txt");
-    test::Process game({TOVALUNE_BINARY, "--assets", TOVALUNE_ASSETS, "--settings", dir.file("settings.txt"), "--trace",
-                        trace},
+    test::Process game({TOVALUNE_BINARY, "--assets", TOVALUNE_ASSETS, "--settings", dir.file("settings.txt"), "--trace", trace},
                        x.gameEnvironment());
     auto xdotool = [&](std::vector<std::string> args) {
         args.insert(args.begin(), "xdotool");

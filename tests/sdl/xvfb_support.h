@@ -41,8 +41,7 @@ struct VirtualDisplay {
 
     bool start() {
         xvfb = std::make_unique<Process>(
-            std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp",
-                                     "-noreset"});
+            std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"});
         if (!xvfb->waitForOutput("\n", 20)) return false;
         // Through a stream: GCC 12 at -O3 warns falsely (-Wrestrict) on ":" + the number's string.
         std::ostringstream name;
@@ -71,8 +70,11 @@ struct VirtualDisplay {
     // The id of the first window titled exactly `title`, waiting up to `seconds` for it.
     std::string findWindow(const std::string& title, double seconds) const {
         std::string window;
-        waitFor([&] { return tool({"xdotool", "search", "--name", "^" + title + "$"}, &window) == 0 && !window.empty(); },
-                seconds);
+        waitFor(
+            [&] {
+                return tool({"xdotool", "search", "--name", "^" + title + "$"}, &window) == 0 && !window.empty();
+            },
+            seconds);
         return window.substr(0, window.find('\n'));
     }
 };

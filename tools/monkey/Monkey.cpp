@@ -22,15 +22,14 @@ constexpr double kRescueLimit = 10.0;
 // seldom get past the street.
 constexpr const char* kYes = "dialogexit/bt_YES.png";
 // The big buttons that lead on, which a child soon learns to find.
-constexpr const char* kWaysOn[] = {"polycidialog/bt_OK.png", "home/play.png", "selectmap/btngoplay.png",
-                                   "utity/next1.png", "dialogexit/bt_NO.png"};
+constexpr const char* kWaysOn[] = {"polycidialog/bt_OK.png", "home/play.png", "selectmap/btngoplay.png", "utity/next1.png",
+                                   "dialogexit/bt_NO.png"};
 
 const char* const kOutfitKeys[] = {keys::kState, keys::kShirt, keys::kDress, keys::kTrousers, keys::kShoes, keys::kBag};
 
 }  // namespace
 
-Monkey::Monkey(uint64_t seed, std::string settingsFile)
-    : _seed(seed), _settingsFile(std::move(settingsFile)), _random(seed) {
+Monkey::Monkey(uint64_t seed, std::string settingsFile) : _seed(seed), _settingsFile(std::move(settingsFile)), _random(seed) {
     _game = std::make_unique<GameSession>(_settingsFile, _seed);
     _report.launches = 1;
 }
@@ -102,7 +101,8 @@ void Monkey::fingers() {
     int moves = _childPace ? 3 + below(30) : 1 + below(3);
     for (int m = 0; m < moves; ++m) {
         for (auto& [id, at] : down) {
-            at = {std::clamp(at.x + float(below(41) - 20), 0.0f, kWidth), std::clamp(at.y + float(below(41) - 20), 0.0f, kHeight)};
+            at = {std::clamp(at.x + float(below(41) - 20), 0.0f, kWidth),
+                  std::clamp(at.y + float(below(41) - 20), 0.0f, kHeight)};
             stage.touchMoved(id, at);
         }
         _game->frame();
@@ -204,8 +204,8 @@ bool Monkey::check(std::string& why) {
         // from an earlier one.
         auto [first, isFirst] = _entryNodes.try_emplace(arrival.scene, arrival.nodes);
         if (!isFirst && arrival.nodes > first->second + kEntrySlack) {
-            why = arrival.scene + " came on with " + std::to_string(arrival.nodes) + " nodes, " +
-                  std::to_string(first->second) + " at its first visit";
+            why = arrival.scene + " came on with " + std::to_string(arrival.nodes) + " nodes, " + std::to_string(first->second) +
+                  " at its first visit";
             return false;
         }
     }

@@ -5,10 +5,10 @@ namespace {
 
 // What to press, in this order of preference: the exit question first, then the way home.
 constexpr const char* kPresses[] = {
-    "dialogexit/bt_NO.png",      // the exit question: "No"
-    "uibutton/btnHome.png",      // every map: home
-    "polycidialog/bt_OK.png",    // the policy notice
-    "selectmap/btngoplay.png",   // the street has no home button: go into a map
+    "dialogexit/bt_NO.png",     // the exit question: "No"
+    "uibutton/btnHome.png",     // every map: home
+    "polycidialog/bt_OK.png",   // the policy notice
+    "selectmap/btngoplay.png",  // the street has no home button: go into a map
 };
 
 engine::Vec2 centre(const engine::Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
@@ -53,8 +53,8 @@ bool rescue(GameSession& game, HeldTouches& held, double limit, std::string& why
         }
         game.frames(pressed ? 0.3 : 0.1);
     }
-    why = "no way home within " + std::to_string(int(limit)) + " s: the game stays in " + game.sceneName() +
-          " (last pressed " + lastPress + ")";
+    why = "no way home within " + std::to_string(int(limit)) + " s: the game stays in " + game.sceneName() + " (last pressed " +
+          lastPress + ")";
     return false;
 }
 

@@ -29,8 +29,8 @@ uint64_t g_seed = 0;
 
 // A sanitizer report ends the process; say which seed to replay.
 void onSanitizerDeath() {
-    std::fprintf(stderr, "monkey: the sanitizer stopped seed %llu; replay: monkey --seed %llu\n",
-                 (unsigned long long)g_seed, (unsigned long long)g_seed);
+    std::fprintf(stderr, "monkey: the sanitizer stopped seed %llu; replay: monkey --seed %llu\n", (unsigned long long)g_seed,
+                 (unsigned long long)g_seed);
 }
 
 int usage() {
@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
     FILE* trace = traceFile.empty() ? nullptr : std::fopen(traceFile.c_str(), "w");
     if (trace) setup.trace = [trace](const std::string& line) { std::fprintf(trace, "%s\n", line.c_str()); };
     // In memory where there is such a folder: the game syncs every settings write to disk.
-    std::filesystem::path scratch = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+    std::filesystem::path scratch =
+        std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
     auto folder = scratch / ("tovalune-monkey-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     if (::chdir(folder.c_str()) != 0) return 2;
@@ -103,8 +104,8 @@ int main(int argc, char** argv) {
             scenes += " " + name + "=" + std::to_string(n);
             visits[name] += n;
         }
-        std::printf("monkey: seed %llu: %ld events, %ld launches, %ld rescues; visits:%s\n", (unsigned long long)g_seed,
-                    r.events, r.launches, r.rescues, scenes.c_str());
+        std::printf("monkey: seed %llu: %ld events, %ld launches, %ld rescues; visits:%s\n", (unsigned long long)g_seed, r.events,
+                    r.launches, r.rescues, scenes.c_str());
         if (r.failed) {
             ++failures;
             std::printf("monkey: FAIL seed %llu after event %ld: %s\nmonkey: replay: monkey --seed %llu --events %ld\n",
@@ -114,8 +115,8 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("monkey: %ld events over %ld seeds in %.1f s, %ld failed; scenes visited: %zu\n", total, seeds, took,
-                failures, visits.size());
+    std::printf("monkey: %ld events over %ld seeds in %.1f s, %ld failed; scenes visited: %zu\n", total, seeds, took, failures,
+                visits.size());
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
     setup = {};

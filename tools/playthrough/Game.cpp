@@ -55,8 +55,7 @@ std::vector<NodeLine> Game::tree() {
         std::string kind;
         NodeLine n;
         int visible = 0;
-        if (in >> kind >> n.depth >> n.type >> n.file >> n.x >> n.y >> n.w >> n.h >> visible >> n.z >> n.tag &&
-            kind == "node") {
+        if (in >> kind >> n.depth >> n.type >> n.file >> n.x >> n.y >> n.w >> n.h >> visible >> n.z >> n.tag && kind == "node") {
             n.visible = visible == 1;
             nodes.push_back(n);
         }

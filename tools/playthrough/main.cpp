@@ -173,19 +173,18 @@ std::string enter(const char* map) {
 void playTheShops(Game& g) {
     play(g, "the street's right arrow and Go lead to the food market",
          "wait 1\ntap 400 48\nexpect within 5 scene MenuScene\nwait 1\ntap 568 130\nexpect within 0.5 scene SelectScene\n"
-         "wait 6\ntap 730 240\nexpect within 0.5 settings NUMSCEBE=1\nwait 3\ntap 310 174\n" + enter("MapPlay1"));
+         "wait 6\ntap 730 240\nexpect within 0.5 settings NUMSCEBE=1\nwait 3\ntap 310 174\n" +
+             enter("MapPlay1"));
     playTheShop(g, kShops[0]);
     play(g, "the next-shop arrow leads to the fruit shop", "wait 6\ntap 750 40\nexpect within 2 scene MapPlay2\nwait 1.2");
     playTheShop(g, kShops[1]);
     play(g, "the fruit shop's street button stores 3 and leads to the street",
          "wait 6\ntap 760 430\nexpect within 1 settings NUMSCEBE=3\nexpect scene SelectScene");
-    play(g, "the street opens at the toy shop, whose Go leads there",
-         "wait 8\ntap 340 174\n" + enter("MapPlay3"));
+    play(g, "the street opens at the toy shop, whose Go leads there", "wait 8\ntap 340 174\n" + enter("MapPlay3"));
     playTheShop(g, kShops[2]);
     play(g, "the toy shop's street button stores 4 and leads to the street",
          "wait 6\ntap 760 430\nexpect within 1 settings NUMSCEBE=4\nexpect scene SelectScene");
-    play(g, "the street opens at the cosmetics shop, whose Go leads there",
-         "wait 8\ntap 560 174\n" + enter("MapPlay4"));
+    play(g, "the street opens at the cosmetics shop, whose Go leads there", "wait 8\ntap 560 174\n" + enter("MapPlay4"));
     playTheShop(g, kShops[3]);
     play(g, "the cosmetics shop returns to the street by itself", "expect within 10 scene SelectScene");
 }

@@ -48,8 +48,7 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     return JNI_VERSION_1_6;
 }
 
-extern "C" JNIEXPORT void JNICALL Java_org_android_gamehost_AndroidAction_alertViewPressAtButton(JNIEnv*, jclass,
-                                                                                                 jint dialogId,
+extern "C" JNIEXPORT void JNICALL Java_org_android_gamehost_AndroidAction_alertViewPressAtButton(JNIEnv*, jclass, jint dialogId,
                                                                                                  jint button) {
     GameApp* app = GameApp::shared();
     if (!app) return;

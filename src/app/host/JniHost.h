@@ -20,7 +20,5 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved);
 
 // The host reports the answer of one of its alerts (from its own thread); the answer is acted
 // on by the main thread in the next frame.
-extern "C" JNIEXPORT void JNICALL Java_org_android_gamehost_AndroidAction_alertViewPressAtButton(JNIEnv* env,
-                                                                                                 jclass caller,
-                                                                                                 jint dialogId,
-                                                                                                 jint button);
+extern "C" JNIEXPORT void JNICALL Java_org_android_gamehost_AndroidAction_alertViewPressAtButton(JNIEnv* env, jclass caller,
+                                                                                                 jint dialogId, jint button);

@@ -58,13 +58,13 @@ private:
     bool _done = false;      // a part of a together that has ended
     uint8_t _writes = 0;     // what it changes on the node, a bit for each value
     float _duration;
-    Vec2 _target;            // move: where to or by how much; jump: where to
-    float _value = 0;        // scale; degrees; jump height; opacity; an animation's time a frame
+    Vec2 _target;      // move: where to or by how much; jump: where to
+    float _value = 0;  // scale; degrees; jump height; opacity; an animation's time a frame
     int _jumps = 0;
     std::vector<Frame> _frames;
     InlineFunction _fn;
-    ActionPtr _first;        // a composite's first part
-    ActionPtr _next;         // the part after this one in the composite that holds it
+    ActionPtr _first;            // a composite's first part
+    ActionPtr _next;             // the part after this one in the composite that holds it
     Action* _current = nullptr;  // a sequence's running step
     uint32_t _track = kNoTrack;  // an interval's running track in the store
 };

@@ -60,9 +60,9 @@ private:
     struct Run {
         Node* node = nullptr;
         ActionPtr root;
-        uint64_t serial = 0;  // the order of starting
+        uint64_t serial = 0;                // the order of starting
         uint32_t next = ActionSlot::kNone;  // the node's next run, started later
-        uint32_t endedAt = 0;  // the frame that queued it to be walked
+        uint32_t endedAt = 0;               // the frame that queued it to be walked
         bool quiet = true;
         bool overlaps = false;  // changes a value that an earlier run on its node changes too
         bool stopped = false;
@@ -99,9 +99,9 @@ private:
     std::vector<uint32_t> _freeRuns;
     std::vector<uint32_t> _toWalk;  // runs with a track that this frame's loops ended
     std::vector<uint32_t> _ended;   // runs whose descriptions go once no walk is in them
-    Lanes _quiet;  // the tracks of actions that run no callback
-    Lanes _noisy;  // and of those that do
-    uint32_t _overlapping = 0;  // runs that overlap an earlier one
+    Lanes _quiet;                   // the tracks of actions that run no callback
+    Lanes _noisy;                   // and of those that do
+    uint32_t _overlapping = 0;      // runs that overlap an earlier one
     uint64_t _serials = 0;
     uint32_t _frames = 0;
     bool _walking = false;  // inside step()

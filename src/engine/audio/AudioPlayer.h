@@ -28,9 +28,19 @@ public:
         playing = true;
         paused = false;
     }
-    void stopMusic() override { calls.push_back("music stop"); playing = false; paused = false; }
-    void pauseMusic() override { calls.push_back("music pause"); if (playing) paused = true; }
-    void resumeMusic() override { calls.push_back("music resume"); paused = false; }
+    void stopMusic() override {
+        calls.push_back("music stop");
+        playing = false;
+        paused = false;
+    }
+    void pauseMusic() override {
+        calls.push_back("music pause");
+        if (playing) paused = true;
+    }
+    void resumeMusic() override {
+        calls.push_back("music resume");
+        paused = false;
+    }
     bool isMusicPlaying() const override { return playing && !paused; }
     void playEffect(const std::string& path) override { calls.push_back("effect play " + path); }
     void stopAllEffects() override { calls.push_back("effect stopall"); }

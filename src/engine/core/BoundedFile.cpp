@@ -27,7 +27,8 @@ std::string sizeWords(size_t limit) {
 
 FileProblem checkFile(const std::string& path, size_t limit) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? FileProblem::Missing : FileProblem::Unreadable;
+    if (::stat(path.c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? FileProblem::Missing : FileProblem::Unreadable;
     return classify(st, limit);
 }
 
@@ -71,11 +72,16 @@ FileProblem readFileStart(const std::string& path, size_t limit, size_t count, s
 
 std::string describe(FileProblem problem, size_t limit) {
     switch (problem) {
-        case FileProblem::None: return "is fine";
-        case FileProblem::Missing: return "is missing";
-        case FileProblem::NotRegular: return "is not a regular file";
-        case FileProblem::TooBig: return "is larger than " + sizeWords(limit);
-        case FileProblem::Unreadable: return "cannot be read";
+        case FileProblem::None:
+            return "is fine";
+        case FileProblem::Missing:
+            return "is missing";
+        case FileProblem::NotRegular:
+            return "is not a regular file";
+        case FileProblem::TooBig:
+            return "is larger than " + sizeWords(limit);
+        case FileProblem::Unreadable:
+            return "cannot be read";
     }
     return "cannot be read";
 }

@@ -8,10 +8,10 @@
 namespace engine {
 
 // The most each kind of file may hold.
-constexpr size_t kSettingsFileLimit = 64 * 1024;        // a handful of short lines
-constexpr size_t kScriptFileLimit = 4 * 1024 * 1024;    // a headless script
-constexpr size_t kPictureFileLimit = 8 * 1024 * 1024;   // one PNG
-constexpr size_t kSoundFileLimit = 16 * 1024 * 1024;    // one effect or music track
+constexpr size_t kSettingsFileLimit = 64 * 1024;       // a handful of short lines
+constexpr size_t kScriptFileLimit = 4 * 1024 * 1024;   // a headless script
+constexpr size_t kPictureFileLimit = 8 * 1024 * 1024;  // one PNG
+constexpr size_t kSoundFileLimit = 16 * 1024 * 1024;   // one effect or music track
 
 enum class FileProblem {
     None,

@@ -101,17 +101,23 @@ void ParticleEmitter::emitOne() {
     float er = clamp01(var(s.endColor.r, s.endColorVariance.r)), eg = clamp01(var(s.endColor.g, s.endColorVariance.g));
     float eb = clamp01(var(s.endColor.b, s.endColorVariance.b)), ea = clamp01(var(s.endColor.a, s.endColorVariance.a));
     float inv = p.timeLeft > 0 ? 1.0f / p.timeLeft : 0.0f;
-    p.r = sr; p.g = sg; p.b = sb; p.a = sa;
-    p.dr = (er - sr) * inv; p.dg = (eg - sg) * inv; p.db = (eb - sb) * inv; p.da = (ea - sa) * inv;
+    p.r = sr;
+    p.g = sg;
+    p.b = sb;
+    p.a = sa;
+    p.dr = (er - sr) * inv;
+    p.dg = (eg - sg) * inv;
+    p.db = (eb - sb) * inv;
+    p.da = (ea - sa) * inv;
     p.size = std::max(0.0f, var(s.startSize, s.startSizeVariance));
     float endSize = s.endSize < 0 ? p.size : std::max(0.0f, var(s.endSize, 0));
     p.dsize = (endSize - p.size) * inv;
     p.rot = var(s.startSpin, s.startSpinVariance);
     float endRot = var(s.endSpin, s.endSpinVariance);
     p.drot = (endRot - p.rot) * inv;
-    const float fields[kFields] = {p.pos.x, p.pos.y, p.dir.x, p.dir.y, p.radialAccel, p.tangentialAccel,
-                                   p.r, p.g, p.b, p.a, p.dr, p.dg, p.db, p.da,
-                                   p.size, p.dsize, p.rot, p.drot, p.timeLeft};
+    const float fields[kFields] = {
+        p.pos.x, p.pos.y, p.dir.x, p.dir.y, p.radialAccel, p.tangentialAccel, p.r,   p.g,    p.b,       p.a,
+        p.dr,    p.dg,    p.db,    p.da,    p.size,        p.dsize,           p.rot, p.drot, p.timeLeft};
     // The first particle of a group of four clears the group: the four-wide steps read the
     // whole group, the places past the last living particle included.
     if (_live % 4 == 0)
@@ -219,7 +225,7 @@ void ParticleEmitter::draw(DrawList& list, const Affine& world, float opacity) c
         const Float4 cornerX[4] = {lx - eyx, rx - eyx, lx + eyx, rx + eyx};
         const Float4 cornerY[4] = {ly - eyy, ry - eyy, ly + eyy, ry + eyy};
         UInt4 rgba = toByte4(load4(r + i)) | toByte4(load4(g + i)) << 8 | toByte4(load4(b + i)) << 16 |
-                    toByte4(load4(a + i) * opacity) << 24;
+                     toByte4(load4(a + i) * opacity) << 24;
         static constexpr float kU[4] = {0, 1, 0, 1}, kV[4] = {1, 1, 0, 0};
         if (n < 4) {
             for (size_t k = 0; k < n; ++k)
@@ -238,10 +244,9 @@ void ParticleEmitter::draw(DrawList& list, const Affine& world, float opacity) c
         }
         // The colour and u of a vertex lie side by side: one 64-bit word, then v.
         static_assert(offsetof(Vertex, u) == offsetof(Vertex, r) + 4 && offsetof(Vertex, v) == offsetof(Vertex, u) + 4);
-        static constexpr uint64_t kUWord[4] = {uint64_t(__builtin_bit_cast(uint32_t, kU[0])) << 32,
-                                               uint64_t(__builtin_bit_cast(uint32_t, kU[1])) << 32,
-                                               uint64_t(__builtin_bit_cast(uint32_t, kU[2])) << 32,
-                                               uint64_t(__builtin_bit_cast(uint32_t, kU[3])) << 32};
+        static constexpr uint64_t kUWord[4] = {
+            uint64_t(__builtin_bit_cast(uint32_t, kU[0])) << 32, uint64_t(__builtin_bit_cast(uint32_t, kU[1])) << 32,
+            uint64_t(__builtin_bit_cast(uint32_t, kU[2])) << 32, uint64_t(__builtin_bit_cast(uint32_t, kU[3])) << 32};
 #pragma GCC unroll 4
         for (size_t k = 0; k < 4; ++k) {
             const uint64_t color = rgba[k];

@@ -26,7 +26,7 @@ struct EmitterSettings {
     Color startColor{1, 1, 1, 1}, startColorVariance{0, 0, 0, 0};
     Color endColor{1, 1, 1, 0}, endColorVariance{0, 0, 0, 0};
     float startSize = 16, startSizeVariance = 0;
-    float endSize = -1;  // -1 keeps the start size
+    float endSize = -1;       // -1 keeps the start size
     float emissionRate = 10;  // particles a second
     bool additive = false;
     bool removeWhenFinished = false;
@@ -63,7 +63,26 @@ private:
     };
     // The particles' fields, each an array of _stride floats (the capacity rounded up to four).
     enum Field : size_t {
-        PosX, PosY, DirX, DirY, Radial, Tangential, R, G, B, A, DR, DG, DB, DA, Size, DSize, Rot, DRot, TimeLeft, kFields
+        PosX,
+        PosY,
+        DirX,
+        DirY,
+        Radial,
+        Tangential,
+        R,
+        G,
+        B,
+        A,
+        DR,
+        DG,
+        DB,
+        DA,
+        Size,
+        DSize,
+        Rot,
+        DRot,
+        TimeLeft,
+        kFields
     };
     float* lane(size_t field) { return _lanes.get() + field * _stride; }
     const float* lane(size_t field) const { return _lanes.get() + field * _stride; }

@@ -23,14 +23,32 @@ struct SessionSetup {
     Renderer* renderer = nullptr;  // null: the null renderer
     AudioPlayer* audio = nullptr;  // null: no sound backend (the trace still shows every sound)
     uint64_t seed = 7;
-    bool keepTrace = false;      // collect the trace lines in trace(); else the stage has no sink
+    bool keepTrace = false;  // collect the trace lines in trace(); else the stage has no sink
 
-    SessionSetup& withAssets(std::string folder) { assets = std::move(folder); return *this; }
-    SessionSetup& withSettingsFile(std::string file) { settingsFile = std::move(file); return *this; }
-    SessionSetup& withRenderer(Renderer* r) { renderer = r; return *this; }
-    SessionSetup& withAudio(AudioPlayer* a) { audio = a; return *this; }
-    SessionSetup& withSeed(uint64_t s) { seed = s; return *this; }
-    SessionSetup& keepingTrace() { keepTrace = true; return *this; }
+    SessionSetup& withAssets(std::string folder) {
+        assets = std::move(folder);
+        return *this;
+    }
+    SessionSetup& withSettingsFile(std::string file) {
+        settingsFile = std::move(file);
+        return *this;
+    }
+    SessionSetup& withRenderer(Renderer* r) {
+        renderer = r;
+        return *this;
+    }
+    SessionSetup& withAudio(AudioPlayer* a) {
+        audio = a;
+        return *this;
+    }
+    SessionSetup& withSeed(uint64_t s) {
+        seed = s;
+        return *this;
+    }
+    SessionSetup& keepingTrace() {
+        keepTrace = true;
+        return *this;
+    }
 };
 
 class HeadlessSession {

@@ -62,7 +62,10 @@ bool parseScriptLine(const std::string& raw, ScriptCommand& out, std::string& er
             return false;
         }
         out.kind = kind;
-        if (n >= 2) { out.x1 = v[0]; out.y1 = v[1]; }
+        if (n >= 2) {
+            out.x1 = v[0];
+            out.y1 = v[1];
+        }
         return true;
     };
     if (word == "wait") {
@@ -77,8 +80,8 @@ bool parseScriptLine(const std::string& raw, ScriptCommand& out, std::string& er
         // One `with` a line: the line after it is read once, never nested deeper.
         const bool nested = std::istringstream(rest) >> next && next == "with";
         if (!nested && !parseScriptLine(rest, out, error)) return false;
-        const bool input = out.kind == ScriptCommand::Down || out.kind == ScriptCommand::Move ||
-                           out.kind == ScriptCommand::Up || out.kind == ScriptCommand::KeyBack;
+        const bool input = out.kind == ScriptCommand::Down || out.kind == ScriptCommand::Move || out.kind == ScriptCommand::Up ||
+                           out.kind == ScriptCommand::KeyBack;
         if (nested || !input) {
             out = {};
             error = "expected: with down|move|up X Y [FINGER], or with key back";
@@ -103,19 +106,27 @@ bool parseScriptLine(const std::string& raw, ScriptCommand& out, std::string& er
     if (word == "up") return touch(ScriptCommand::Up, "up X Y");
     if (word == "drag") {
         if (!need(5, ScriptCommand::Drag, "drag X1 Y1 X2 Y2 SECONDS")) return false;
-        out.x2 = v[2]; out.y2 = v[3]; out.seconds = v[4];
+        out.x2 = v[2];
+        out.y2 = v[3];
+        out.seconds = v[4];
         return timeWithinLimits("drag", out.seconds, kMaxDragSeconds, error);
     }
     std::string rest;
     std::getline(in, rest);
     auto trimmed = rest.substr(std::min(rest.size(), rest.find_first_not_of(" \t")));
     auto noArgs = [&](ScriptCommand::Kind kind) {
-        if (!trimmed.empty()) { error = word + " takes no arguments"; return false; }
+        if (!trimmed.empty()) {
+            error = word + " takes no arguments";
+            return false;
+        }
         out.kind = kind;
         return true;
     };
     if (word == "key") {
-        if (trimmed != "back" && trimmed != "sound") { error = "expected: key back or key sound"; return false; }
+        if (trimmed != "back" && trimmed != "sound") {
+            error = "expected: key back or key sound";
+            return false;
+        }
         out.kind = trimmed == "back" ? ScriptCommand::KeyBack : ScriptCommand::KeySound;
         return true;
     }

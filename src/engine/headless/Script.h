@@ -7,7 +7,24 @@
 namespace engine {
 
 struct ScriptCommand {
-    enum Kind { None, Wait, Tap, Drag, Down, Move, Up, KeyBack, KeySound, Background, Foreground, Shot, Tree, Echo, Quit, Expect };
+    enum Kind {
+        None,
+        Wait,
+        Tap,
+        Drag,
+        Down,
+        Move,
+        Up,
+        KeyBack,
+        KeySound,
+        Background,
+        Foreground,
+        Shot,
+        Tree,
+        Echo,
+        Quit,
+        Expect
+    };
     Kind kind = None;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0, seconds = 0;
     int finger = 0;  // down, move, up: which finger (several can be down at once)

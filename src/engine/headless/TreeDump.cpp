@@ -9,10 +9,9 @@ namespace {
 void dump(const Node& n, int depth, bool shown, const LineSink& out) {
     bool visible = shown && n.isVisible();
     Rect box = n.worldBoundingBox();
-    std::string line = "node " + std::to_string(depth) + " " + n.typeName() + " " + n.shownFile() + " " +
-                       formatNumber(box.x) + " " + formatNumber(box.y) + " " + formatNumber(box.width) + " " +
-                       formatNumber(box.height) + " " + (visible ? "1" : "0") + " " + std::to_string(n.zOrder()) +
-                       " " + std::to_string(n.tag());
+    std::string line = "node " + std::to_string(depth) + " " + n.typeName() + " " + n.shownFile() + " " + formatNumber(box.x) +
+                       " " + formatNumber(box.y) + " " + formatNumber(box.width) + " " + formatNumber(box.height) + " " +
+                       (visible ? "1" : "0") + " " + std::to_string(n.zOrder()) + " " + std::to_string(n.tag());
     out(line);
     const auto& kids = n.children();
     size_t i = 0;

@@ -79,9 +79,9 @@ void InputDispatcher::touch(Node& root, TouchKind kind, const Touch& t) {
         for (size_t i = 0; i < set.touch.size(); ++i) {
             auto& l = set.touch[i];
             auto fn = kind == TouchKind::Began   ? l.began
-                       : kind == TouchKind::Moved ? l.moved
-                       : kind == TouchKind::Ended ? l.ended
-                                                  : l.cancelled;
+                      : kind == TouchKind::Moved ? l.moved
+                      : kind == TouchKind::Ended ? l.ended
+                                                 : l.cancelled;
             if (fn) fn(touches, event);
             if (event.stopped()) return;
             if (n->isRemoved() || !n->hasListeners()) break;

@@ -8,8 +8,7 @@ bool AtlasPacker::placeOn(Page& page, int w, int h, int& x, int& y) {
     // The lowest shelf that takes it without wasting more than a third of its height.
     Shelf* best = nullptr;
     for (Shelf& s : page.shelves)
-        if (s.used + w <= _side && h <= s.height && h * 3 >= s.height * 2 && (!best || s.height < best->height))
-            best = &s;
+        if (s.used + w <= _side && h <= s.height && h * 3 >= s.height * 2 && (!best || s.height < best->height)) best = &s;
     if (!best) {
         if (page.top + h > _side) return false;
         page.shelves.push_back({page.top, h, 0});

@@ -29,7 +29,12 @@ void DrawList::grow() {
     for (size_t q = have; q < quads; ++q) {
         int base = int(q * 4);
         int* i = _indices.data() + q * 6;
-        i[0] = base; i[1] = base + 1; i[2] = base + 2; i[3] = base + 2; i[4] = base + 1; i[5] = base + 3;
+        i[0] = base;
+        i[1] = base + 1;
+        i[2] = base + 2;
+        i[3] = base + 2;
+        i[4] = base + 1;
+        i[5] = base + 3;
     }
 }
 

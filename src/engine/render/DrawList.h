@@ -39,8 +39,7 @@ public:
     void clear();
     // Corners in the order bottom-left, bottom-right, top-left, top-right; uv as u0 v0 u1 v1,
     // where v0 belongs to the top edge.
-    void quad(TextureId texture, Blend blend, const Vec2 corners[4], float u0, float v0, float u1, float v1,
-              Rgba8 color) {
+    void quad(TextureId texture, Blend blend, const Vec2 corners[4], float u0, float v0, float u1, float v1, Rgba8 color) {
         if (_count + 4 > _capacity) grow();
         Vertex* v = _vertices.data() + _count;
         uint32_t rgba = packed(color);

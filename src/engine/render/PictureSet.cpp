@@ -8,9 +8,7 @@ PictureSet pictureSetFor(float pixelsPerPoint) {
     return pixelsPerPoint >= kTwiceSetFrom ? PictureSet::Twice : PictureSet::Single;
 }
 
-const char* describe(PictureSet set) {
-    return set == PictureSet::Twice ? "the twice-size set" : "the single-size set";
-}
+const char* describe(PictureSet set) { return set == PictureSet::Twice ? "the twice-size set" : "the single-size set"; }
 
 std::string pictureFile(const TextureInfo& info, PictureSet set) {
     if (set == PictureSet::Single || info.missing) return info.path;
@@ -18,8 +16,7 @@ std::string pictureFile(const TextureInfo& info, PictureSet set) {
     int width = 0, height = 0;
     // A twice-size file that is missing or of another size would draw wrongly: the picture's
     // own file is drawn instead, only less sharp.
-    if (!readPngSize(assetPath(twice), width, height) || width != 2 * info.width || height != 2 * info.height)
-        return info.path;
+    if (!readPngSize(assetPath(twice), width, height) || width != 2 * info.width || height != 2 * info.height) return info.path;
     return twice;
 }
 

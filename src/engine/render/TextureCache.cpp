@@ -43,8 +43,7 @@ TextureId TextureCache::load(std::string_view requested, Size expected) {
     const std::string& path = info.path;
     bool readable = readPngSize(assetPath(path), info.width, info.height);
     if (!readable) {
-        warnOnce("picture:" + path, "missing or unreadable picture \"%s\" (looked in %s)", path.c_str(),
-                 assetRoot().c_str());
+        warnOnce("picture:" + path, "missing or unreadable picture \"%s\" (looked in %s)", path.c_str(), assetRoot().c_str());
     } else if (!withinPictureBounds(info.width, info.height)) {
         // Decoding it would take width x height x 4 bytes before anything could fail.
         warnOnce("picture:" + path, "picture \"%s\" claims %d x %d pixels, more than %d a side or %ld in all; not loaded",

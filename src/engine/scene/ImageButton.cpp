@@ -2,8 +2,7 @@
 
 namespace engine {
 
-std::unique_ptr<ImageButton> ImageButton::create(const std::string& normal, const std::string& selected,
-                                                 PressHandler onPress) {
+std::unique_ptr<ImageButton> ImageButton::create(const std::string& normal, const std::string& selected, PressHandler onPress) {
     return create(Picture::create(normal), Picture::create(selected), std::move(onPress));
 }
 

@@ -11,8 +11,7 @@ namespace engine {
 class ImageButton : public Node {
 public:
     using PressHandler = std::function<void(ImageButton*)>;
-    static std::unique_ptr<ImageButton> create(const std::string& normal, const std::string& selected,
-                                               PressHandler onPress);
+    static std::unique_ptr<ImageButton> create(const std::string& normal, const std::string& selected, PressHandler onPress);
     static std::unique_ptr<ImageButton> create(std::unique_ptr<Picture> normal, std::unique_ptr<Picture> selected,
                                                PressHandler onPress);
     const char* typeName() const override { return "ImageButton"; }

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 // Frame times are sums of 1/60; a call due at 6 s must not slip a frame on rounding.
 constexpr double kTimeEpsilon = 1e-4;
-}
+}  // namespace
 
 namespace {
 // The context of a stage; a bare one (Context.h) keeps no nodes.

@@ -67,19 +67,40 @@ public:
 
     // Transform.
     Vec2 position() const { return _position; }
-    void setPosition(Vec2 p) { _position = p; _transformDirty = true; }
+    void setPosition(Vec2 p) {
+        _position = p;
+        _transformDirty = true;
+    }
     void setPosition(float x, float y) { setPosition({x, y}); }
     Vec2 anchor() const { return _anchor; }
-    void setAnchor(Vec2 a) { _anchor = a; _transformDirty = true; }
+    void setAnchor(Vec2 a) {
+        _anchor = a;
+        _transformDirty = true;
+    }
     float scaleX() const { return _scaleX; }
     float scaleY() const { return _scaleY; }
-    void setScale(float s) { _scaleX = _scaleY = s; _transformDirty = true; }
-    void setScaleX(float s) { _scaleX = s; _transformDirty = true; }
-    void setScaleY(float s) { _scaleY = s; _transformDirty = true; }
+    void setScale(float s) {
+        _scaleX = _scaleY = s;
+        _transformDirty = true;
+    }
+    void setScaleX(float s) {
+        _scaleX = s;
+        _transformDirty = true;
+    }
+    void setScaleY(float s) {
+        _scaleY = s;
+        _transformDirty = true;
+    }
     float rotation() const { return _rotation; }
-    void setRotation(float degreesClockwise) { _rotation = degreesClockwise; _transformDirty = true; }
+    void setRotation(float degreesClockwise) {
+        _rotation = degreesClockwise;
+        _transformDirty = true;
+    }
     Size contentSize() const { return _contentSize; }
-    void setContentSize(Size s) { _contentSize = s; _transformDirty = true; }
+    void setContentSize(Size s) {
+        _contentSize = s;
+        _transformDirty = true;
+    }
 
     uint8_t opacity() const { return _opacity; }
     void setOpacity(uint8_t o) { _opacity = o; }

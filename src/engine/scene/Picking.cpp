@@ -104,7 +104,7 @@ bool drawnOver(const Node& a, const Node& b) {
     if (i == na) return i < nb && pb(i)->zOrder() < 0;  // a holds b
     if (i == nb) return pa(i)->zOrder() >= 0;           // b holds a
     if (i == 0) return false;                           // not one tree
-    const auto& siblings = pa(i - 1)->children();  // in drawing order
+    const auto& siblings = pa(i - 1)->children();       // in drawing order
     for (const Node* s : siblings) {
         if (s == pb(i)) return true;
         if (s == pa(i)) return false;
@@ -120,8 +120,7 @@ int pickTouched(std::span<Picture* const> candidates, Vec2 world, float margin) 
         if (!p || !p->isShown()) continue;
         const float d = distanceToOpaque(*p, world, margin);
         if (d < 0) continue;
-        const bool better = best < 0 || d < bestDistance ||
-                            (d == bestDistance && drawnOver(*p, *candidates[size_t(best)]));
+        const bool better = best < 0 || d < bestDistance || (d == bestDistance && drawnOver(*p, *candidates[size_t(best)]));
         if (better) {
             best = int(i);
             bestDistance = d;

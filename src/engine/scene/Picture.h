@@ -31,8 +31,14 @@ public:
     bool hasImage() const { return _texture != kNoTexture; }
     TextureId texture() const { return _texture; }
 
-    void setFlipX(bool f) { _flipX = f; updateCoords(); }
-    void setFlipY(bool f) { _flipY = f; updateCoords(); }
+    void setFlipX(bool f) {
+        _flipX = f;
+        updateCoords();
+    }
+    void setFlipY(bool f) {
+        _flipY = f;
+        updateCoords();
+    }
     bool flipX() const { return _flipX; }
     void setColor(Color c);
     void setBlend(Blend b) { _blend = b; }
@@ -43,8 +49,7 @@ public:
     }
     // draw() with the transform given as parent * local, inlined into the stage's visit. The
     // room is taken before the product is formed, so that nothing has to be kept across a call.
-    [[gnu::always_inline]] void drawQuad(DrawList& list, const Affine& parent, const Affine& local,
-                                         float opacity) const {
+    [[gnu::always_inline]] void drawQuad(DrawList& list, const Affine& parent, const Affine& local, float opacity) const {
         if (!_drawable) return;
         Vertex* v = list.addQuad(_texture, _blend);
         writeQuad(v, parent * local, opacity);

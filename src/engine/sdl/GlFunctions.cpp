@@ -13,8 +13,8 @@ const char* GlFunctions::load() {
         if (!p) p = SDL_GL_GetProcAddress((std::string(name) + "EXT").c_str());
         return p;
     };
-#define TOVALUNE_GL_LOAD(ret, name, args)                                        \
-    name = reinterpret_cast<ret(GL_APIENTRY*) args>(find("gl" #name));          \
+#define TOVALUNE_GL_LOAD(ret, name, args)                              \
+    name = reinterpret_cast<ret(GL_APIENTRY*) args>(find("gl" #name)); \
     if (!name) return "gl" #name;
     TOVALUNE_GL_FUNCTIONS(TOVALUNE_GL_LOAD)
 #undef TOVALUNE_GL_LOAD

@@ -69,10 +69,8 @@ GLuint compile(const GlFunctions& gl, GLenum kind, const char* prefix, const cha
 
 // Blending without premultiplied alpha, as SDL's renderers blend, so that both draw alike.
 void setBlend(const GlFunctions& gl, Blend b) {
-    if (b == Blend::Additive)
-        gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-    else
-        gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (b == Blend::Additive) gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 GLuint newTexture(const GlFunctions& gl, int w, int h, const void* rgba) {
@@ -136,8 +134,7 @@ bool GlesRenderer::build(bool desktopGl) {
     }
     _gl.GenBuffers(1, &_indexBuffer);
     _gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    _gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)), indices.data(),
-                   GL_STATIC_DRAW);
+    _gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)), indices.data(), GL_STATIC_DRAW);
     _gl.GenBuffers(1, &_vertexBuffer);
     _gl.BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     for (GLuint a : {kPosition, kColor, kUv}) _gl.EnableVertexAttribArray(a);

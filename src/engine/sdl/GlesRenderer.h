@@ -74,7 +74,7 @@ private:
         GLuint name = 0;
         // Where the picture lies in its texture, as fractions: u' = u0 + u * du.
         float u0 = 0, v0 = 0, du = 1, dv = 1;
-        int page = -1;  // the atlas page it lies on; -1 for a texture of its own
+        int page = -1;              // the atlas page it lies on; -1 for a texture of its own
         int width = 0, height = 0;  // on a page: the picture's pixels
         bool made = false;
     };
@@ -116,10 +116,10 @@ private:
     GLuint _program = 0, _vertexBuffer = 0, _indexBuffer = 0, _white = 0;
     GLint _toClip = -1;
     std::vector<Texture> _textures;
-    std::vector<Texture> _leaving;  // let go at the next draw
+    std::vector<Texture> _leaving;                              // let go at the next draw
     std::vector<std::pair<TextureId, SDL_Surface*>> _arriving;  // made at the next draw
-    size_t _entries = 0;  // in the cache, as prepare() saw it
-    int _pageSide = 1024;  // or the driver's largest texture, when that is smaller
+    size_t _entries = 0;                                        // in the cache, as prepare() saw it
+    int _pageSide = 1024;                                       // or the driver's largest texture, when that is smaller
     AtlasPacker _packer{_pageSide, 1};
     std::vector<Page> _pages;
     uint64_t _generation = ~uint64_t(0), _releases = 0;

@@ -39,8 +39,8 @@ void blendPlain(uint32_t* target, const uint32_t* source, size_t n, uint32_t mod
             const uint32_t d = channel(target[x], i);
             // As SDL's blits do it: its pixel-alpha blit in 256ths, its tinted blit in 255ths.
             // There 255 counts as 256, so that opaque pixels are copied and clear ones change nothing.
-            const uint32_t c = modulate ? div255(s[i] * a) + div255(d * keep)
-                                        : ((s[i] * whole(a)) >> 8) + ((d * whole(keep)) >> 8);
+            const uint32_t c =
+                modulate ? div255(s[i] * a) + div255(d * keep) : ((s[i] * whole(a)) >> 8) + ((d * whole(keep)) >> 8);
             out |= c << (8 * i);
         }
         target[x] = out;
@@ -71,9 +71,7 @@ struct Sse2 {
     static V shr(V a, int n) { return _mm_srli_epi16(a, n); }
     static V orv(V a, V b) { return _mm_or_si128(a, b); }
     static V andv(V a, V b) { return _mm_and_si128(a, b); }
-    static V alphas(V v) {
-        return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-    }
+    static V alphas(V v) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)); }
     static AlphaState alphaState(V v) {
         const V mask = _mm_set1_epi32(int(0xff000000u)), a = _mm_and_si128(v, mask);
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_setzero_si128())) == 0xffff) return AlphaState::Clear;

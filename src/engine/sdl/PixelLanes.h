@@ -20,8 +20,7 @@ inline void veilLoop(uint32_t*& row, size_t& n, uint32_t rgb, uint8_t alpha) {
     using V = typename L::V;
     const auto a = uint16_t(alpha + (alpha >> 7u)), k = uint16_t(256 - a);
     const V keep = L::set16(k, k, k, 256);
-    const V add = L::set16(uint16_t((rgb & 0xff) * a), uint16_t(((rgb >> 8) & 0xff) * a),
-                           uint16_t(((rgb >> 16) & 0xff) * a), 0);
+    const V add = L::set16(uint16_t((rgb & 0xff) * a), uint16_t(((rgb >> 8) & 0xff) * a), uint16_t(((rgb >> 16) & 0xff) * a), 0);
     auto half = [&](V p) { return L::shr(L::add(L::mul(p, keep), add), 8); };
     for (; n >= L::kPixels; n -= L::kPixels, row += L::kPixels) {
         const V p = L::load(row);
@@ -33,8 +32,7 @@ template <class L>
 inline void blendLoop(uint32_t*& target, const uint32_t*& source, size_t& n, uint32_t mod) {
     using V = typename L::V;
     const bool modulate = mod != 0xffffffff;
-    const V m = L::set16(uint16_t(mod & 0xff), uint16_t((mod >> 8) & 0xff), uint16_t((mod >> 16) & 0xff),
-                         uint16_t(mod >> 24));
+    const V m = L::set16(uint16_t(mod & 0xff), uint16_t((mod >> 8) & 0xff), uint16_t((mod >> 16) & 0xff), uint16_t(mod >> 24));
     const V opaqueAlpha = L::set16(0, 0, 0, 255), colourOnly = L::set16(0xffff, 0xffff, 0xffff, 0);
     const V opaque = L::set16(255, 255, 255, 255);
     auto half = [&](V s, V d) {

@@ -89,8 +89,7 @@ void SdlAudioPlayer::playMusic(const std::string& path, bool loop) {
     }
     if (_impl->music && Mix_PlayMusic(_impl->music, loop ? -1 : 1) != 0)
         problem = std::string("cannot be played: ") + Mix_GetError();
-    else if (_impl->music)
-        return;
+    else if (_impl->music) return;
     // Told once, then skipped: asking again would only read the file again.
     warnOnce("sound:" + path, "sound \"%s\" %s; it stays silent", path.c_str(), problem.c_str());
     _impl->badMusic.insert(path);

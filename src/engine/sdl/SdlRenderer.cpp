@@ -147,7 +147,7 @@ bool asCopy(const Vertex* q, int w, int h, QuadCopy& c) {
     if (c.source.w <= 0 || c.source.h <= 0) return false;
 
     // Where u grows on the target, and where v grows (down the picture; v0 is the top edge's).
-    const bool uBackwards = q[1].u < q[0].u, vUpwards = q[0].v > q[2].v;
+    const bool uBackwards = q[1].u<q[0].u, vUpwards = q[0].v> q[2].v;
     const float ux = uBackwards ? -ex : ex, uy = uBackwards ? -ey : ey;
     const float vx = vUpwards ? -fx : fx, vy = vUpwards ? -fy : fy;
     // Mirrored left to right when u grows leftwards, which keeps the turn within a quarter
@@ -174,15 +174,12 @@ bool asCopy(const Vertex* q, int w, int h, QuadCopy& c) {
 bool outside(const Vertex* q, const SDL_Rect& area) {
     const float minX = std::min({q[0].x, q[1].x, q[2].x, q[3].x}), maxX = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
     const float minY = std::min({q[0].y, q[1].y, q[2].y, q[3].y}), maxY = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
-    return maxX <= float(area.x) || minX >= float(area.x + area.w) || maxY <= float(area.y) ||
-           minY >= float(area.y + area.h);
+    return maxX <= float(area.x) || minX >= float(area.x + area.w) || maxY <= float(area.y) || minY >= float(area.y + area.h);
 }
 
 Uint8 times(Uint8 a, Uint8 b) { return Uint8((unsigned(a) * b + 127) / 255); }
 
-uint32_t* pixelRow(SDL_Surface* s, int y) {
-    return reinterpret_cast<uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-}
+uint32_t* pixelRow(SDL_Surface* s, int y) { return reinterpret_cast<uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch); }
 
 // Lays colour (r, g, b) at opacity `alpha` over `area` of an ARGB8888 surface, as blending
 // does, keeping the surface's own alpha: SIMD rows, several times faster than SDL's blended fill.
@@ -195,8 +192,7 @@ void veil(SDL_Surface* s, SDL_Rect area, Uint8 r, Uint8 g, Uint8 b, Uint8 alpha)
 
 // Blends the pixels of `texture` (ARGB8888, streaming, tinted by `mod`) unscaled onto the `to`
 // rectangle of `target`, cut to `area`; `from` is where `to` begins in the texture.
-void blendCopy(SDL_Surface* target, SDL_Rect to, const SDL_Rect& area, SDL_Texture* texture, SDL_Point from,
-               uint32_t mod) {
+void blendCopy(SDL_Surface* target, SDL_Rect to, const SDL_Rect& area, SDL_Texture* texture, SDL_Point from, uint32_t mod) {
     SDL_Rect cut;
     void* pixels = nullptr;
     int pitch = 0;
@@ -422,7 +418,7 @@ struct SdlDecodedPicture final : DecodedPicture {
     }
     SDL_Surface* surface;
     PictureSet set = PictureSet::Single;  // the set it was read from
-    bool looked = false;  // converted for the software renderer, and `look` filled in
+    bool looked = false;                  // converted for the software renderer, and `look` filled in
     SdlRenderer::TextureLook look;
 };
 }  // namespace
@@ -472,13 +468,11 @@ SDL_Surface* SdlRenderer::pictureSurface(const TextureCache& textures, TextureId
     const TextureInfo& info = textures.info(id);
     std::string problem;
     SDL_Surface* s = info.missing ? nullptr : decodePicture(pictureFile(info, _set), problem);
-    if (!s && !info.missing)
-        warnOnce("picture-load:" + info.path, "picture \"%s\" %s", info.path.c_str(), problem.c_str());
+    if (!s && !info.missing) warnOnce("picture-load:" + info.path, "picture \"%s\" %s", info.path.c_str(), problem.c_str());
     return s ? s : checker(info.width, info.height);
 }
 
-SDL_Texture* SdlRenderer::makeTexture(const TextureCache& textures, TextureId id, SDL_Surface* s,
-                                      const TextureLook* look) {
+SDL_Texture* SdlRenderer::makeTexture(const TextureCache& textures, TextureId id, SDL_Surface* s, const TextureLook* look) {
     const TextureInfo& info = textures.info(id);
     if (!s) {
         s = checker(info.width, info.height);
@@ -486,10 +480,8 @@ SDL_Texture* SdlRenderer::makeTexture(const TextureCache& textures, TextureId id
     }
     if (_software) {
         if (_looks.size() < _textures.size()) _looks.resize(_textures.size());
-        if (look)
-            _looks[size_t(id)] = *look;
-        else
-            s = forSoftware(s, _looks[size_t(id)]);
+        if (look) _looks[size_t(id)] = *look;
+        else s = forSoftware(s, _looks[size_t(id)]);
     }
     SDL_Texture* t = nullptr;
     if (s && _software && s->format->format == kSoftwareFormat && !_looks[size_t(id)].opaque) {
@@ -555,8 +547,8 @@ bool SdlRenderer::drawList(const DrawList& list, const TextureCache& textures, f
             continue;
         }
         SDL_SetTextureBlendMode(t, sdlBlend(b.blend));
-        if (SDL_RenderGeometry(_renderer, t, reinterpret_cast<const SDL_Vertex*>(quads), int(quadCount * 4),
-                               list.indices(), int(b.indexCount)) != 0) {
+        if (SDL_RenderGeometry(_renderer, t, reinterpret_cast<const SDL_Vertex*>(quads), int(quadCount * 4), list.indices(),
+                               int(b.indexCount)) != 0) {
             warnOnce("geometry", "drawing failed: %s", SDL_GetError());
             ok = false;
         }
@@ -573,8 +565,8 @@ bool SdlRenderer::drawList(const DrawList& list, const TextureCache& textures, f
     return ok;
 }
 
-bool SdlRenderer::drawQuads(SDL_Texture* t, TextureId id, Blend blend, const Vertex* quads, size_t count,
-                            const int* indices, const SDL_Rect& area) {
+bool SdlRenderer::drawQuads(SDL_Texture* t, TextureId id, Blend blend, const Vertex* quads, size_t count, const int* indices,
+                            const SDL_Rect& area) {
     int w = 0, h = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
     const TextureLook look = size_t(id) < _looks.size() ? _looks[size_t(id)] : TextureLook{};
@@ -586,8 +578,8 @@ bool SdlRenderer::drawQuads(SDL_Texture* t, TextureId id, Blend blend, const Ver
         SDL_SetTextureBlendMode(t, blended);
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
-        if (SDL_RenderGeometry(_renderer, t, reinterpret_cast<const SDL_Vertex*>(quads + 4 * runStart),
-                               int(runLength * 4), indices, int(runLength * 6)) != 0) {
+        if (SDL_RenderGeometry(_renderer, t, reinterpret_cast<const SDL_Vertex*>(quads + 4 * runStart), int(runLength * 4),
+                               indices, int(runLength * 6)) != 0) {
             warnOnce("geometry", "drawing failed: %s", SDL_GetError());
             ok = false;
         }
@@ -637,9 +629,9 @@ bool SdlRenderer::drawQuads(SDL_Texture* t, TextureId id, Blend blend, const Ver
             // Turned and mirrored copies sample the nearest texel, as SDL's triangles do: its
             // smoothed turn blends in the black of transparent texels, a dark rim round soft edges.
             SDL_SetTextureScaleMode(t, c.upright() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-            failed = c.upright() ? SDL_RenderCopyF(_renderer, t, &c.source, &c.target)
-                                 : SDL_RenderCopyExF(_renderer, t, &c.source, &c.target, c.angle, nullptr,
-                                                     SDL_RendererFlip(c.flip));
+            failed = c.upright()
+                         ? SDL_RenderCopyF(_renderer, t, &c.source, &c.target)
+                         : SDL_RenderCopyExF(_renderer, t, &c.source, &c.target, c.angle, nullptr, SDL_RendererFlip(c.flip));
         }
         if (failed) {
             warnOnce("copy", "drawing failed: %s", SDL_GetError());
@@ -700,8 +692,7 @@ bool SdlRenderer::screenshot(const std::string& path) {
         return false;
     }
     static const DrawList kEmpty;
-    drawList(_lastList ? *_lastList : kEmpty, _lastTextures ? *_lastTextures : activeTextures(), _lastFade,
-             &remap, shotDesign);
+    drawList(_lastList ? *_lastList : kEmpty, _lastTextures ? *_lastTextures : activeTextures(), _lastFade, &remap, shotDesign);
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
     bool ok = pixels && SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGB24, pixels->pixels, pixels->pitch) == 0;
     SDL_SetRenderTarget(_renderer, nullptr);

@@ -122,8 +122,8 @@ private:
     // becomes a copy (turned or mirrored when it is) or a fill, which SDL does far faster than
     // its triangles; the other quads go as geometry, in runs, in their order. Quads outside
     // `area` are left out.
-    bool drawQuads(SDL_Texture* texture, TextureId id, Blend blend, const Vertex* quads, size_t count,
-                   const int* indices, const SDL_Rect& area);
+    bool drawQuads(SDL_Texture* texture, TextureId id, Blend blend, const Vertex* quads, size_t count, const int* indices,
+                   const SDL_Rect& area);
     // Takes the set that suits the target's size now; on a change drops every texture (they come
     // again from the new set as they are drawn) and says so once in the log.
     void choosePictureSet();
@@ -132,13 +132,12 @@ private:
     void syncTextures(const TextureCache& textures);
     // The texture of `id` made of `surface` (which it frees), or of the placeholder when that is
     // null. `look` is what the software renderer's surface shows, when already known.
-    SDL_Texture* makeTexture(const TextureCache& textures, TextureId id, SDL_Surface* surface,
-                             const TextureLook* look = nullptr);
+    SDL_Texture* makeTexture(const TextureCache& textures, TextureId id, SDL_Surface* surface, const TextureLook* look = nullptr);
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     GlContext _glContext;
-    std::unique_ptr<GlesRenderer> _gl;  // the engine's own GL path, when it draws
+    std::unique_ptr<GlesRenderer> _gl;    // the engine's own GL path, when it draws
     std::unique_ptr<GlThread> _glThread;  // where it draws, holding the context
     DrawList _glList;                     // the frame it draws, kept for screenshots
     int _glWidth = 0, _glHeight = 0;      // of the framebuffer then
@@ -147,14 +146,14 @@ private:
     SDL_Surface* _surface = nullptr;  // the software renderer's target, when there is no window
     bool _ownsVideo = false;          // started SDL's video subsystem, so stops it
     Size _design = {800, 480};
-    bool _software = false;  // SDL's software renderer: quads go as copies where they can
-    bool _drawingOnSurface = false;  // this frame goes into _surface, whose pixels are at hand
+    bool _software = false;            // SDL's software renderer: quads go as copies where they can
+    bool _drawingOnSurface = false;    // this frame goes into _surface, whose pixels are at hand
     void (*_finishFrame)() = nullptr;  // glFinish, called after each frame offscreen
     // Read by decode() on the preloader's worker; changed only on the main thread.
     std::atomic<PictureSet> _set{PictureSet::Single};
     std::vector<SDL_Texture*> _textures;
     std::vector<TextureLook> _looks;  // beside _textures, on the software renderer
-    std::vector<bool> _blendsHere;  // beside _textures on the software renderer: streaming, blended here
+    std::vector<bool> _blendsHere;    // beside _textures on the software renderer: streaming, blended here
     uint64_t _generation = 0;
     uint64_t _releases = 0;
     // The last frame, drawn again into an 800 x 480 target for screenshots.

@@ -45,8 +45,8 @@ bool hasWindowManager(SDL_Window* window) {
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
-                                    &format, &count, &after, &data) == Success &&
+    bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                                    &after, &data) == Success &&
                  count == 1;
     if (data) XFree(data);
     return found;
@@ -79,9 +79,7 @@ void uncover(SDL_Window* window) {
 
 }  // namespace
 
-Size minimumWindowSize(Size design) {
-    return {std::round(design.width * 3 / 5), std::round(design.height * 3 / 5)};
-}
+Size minimumWindowSize(Size design) { return {std::round(design.width * 3 / 5), std::round(design.height * 3 / 5)}; }
 
 void applyWindowHabits(SDL_Window* window, Size design) {
     if (!window) return;

@@ -129,11 +129,11 @@ private:
     std::mutex _postMutex;
     std::vector<std::function<void()>> _posted;
     std::vector<QueuedInput> _input;
-    std::vector<QueuedInput> _delivering;  // the frame's events; both keep their room
+    std::vector<QueuedInput> _delivering;            // the frame's events; both keep their room
     std::vector<std::pair<int, Vec2>> _touchStarts;  // where each finger down now began
-    std::vector<Node*> _stepList;  // the running nodes, in the order they step
-    uint64_t _stepListVersion = ~uint64_t(0);  // the node table's version when _stepList was made
-    size_t _leavingSteps = 0;  // the first nodes of _stepList are the leaving scene's
+    std::vector<Node*> _stepList;                    // the running nodes, in the order they step
+    uint64_t _stepListVersion = ~uint64_t(0);        // the node table's version when _stepList was made
+    size_t _leavingSteps = 0;                        // the first nodes of _stepList are the leaving scene's
     bool _leavingAtWork = false;
     DrawList _drawList;
 };

@@ -122,8 +122,7 @@ int runHeadless(const Options& options) {
 
     engine::Stage stage;
     prepareStage(options);
-    stage.random().seed(options.hasSeed ? options.seed
-                                        : uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
+    stage.random().seed(options.hasSeed ? options.seed : uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
     if (trace) traceTo(trace);
     openSettings(stage, options);
     GameApp app(stage, &firstScene);

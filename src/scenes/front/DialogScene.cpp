@@ -44,9 +44,8 @@ bool DialogScene::init() {
     };
     for (const Choice& c : kChoices) {
         auto* menu = panel->add(Menu::create());
-        menu->addButton(ImageButton::create(c.picture, c.picture, [this, press = c.press](ImageButton* b) {
-            (this->*press)(b);
-        }));
+        menu->addButton(
+            ImageButton::create(c.picture, c.picture, [this, press = c.press](ImageButton* b) { (this->*press)(b); }));
         menu->setAnchor({0, 0});
         menu->setPosition(c.atWidth * width, 5);
     }
@@ -63,9 +62,7 @@ void DialogScene::clickYes(ImageButton*) { GameApp::stage()->end(); }
 
 void DialogScene::clickNo(ImageButton*) { close(); }
 
-DialogScene* DialogScene::openOverScene() {
-    return static_cast<DialogScene*>(Overlay::open(create(), Covers::NewestChild, 0));
-}
+DialogScene* DialogScene::openOverScene() { return static_cast<DialogScene*>(Overlay::open(create(), Covers::NewestChild, 0)); }
 
 void my_Show_Dialog_Exit() { DialogScene::openOverScene(); }
 

@@ -72,9 +72,8 @@ bool ParentalGate::init() {
     _button->setPosition(kButtonOnCard);
     showProgress();
 
-    listeners().claim.push_back({[this](const Touch& t) { return began(t); },
-                                 [this](const Touch& t) { moved(t); }, [this](const Touch& t) { ended(t); },
-                                 [this](const Touch&) { release(); }});
+    listeners().claim.push_back({[this](const Touch& t) { return began(t); }, [this](const Touch& t) { moved(t); },
+                                 [this](const Touch& t) { ended(t); }, [this](const Touch&) { release(); }});
     listeners().keyReleased.push_back([this](Key key, InputEvent& event) {
         if (key != Key::Back) return;
         event.stop();

@@ -28,8 +28,7 @@ void Overlay::close() {
     removeFromParent();
     if (!scene) return;
     for (engine::Node* child : std::vector<engine::Node*>(scene->children()))
-        if (std::find(suspended.begin(), suspended.end(), child) != suspended.end() && !child->isRunning() &&
-            !child->isRemoved())
+        if (std::find(suspended.begin(), suspended.end(), child) != suspended.end() && !child->isRunning() && !child->isRemoved())
             child->onEnter();
 }
 

@@ -14,9 +14,22 @@ namespace {
 // Each food's bottom-right corner steps right and up from its left neighbour's by amounts taken
 // from the food's own width, along the boards the shelf picture draws.
 constexpr kit::SlantedRow kRows[] = {
-    {"mapplay1/1_%i.png", 1, kLowerRowFoods, {17, 75}, [](float w) { return Vec2{0.75f * w, w * 30 / 95}; }, {1, 0}},
-    {"mapplay1/1_%i.png", kLowerRowFoods + 1, kShelfFoods - kLowerRowFoods, {25, 245},
-     [](float w) { return Vec2{float(0.67 * double(w)), w * 19 / 123}; }, {1, 0}},
+    {"mapplay1/1_%i.png",
+     1,
+     kLowerRowFoods,
+     {17, 75},
+     [](float w) {
+         return Vec2{0.75f * w, w * 30 / 95};
+     },
+     {1, 0}},
+    {"mapplay1/1_%i.png",
+     kLowerRowFoods + 1,
+     kShelfFoods - kLowerRowFoods,
+     {25, 245},
+     [](float w) {
+         return Vec2{float(0.67 * double(w)), w * 19 / 123};
+     },
+     {1, 0}},
 };
 constexpr int kFrontZ = 20;
 

@@ -24,10 +24,10 @@ engine::ActionPtr travel(engine::Node& letter, engine::Vec2 home) {
     float d[6] = {distance(home, p[0]), distance(p[0], p[1]), distance(p[1], p[2]),
                   distance(p[2], p[3]), distance(p[3], p[4]), distance(p[4], home)};
     Node* n = &letter;
-    return forever(sequence(moveTo(d[0] / kSeenSpeed, p[0]), moveTo(d[1] / kSeenSpeed, p[1]),
-                            moveTo(d[2] / kSeenSpeed, p[2]), call([n] { n->setVisible(false); }),
-                            moveTo(d[3] / kHiddenSpeed, p[3]), call([n] { n->setVisible(true); }),
-                            moveTo(d[4] / kSeenSpeed, p[4]), moveTo(d[5] / kSeenSpeed, home)));
+    return forever(sequence(moveTo(d[0] / kSeenSpeed, p[0]), moveTo(d[1] / kSeenSpeed, p[1]), moveTo(d[2] / kSeenSpeed, p[2]),
+                            call([n] { n->setVisible(false); }), moveTo(d[3] / kHiddenSpeed, p[3]),
+                            call([n] { n->setVisible(true); }), moveTo(d[4] / kSeenSpeed, p[4]),
+                            moveTo(d[5] / kSeenSpeed, home)));
 }
 
 }  // namespace makeup

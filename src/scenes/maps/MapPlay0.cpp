@@ -55,9 +55,8 @@ struct BagSpot {
     Vec2 position;
 };
 constexpr BagSpot kBags[] = {
-    {"mapplay0/tui/tui_1.png", {480, 321}}, {"mapplay0/tui/tui_2.png", {524, 308}},
-    {"mapplay0/tui/tui_3.png", {568, 302}}, {"mapplay0/tui/tui_4.png", {480, 218}},
-    {"mapplay0/tui/tui_5.png", {524, 206}}, {"mapplay0/tui/tui_6.png", {568, 203}},
+    {"mapplay0/tui/tui_1.png", {480, 321}}, {"mapplay0/tui/tui_2.png", {524, 308}}, {"mapplay0/tui/tui_3.png", {568, 302}},
+    {"mapplay0/tui/tui_4.png", {480, 218}}, {"mapplay0/tui/tui_5.png", {524, 206}}, {"mapplay0/tui/tui_6.png", {568, 203}},
 };
 constexpr int kBagZ = 26;
 
@@ -120,10 +119,8 @@ struct MapPlay0::RowRule {
 
 // The rows a tap can reach; the garment drawn on top under the finger is the one taken.
 const MapPlay0::RowRule MapPlay0::kRowRules[] = {
-    {Garment::Trousers, kHungByTop, FlightTarget::MomyPicture},
-    {Garment::Shoes, kHungByTop, FlightTarget::AboveMomyPicture},
-    {Garment::Bag, kCentre, FlightTarget::BelowBagSpot},
-    {Garment::Shirt, kHungByTop, FlightTarget::AboveMomyPicture},
+    {Garment::Trousers, kHungByTop, FlightTarget::MomyPicture},   {Garment::Shoes, kHungByTop, FlightTarget::AboveMomyPicture},
+    {Garment::Bag, kCentre, FlightTarget::BelowBagSpot},          {Garment::Shirt, kHungByTop, FlightTarget::AboveMomyPicture},
     {Garment::Dress, kHungByTop, FlightTarget::AboveMomyPicture},
 };
 
@@ -190,9 +187,8 @@ void MapPlay0::createUIDo() {
         auto* p = add(Picture::create(f.file), f.z);
         p->setPosition(f.position);
         if (f.flickers)
-            p->runAction(forever(animate({{"mapplay0/dentuyp.png", {0, 0, 326, 75}},
-                                          {"mapplay0/dentuyp1.png", {0, 0, 326, 75}}},
-                                         0.4f)));
+            p->runAction(
+                forever(animate({{"mapplay0/dentuyp.png", {0, 0, 326, 75}}, {"mapplay0/dentuyp1.png", {0, 0, 326, 75}}}, 0.4f)));
     }
 
     for (const HangingRow& row : kHangingRows) {
@@ -221,34 +217,43 @@ void MapPlay0::createUIDo() {
     hand->setPosition(middleOf(_trouserItems[2]));
     hand->setAnchor({1, 1});
     hand->setScale(0.6f);
-    hand->runAction(forever(animate({{"utity/handClick_1.png", {0, 0, 172, 168}},
-                                     {"utity/handClick_2.png", {0, 0, 172, 168}}},
-                                    0.4f)));
+    hand->runAction(
+        forever(animate({{"utity/handClick_1.png", {0, 0, 172, 168}}, {"utity/handClick_2.png", {0, 0, 172, 168}}}, 0.4f)));
     const Vec2 shoe = middleOf(_shoeItems[2]);
     const Vec2 bag = _bagItems[2]->position();
-    hand->runAction(sequence(delay(kHintStopSeconds), call([hand, shoe] { hand->setPosition(shoe); }),
-                             delay(kHintStopSeconds), call([hand, bag] { hand->setPosition(bag); }),
-                             delay(kHintStopSeconds), call([hand] { hand->removeFromParent(); })));
+    hand->runAction(sequence(delay(kHintStopSeconds), call([hand, shoe] { hand->setPosition(shoe); }), delay(kHintStopSeconds),
+                             call([hand, bag] { hand->setPosition(bag); }), delay(kHintStopSeconds),
+                             call([hand] { hand->removeFromParent(); })));
 }
 
 MapPlay0::Row& MapPlay0::garmentRow(Garment g) {
     switch (g) {
-        case Garment::Shirt: return _shirtItems;
-        case Garment::Trousers: return _trouserItems;
-        case Garment::Dress: return _dressItems;
-        case Garment::Shoes: return _shoeItems;
-        case Garment::Bag: break;
+        case Garment::Shirt:
+            return _shirtItems;
+        case Garment::Trousers:
+            return _trouserItems;
+        case Garment::Dress:
+            return _dressItems;
+        case Garment::Shoes:
+            return _shoeItems;
+        case Garment::Bag:
+            break;
     }
     return _bagItems;
 }
 
 Picture* MapPlay0::wornPicture(Garment g) const {
     switch (g) {
-        case Garment::Shirt: return _shirt;
-        case Garment::Trousers: return _trousers;
-        case Garment::Dress: return _dress;
-        case Garment::Shoes: return _shoes;
-        case Garment::Bag: break;
+        case Garment::Shirt:
+            return _shirt;
+        case Garment::Trousers:
+            return _trousers;
+        case Garment::Dress:
+            return _dress;
+        case Garment::Shoes:
+            return _shoes;
+        case Garment::Bag:
+            break;
     }
     return _bag;
 }
@@ -257,8 +262,7 @@ void MapPlay0::onClickButtonItem(ImageButton* sender) {
     GameApp::runAudioEffect(kButtonClick);
     for (const Category& c : kCategories) {
         if (c.tag != sender->tag()) continue;
-        const std::pair<Row*, bool> rows[] = {{&_shirtItems, c.shirts}, {&_trouserItems, c.trousers},
-                                              {&_dressItems, c.dresses}};
+        const std::pair<Row*, bool> rows[] = {{&_shirtItems, c.shirts}, {&_trouserItems, c.trousers}, {&_dressItems, c.dresses}};
         for (auto [row, shown] : rows)
             for (Picture* p : *row)
                 if (p) p->setVisible(shown);
@@ -299,9 +303,15 @@ void MapPlay0::startFlight(const RowRule& rule, int k) {
     const float halfHeight = _flyingItem->contentSize().height / 2;
     Vec2 target;
     switch (rule.target) {
-        case FlightTarget::MomyPicture: target = wornPicture(rule.garment)->position(); break;
-        case FlightTarget::AboveMomyPicture: target = wornPicture(rule.garment)->position() + Vec2{0, halfHeight}; break;
-        case FlightTarget::BelowBagSpot: target = character::bagPosition(k + 1) - _momyOffset - Vec2{0, halfHeight}; break;
+        case FlightTarget::MomyPicture:
+            target = wornPicture(rule.garment)->position();
+            break;
+        case FlightTarget::AboveMomyPicture:
+            target = wornPicture(rule.garment)->position() + Vec2{0, halfHeight};
+            break;
+        case FlightTarget::BelowBagSpot:
+            target = character::bagPosition(k + 1) - _momyOffset - Vec2{0, halfHeight};
+            break;
     }
     _flyingItem->runAction(sequence(jumpTo(kFlightSeconds, target, 40, 0), call([this, &rule, k] { land(rule, k); })));
 }
@@ -328,12 +338,9 @@ void MapPlay0::land(const RowRule& rule, int k) {
 
 void MapPlay0::runEffect() {
     const uint32_t a = GameApp::stage()->random().next() % 100;
-    if (a > 60)
-        GameApp::runAudioEffect("amthanh/level1/Great!.mp3");
-    else if (a > 30)
-        GameApp::runAudioEffect("amthanh/level1/Sobeautiful!.mp3");
-    else
-        GameApp::runAudioEffect("amthanh/level1/Sonice!.mp3");
+    if (a > 60) GameApp::runAudioEffect("amthanh/level1/Great!.mp3");
+    else if (a > 30) GameApp::runAudioEffect("amthanh/level1/Sobeautiful!.mp3");
+    else GameApp::runAudioEffect("amthanh/level1/Sonice!.mp3");
 }
 
 std::unique_ptr<ParticleEmitter> MapPlay0::getParticle() { return character::makeCelebrationBurst(*this); }

@@ -16,16 +16,12 @@ constexpr Vec2 kItemPlaces[] = {
 };
 
 // Fruits of one kind; 29 to 32 stand alone.
-constexpr ItemGroup kGroups[] = {{1, 3},   {4, 7},   {8, 11},  {12, 15}, {16, 18},
-                                 {19, 20}, {21, 22}, {23, 24}, {25, 26}, {27, 28}};
+constexpr ItemGroup kGroups[] = {{1, 3}, {4, 7}, {8, 11}, {12, 15}, {16, 18}, {19, 20}, {21, 22}, {23, 24}, {25, 26}, {27, 28}};
 
 constexpr WishRule kWishes[] = {
-    {Draw::Modulo, 3, {1, 2, 3}},
-    {Draw::Modulo, 11, {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}},
-    {Draw::Mask, 3, {19, 20, 23, 24}},
-    {Draw::Mask, 3, {21, 22, 25, 26}},
-    {Draw::Mask, 1, {29, 31}},
-    {Draw::Mask, 3, {30, 28, 28, 32}},
+    {Draw::Modulo, 3, {1, 2, 3}},      {Draw::Modulo, 11, {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}},
+    {Draw::Mask, 3, {19, 20, 23, 24}}, {Draw::Mask, 3, {21, 22, 25, 26}},
+    {Draw::Mask, 1, {29, 31}},         {Draw::Mask, 3, {30, 28, 28, 32}},
 };
 
 constexpr ShopTable kFruitShop{
@@ -53,10 +49,8 @@ static_assert(isConsistent(kFruitShop));
 
 // The two shelf fronts lie over the fruits; the right post, added after Mommy, over her.
 constexpr Decor kStall[] = {
-    {"mapplay2/ban1.png", {0, 60}, {0, 0}, 2},
-    {"mapplay2/ban2.png", {0, 60}, {0, 0}, 2},
-    {"mapplay2/ban4.png", {125, 0}, {0, 0}, 22},
-    {"mapplay2/ban5.png", {0, 0}, {0, 0}, 22},
+    {"mapplay2/ban1.png", {0, 60}, {0, 0}, 2},   {"mapplay2/ban2.png", {0, 60}, {0, 0}, 2},
+    {"mapplay2/ban4.png", {125, 0}, {0, 0}, 22}, {"mapplay2/ban5.png", {0, 0}, {0, 0}, 22},
     {"mapplay2/ban3.png", {800, 0}, {1, 0}, 30},
 };
 

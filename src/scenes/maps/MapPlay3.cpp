@@ -14,19 +14,19 @@ constexpr OpeningSound kOpening[] = {
 };
 
 constexpr Vec2 kItemPlaces[] = {
-    {360, 261}, {309, 232}, {260, 236}, {202, 192}, {145, 161}, {108, 153}, {63, 129},  {38, 114},  {348, 353},
-    {286, 345}, {239, 344}, {196, 324}, {160, 324}, {125, 313}, {93, 300},  {51, 292},  {24, 283},
+    {360, 261}, {309, 232}, {260, 236}, {202, 192}, {145, 161}, {108, 153}, {63, 129}, {38, 114}, {348, 353},
+    {286, 345}, {239, 344}, {196, 324}, {160, 324}, {125, 313}, {93, 300},  {51, 292}, {24, 283},
 };
 
 constexpr WishRule kWishes[] = {
-    {Draw::Modulo, 3, {1, 6, 4}},  {Draw::Modulo, 3, {2, 7, 8}}, {Draw::Mask, 1, {3, 5}},
-    {Draw::Mask, 1, {9, 10}},      {Draw::Mask, 1, {11, 12}},    {Draw::Modulo, 5, {13, 14, 15, 16, 17}},
+    {Draw::Modulo, 3, {1, 6, 4}}, {Draw::Modulo, 3, {2, 7, 8}}, {Draw::Mask, 1, {3, 5}},
+    {Draw::Mask, 1, {9, 10}},     {Draw::Mask, 1, {11, 12}},    {Draw::Modulo, 5, {13, 14, 15, 16, 17}},
 };
 
 constexpr WishVoice kVoices[] = {
-    {3, "amthanh/level3/Ilikethehummingtop.mp3"},  {4, "amthanh/level3/Iwouldlikthisstagbeetlecar.mp3"},
+    {3, "amthanh/level3/Ilikethehummingtop.mp3"},     {4, "amthanh/level3/Iwouldlikthisstagbeetlecar.mp3"},
     {7, "amthanh/level3/Iwantthiselectricorgan.mp3"}, {9, "amthanh/level3/theball.mp3"},
-    {11, "amthanh/level3/Ilikecoulorrings.mp3"},   {15, "amthanh/level3/thebluedoll.mp3"},
+    {11, "amthanh/level3/Ilikecoulorrings.mp3"},      {15, "amthanh/level3/thebluedoll.mp3"},
 };
 
 constexpr ShopTable kToyShop{

@@ -25,16 +25,15 @@ constexpr Vec2 kItemPlaces[] = {
 
 // Item 7 is never wished for.
 constexpr WishRule kWishes[] = {
-    {Draw::Mask, 3, {3, 4, 5, 6}},     {Draw::Mask, 1, {1, 2}},   {Draw::Modulo, 3, {8, 9, 10}},
-    {Draw::Mask, 1, {15, 16}},         {Draw::Mask, 3, {19, 20, 21, 22}}, {Draw::Mask, 1, {17, 18}},
-    {Draw::Mask, 3, {11, 12, 13, 14}},
+    {Draw::Mask, 3, {3, 4, 5, 6}},     {Draw::Mask, 1, {1, 2}},   {Draw::Modulo, 3, {8, 9, 10}},     {Draw::Mask, 1, {15, 16}},
+    {Draw::Mask, 3, {19, 20, 21, 22}}, {Draw::Mask, 1, {17, 18}}, {Draw::Mask, 3, {11, 12, 13, 14}},
 };
 
 constexpr WishVoice kVoices[] = {
-    {2, "amthanh/level4/pinkskincream.mp3"},  {6, "amthanh/level4/greennailpaint.mp3"},
-    {13, "amthanh/level4/bluelipstick.mp3"},  {15, "amthanh/level4/cheekbrush.mp3"},
-    {16, "amthanh/level4/cheekbrush.mp3"},    {17, "amthanh/level4/eyeliner.mp3"},
-    {18, "amthanh/level4/eyeliner.mp3"},      {22, "amthanh/level4/violetcheekpowder.mp3"},
+    {2, "amthanh/level4/pinkskincream.mp3"}, {6, "amthanh/level4/greennailpaint.mp3"},
+    {13, "amthanh/level4/bluelipstick.mp3"}, {15, "amthanh/level4/cheekbrush.mp3"},
+    {16, "amthanh/level4/cheekbrush.mp3"},   {17, "amthanh/level4/eyeliner.mp3"},
+    {18, "amthanh/level4/eyeliner.mp3"},     {22, "amthanh/level4/violetcheekpowder.mp3"},
 };
 
 // Mommy stands 60 points further right, and so do the points the goods fly to.

@@ -101,8 +101,7 @@ void ShopScene::createButton() {
     // One picture serves as normal and pressed look, so both blink alike.
     for (Picture* look : {_nextArrow->normalPicture(), _nextArrow->selectedPicture()}) {
         look->setFrame("utity/next1.png", kArrowFrame);
-        look->runAction(
-            forever(animate({{"utity/next1.png", kArrowFrame}, {"utity/next2.png", kArrowFrame}}, kArrowFrameTime)));
+        look->runAction(forever(animate({{"utity/next1.png", kArrowFrame}, {"utity/next2.png", kArrowFrame}}, kArrowFrameTime)));
     }
     _nextArrow->setVisible(false);
 }
@@ -125,8 +124,8 @@ void ShopScene::runWin() {
     // She walks out of the picture and is gone: nothing of her stays behind the shelves.
     Node* momy = _momyNode;
     if (end.walks)
-        _momyNode->runAction(sequence(together(moveTo(1.5f, end.walkTo), scaleTo(1.5f, end.walkScale)),
-                                      moveTo(3.5f, end.walkOff), call([momy] { momy->setVisible(false); })));
+        _momyNode->runAction(sequence(together(moveTo(1.5f, end.walkTo), scaleTo(1.5f, end.walkScale)), moveTo(3.5f, end.walkOff),
+                                      call([momy] { momy->setVisible(false); })));
     // A shop that is already fading out (the home button was pressed) keeps animating under the
     // fade; it must not send the child to the street instead.
     if (end.streetAfter > 0)

@@ -37,9 +37,9 @@ using kit::OpeningSound;
 // The end of a shop, once its last turn is over.
 struct ShopEnd {
     const char* sound;
-    int momyZ;          // Mommy goes behind (0) or among (1) the shelves
-    bool walks;         // she walks away with her stroller ...
-    engine::Vec2 walkTo;   // ... first here, shrinking to walkScale, both in 1.5 s,
+    int momyZ;            // Mommy goes behind (0) or among (1) the shelves
+    bool walks;           // she walks away with her stroller ...
+    engine::Vec2 walkTo;  // ... first here, shrinking to walkScale, both in 1.5 s,
     float walkScale;
     engine::Vec2 walkOff;  // ... then off here in 3.5 s
     bool showsNextShop;    // the next-shop arrow appears
@@ -50,11 +50,11 @@ struct ShopEnd {
 struct ShopTable {
     const char* itemPattern;  // printf pattern with the item number
     int itemCount;
-    int capacity;             // entries of _items
+    int capacity;                              // entries of _items
     std::span<const engine::Vec2> itemPlaces;  // where createItem() puts items 1, 2, ...; empty when createUI makes them
     std::span<const OpeningSound> opening;
     character::BlinkTiming blink;  // chopMat
-    int place;                // the shop's map number: its street button and next-shop arrow (scenes/Place.h)
+    int place;                     // the shop's map number: its street button and next-shop arrow (scenes/Place.h)
     int turns;
     float firstTurnDelay;
     engine::Vec2 handAnchor;  // the hint hand's anchor point
@@ -63,9 +63,9 @@ struct ShopTable {
     std::span<const WishRule> wishes;  // one per turn
     std::span<const WishVoice> voices;
     std::span<const ItemGroup> groups;
-    int swapFrom, swapTo;     // a dragged or given swapFrom shows the picture of swapTo; 0: none
+    int swapFrom, swapTo;  // a dragged or given swapFrom shows the picture of swapTo; 0: none
     ShopEnd end;
-    bool shifted;             // Mommy stands 60 points further right
+    bool shifted;  // Mommy stands 60 points further right
 };
 
 // Checks a table at compile time: one wish rule per turn, every rule's draw within its

@@ -152,8 +152,7 @@ void SelectScene::createLa(int z, Vec2 base, Node* tree) {
 }
 
 void SelectScene::createButton() {
-    auto go = ImageButton::create("selectmap/btngoplay.png", "selectmap/btngoplay.png",
-                                  [this](ImageButton* b) { onClickGo(b); });
+    auto go = ImageButton::create("selectmap/btngoplay.png", "selectmap/btngoplay.png", [this](ImageButton* b) { onClickGo(b); });
     go->runAction(forever(sequence(scaleTo(1, 1.1f), scaleTo(1, 1.0f))));
 
     auto next = ImageButton::create("utity/next1.png", "utity/next2.png", [this](ImageButton* b) { onbtnClick(b); });
@@ -165,8 +164,7 @@ void SelectScene::createButton() {
     auto prevSelected = Picture::create("utity/next2.png");
     prevNormal->setFlipX(true);
     prevSelected->setFlipX(true);
-    auto prev = ImageButton::create(std::move(prevNormal), std::move(prevSelected),
-                                    [this](ImageButton* b) { onbtnClick(b); });
+    auto prev = ImageButton::create(std::move(prevNormal), std::move(prevSelected), [this](ImageButton* b) { onbtnClick(b); });
     prev->setTag(2);
     prev->setScale(0.9f);
     prev->setPosition({70, 240});
@@ -240,8 +238,8 @@ void SelectScene::rideTo(const Place& place, Facing facing, void (SelectScene::*
     showButtons(false);
     placeGoButton();
     startRide();
-    _street->runAction(sequence(moveTo(kRideSeconds, {place.building.streetOffset, 0}),
-                                call([this, arrival] { (this->*arrival)(); })));
+    _street->runAction(
+        sequence(moveTo(kRideSeconds, {place.building.streetOffset, 0}), call([this, arrival] { (this->*arrival)(); })));
 }
 
 void SelectScene::arriveForward() {

@@ -72,10 +72,10 @@ TEST_F(BlinkTalkTest, PraiseVoiceBandsByRModHundred) {
         uint32_t r;
         const char* voice;
     };
-    const Case cases[] = {{99, "amthanh/mom/good.mp3"},       {76, "amthanh/mom/good.mp3"},
-                          {75, "amthanh/mom/goodchoice.mp3"}, {51, "amthanh/mom/goodchoice.mp3"},
-                          {50, "amthanh/mom/great.mp3"},      {26, "amthanh/mom/great.mp3"},
-                          {25, "amthanh/mom/ilikeit.mp3"},    {0, "amthanh/mom/ilikeit.mp3"},
+    const Case cases[] = {{99, "amthanh/mom/good.mp3"},         {76, "amthanh/mom/good.mp3"},
+                          {75, "amthanh/mom/goodchoice.mp3"},   {51, "amthanh/mom/goodchoice.mp3"},
+                          {50, "amthanh/mom/great.mp3"},        {26, "amthanh/mom/great.mp3"},
+                          {25, "amthanh/mom/ilikeit.mp3"},      {0, "amthanh/mom/ilikeit.mp3"},
                           {4294967295u, "amthanh/mom/good.mp3"}};  // 4294967295 % 100 is 95
 
     std::vector<uint32_t> fed;

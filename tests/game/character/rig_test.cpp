@@ -93,8 +93,8 @@ TEST_F(RigTest, VariantsShiftEveryPartOfTheShop) {
         expectNear(shownAt(*c), shownAt(*s) + Vec2{60, 0}, s->shownFile());
     }
 
-    for (const char* gone : {"character/shadow-mama.png", "character/xedaymattrong.png", "character/xedaymatngoai.png",
-                             "character/khuutayphai.png"})
+    for (const char* gone :
+         {"character/shadow-mama.png", "character/xedaymattrong.png", "character/xedaymatngoai.png", "character/khuutayphai.png"})
         EXPECT_TRUE(showing(room, gone).empty()) << gone;
     ASSERT_EQ(showing(room, "character/bantay.png").size(), 1u);  // the left hand only
 
@@ -118,13 +118,13 @@ TEST_F(RigTest, VariantsShiftEveryPartOfTheShop) {
     // Its clothes in their order, the dress and trousers hidden, kept for swapping.
     std::vector<std::string> clothes;
     for (auto* c : room.children())
-        if (c == roomRig.shirt || c == roomRig.plainSkirt || c == roomRig.dress || c == roomRig.trousers ||
-            c == roomRig.shoes || c == roomRig.bag)
+        if (c == roomRig.shirt || c == roomRig.plainSkirt || c == roomRig.dress || c == roomRig.trousers || c == roomRig.shoes ||
+            c == roomRig.bag)
             clothes.push_back(c->shownFile() + (c->isVisible() ? "" : " hidden"));
     // Drawing order sorts by z-order first: shirt and bag (24) after the others (23).
-    EXPECT_EQ(clothes, (std::vector<std::string>{"character/vaydon.png", "character/vay_1.png hidden",
-                                                 "character/quan_1.png hidden", "character/giay_1.png",
-                                                 "character/ao_1.png", "character/tui_1.png"}));
+    EXPECT_EQ(clothes,
+              (std::vector<std::string>{"character/vaydon.png", "character/vay_1.png hidden", "character/quan_1.png hidden",
+                                        "character/giay_1.png", "character/ao_1.png", "character/tui_1.png"}));
     EXPECT_EQ(roomRig.eye, part(room, "character/mat.png"));
 }
 

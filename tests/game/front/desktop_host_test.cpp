@@ -21,16 +21,15 @@ class DesktopHostTest : public test::GameFixture {
 protected:
     DesktopHostTest() {
         engine::setLogSink([this](const std::string& l) { logged.push_back(l); });
-        setHost(std::make_unique<DesktopHost>(ParentalGate::asLeaveGate(), kPolicy,
-                                              [this](const std::string& url) { opened.push_back(url); }, kMoreGames));
+        setHost(std::make_unique<DesktopHost>(
+            ParentalGate::asLeaveGate(), kPolicy, [this](const std::string& url) { opened.push_back(url); }, kMoreGames));
     }
     ~DesktopHostTest() override { setHost(nullptr); }
 
     void tapAt(Vec2 p) { tap(p.x, p.y); }
     void touch(const char* kind, Vec2 p) { run(std::string(kind) + " " + std::to_string(p.x) + " " + std::to_string(p.y)); }
     bool gateShows() const {
-        return !findNodes([](engine::Node* n) { return std::string(n->typeName()) == "ParentalGate" && n->isShown(); })
-                    .empty();
+        return !findNodes([](engine::Node* n) { return std::string(n->typeName()) == "ParentalGate" && n->isShown(); }).empty();
     }
     engine::Rect box(const std::string& file) const {
         auto found = nodesShowing(file);
@@ -39,9 +38,8 @@ protected:
     }
     static Vec2 centre(engine::Rect r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
     Vec2 holdButton() const {
-        auto found = findNodes([](engine::Node* n) {
-            return n->shownFile() == "gate/hold.png" || n->shownFile() == "gate/hold_held.png";
-        });
+        auto found = findNodes(
+            [](engine::Node* n) { return n->shownFile() == "gate/hold.png" || n->shownFile() == "gate/hold_held.png"; });
         EXPECT_EQ(found.size(), 1u);
         return found.empty() ? Vec2{} : centre(found.front()->worldBoundingBox());
     }
@@ -177,8 +175,7 @@ TEST_F(DesktopHostTest, WithoutAMoreGamesPagePassingTheGateOnlyReachesTheLog) {
     hold(ParentalGate::kHoldSeconds + 0.1);
     EXPECT_FALSE(gateShows());
     EXPECT_TRUE(opened.empty());
-    EXPECT_NE(std::find(logged.begin(), logged.end(), "host: nothing to open for more games on the desktop"),
-              logged.end());
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "host: nothing to open for more games on the desktop"), logged.end());
 }
 
 TEST_F(DesktopHostTest, DefaultPagesAreTheOnesShippedUnlessTheEnvironmentNamesOthers) {

@@ -26,7 +26,7 @@ protected:
             int low, high;
         };
         // Fade in over the first second, hold, fade out over the third.
-        const Sample samples[] = {{0.0, 0, 0}, {0.5, 120, 135}, {1.0, 255, 255}, {1.5, 255, 255},
+        const Sample samples[] = {{0.0, 0, 0},     {0.5, 120, 135}, {1.0, 255, 255}, {1.5, 255, 255},
                                   {2.0, 255, 255}, {2.5, 120, 135}, {3.0, 0, 0}};
         double now = 0;
         for (const Sample& s : samples) {

@@ -48,9 +48,7 @@ protected:
         return findNodes([](engine::Node* n) { return std::string(n->typeName()) == "DialogScene" && n->isShown(); });
     }
     engine::Vec2 centreOf(const std::string& file) const {
-        auto found = findNodes([&](engine::Node* n) {
-            return dynamic_cast<engine::ImageButton*>(n) && n->shownFile() == file;
-        });
+        auto found = findNodes([&](engine::Node* n) { return dynamic_cast<engine::ImageButton*>(n) && n->shownFile() == file; });
         EXPECT_EQ(found.size(), 1u) << file;
         if (found.empty()) return {-100, -100};
         engine::Rect b = found[0]->worldBoundingBox();

@@ -74,10 +74,8 @@ TEST_F(PolicySceneTest, OnlyATouchReleasedOnTheLinkOpensThePage) {
         bool opens;
     };
     const Case cases[] = {
-        {"on the link", {100, 198}, {300, 210}, true},
-        {"left edge of the screen", {2, 180}, {2, 180}, true},
-        {"released below it", {100, 198}, {100, 170}, false},
-        {"released right of it", {300, 198}, {350, 198}, false},
+        {"on the link", {100, 198}, {300, 210}, true},        {"left edge of the screen", {2, 180}, {2, 180}, true},
+        {"released below it", {100, 198}, {100, 170}, false}, {"released right of it", {300, 198}, {350, 198}, false},
         {"begun beside it", {100, 230}, {100, 198}, false},
     };
     for (const Case& c : cases) {

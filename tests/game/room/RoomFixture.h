@@ -104,17 +104,15 @@ protected:
     // flying copy.
     engine::Node* worn(const std::string& prefix) const {
         engine::Node* r = room();
-        auto found = findNodes([&](engine::Node* n) {
-            return n->parent() == r && n->zOrder() < 50 && startsWith(n->shownFile(), prefix);
-        });
+        auto found = findNodes(
+            [&](engine::Node* n) { return n->parent() == r && n->zOrder() < 50 && startsWith(n->shownFile(), prefix); });
         EXPECT_EQ(found.size(), 1u) << prefix;
         return found.empty() ? nullptr : found.front();
     }
     engine::Node* flyingItem() const {
         engine::Node* r = room();
-        auto found = findNodes([&](engine::Node* n) {
-            return n->parent() == r && n->zOrder() == 50 && startsWith(n->shownFile(), "character/");
-        });
+        auto found = findNodes(
+            [&](engine::Node* n) { return n->parent() == r && n->zOrder() == 50 && startsWith(n->shownFile(), "character/"); });
         EXPECT_EQ(found.size(), 1u);
         return found.empty() ? nullptr : found.front();
     }
@@ -131,9 +129,8 @@ protected:
         tap(m.x, m.y);
     }
     engine::Node* button(const std::string& file) const {
-        auto found = findNodes([&](engine::Node* n) {
-            return dynamic_cast<engine::ImageButton*>(n) != nullptr && n->shownFile() == file;
-        });
+        auto found = findNodes(
+            [&](engine::Node* n) { return dynamic_cast<engine::ImageButton*>(n) != nullptr && n->shownFile() == file; });
         EXPECT_EQ(found.size(), 1u) << file;
         return found.empty() ? nullptr : found.front();
     }

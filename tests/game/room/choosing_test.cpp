@@ -43,12 +43,12 @@ struct LandingCase {
 };
 
 const LandingCase kLandings[] = {
-        {"trousers", 3, {"settings state=1", "settings idquan=3", "settings flush"}, "character/quan_", 0, true, false, true, false},
-        {"shoe", 5, {"settings idgiay=5", "settings flush"}, "character/giay_", 0.5f, true, false, false, true},
-        {"bag", 2, {"settings idtui=2", "settings flush"}, "character/tui_", -0.5f, true, false, false, true},
-        {"bag", 6, {"settings idtui=6", "settings flush"}, "character/tui_", -0.5f, true, false, false, true},
-        {"shirt", 4, {"settings idao=4", "settings flush"}, "character/ao_", 0.5f, true, false, false, true},
-        {"dress", 2, {"settings state=2", "settings idvay=2", "settings flush"}, "character/vay_", 0.5f, false, true, false, false},
+    {"trousers", 3, {"settings state=1", "settings idquan=3", "settings flush"}, "character/quan_", 0, true, false, true, false},
+    {"shoe", 5, {"settings idgiay=5", "settings flush"}, "character/giay_", 0.5f, true, false, false, true},
+    {"bag", 2, {"settings idtui=2", "settings flush"}, "character/tui_", -0.5f, true, false, false, true},
+    {"bag", 6, {"settings idtui=6", "settings flush"}, "character/tui_", -0.5f, true, false, false, true},
+    {"shirt", 4, {"settings idao=4", "settings flush"}, "character/ao_", 0.5f, true, false, false, true},
+    {"dress", 2, {"settings state=2", "settings idvay=2", "settings flush"}, "character/vay_", 0.5f, false, true, false, false},
 };
 
 class RoomLandingTest : public RoomChoosingTest, public ::testing::WithParamInterface<LandingCase> {};
@@ -227,8 +227,8 @@ TEST_F(RoomChoosingTest, PraiseVoiceByTheRandomDraw) {
         uint32_t r;
         const char* voice;
     };
-    const Case cases[] = {{61, "Great!"},      {199, "Great!"},      {60, "Sobeautiful!"}, {31, "Sobeautiful!"},
-                          {30, "Sonice!"},     {100, "Sonice!"}};
+    const Case cases[] = {{61, "Great!"},       {199, "Great!"}, {60, "Sobeautiful!"},
+                          {31, "Sobeautiful!"}, {30, "Sonice!"}, {100, "Sonice!"}};
     openRoom();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.r);

@@ -75,8 +75,8 @@ TEST_F(RoomLayoutTest, CategoryButtonsShowOneHangingRowAndLeaveShoesAndBags) {
         int tag;
         bool shirts, trousers, dresses;
     };
-    const Step steps[] = {{2, false, true, false}, {3, false, false, true}, {1, true, false, false}, {3, false, false, true},
-                          {3, false, false, true}, {2, false, true, false}};
+    const Step steps[] = {{2, false, true, false}, {3, false, false, true}, {1, true, false, false},
+                          {3, false, false, true}, {3, false, false, true}, {2, false, true, false}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.tag);
         trace.clear();
@@ -104,8 +104,10 @@ TEST_F(RoomLayoutTest, MommyStandsInThePlainOutfitWhateverIsStored) {
         Vec2 at;  // before the room's shift
         bool visible;
     };
-    const Worn clothes[] = {{"character/ao_1.png", {640, 286}, true},     {"character/vaydon.png", {654, 210}, true},
-                            {"character/vay_1.png", {650, 250}, false},   {"character/giay_1.png", {663, 64}, true},
+    const Worn clothes[] = {{"character/ao_1.png", {640, 286}, true},
+                            {"character/vaydon.png", {654, 210}, true},
+                            {"character/vay_1.png", {650, 250}, false},
+                            {"character/giay_1.png", {663, 64}, true},
                             {"character/tui_1.png", {658, 352}, true}};
     for (const Worn& c : clothes) {
         engine::Node* n = worn(c.file);
@@ -114,15 +116,14 @@ TEST_F(RoomLayoutTest, MommyStandsInThePlainOutfitWhateverIsStored) {
         EXPECT_EQ(n->isVisible(), c.visible) << c.file;
     }
     // The trousers wait hidden under the flying copy's first picture.
-    auto trousers = findNodes([&](engine::Node* n) {
-        return n->parent() == room() && n->shownFile() == "character/quan_1.png" && n->zOrder() == 23;
-    });
+    auto trousers = findNodes(
+        [&](engine::Node* n) { return n->parent() == room() && n->shownFile() == "character/quan_1.png" && n->zOrder() == 23; });
     ASSERT_EQ(trousers.size(), 1u);
     EXPECT_FALSE(trousers[0]->isVisible());
     EXPECT_EQ(trousers[0]->position(), (Vec2{651, 264} + shift));
     // The room's pose: no stroller or shadow, the left forearm turned, only the right upper arm.
-    for (const char* gone : {"character/xedaymattrong.png", "character/xedaymatngoai.png", "character/shadow-mama.png",
-                             "character/khuutayphai.png"})
+    for (const char* gone :
+         {"character/xedaymattrong.png", "character/xedaymatngoai.png", "character/shadow-mama.png", "character/khuutayphai.png"})
         EXPECT_TRUE(roomPictures(gone).empty()) << gone;
     EXPECT_FLOAT_EQ(one("character/khuutaytrai.png")->rotation(), -25);
     EXPECT_EQ(one("character/baptayphai.png")->zOrder(), 20);
@@ -172,9 +173,7 @@ TEST_F(RoomLayoutTest, HintHandVisitsTheThirdTrousersShoeAndBagAndGoes) {
     openRoom();
     auto hands = [&] {
         engine::Node* r = room();
-        return findNodes([&](engine::Node* n) {
-            return n->parent() == r && startsWith(n->shownFile(), "utity/handClick_");
-        });
+        return findNodes([&](engine::Node* n) { return n->parent() == r && startsWith(n->shownFile(), "utity/handClick_"); });
     };
     auto middleOfHung = [&](const char* row) {
         engine::Node* n = item(row, 3);
@@ -184,7 +183,7 @@ TEST_F(RoomLayoutTest, HintHandVisitsTheThirdTrousersShoeAndBagAndGoes) {
         double at;
         Vec2 where;
     };
-    const Stop stops[] = {{0, middleOfHung("trousers")}, {1.9, middleOfHung("trousers")}, {2.1, middleOfHung("shoe")},
+    const Stop stops[] = {{0, middleOfHung("trousers")}, {1.9, middleOfHung("trousers")},   {2.1, middleOfHung("shoe")},
                           {3.9, middleOfHung("shoe")},   {4.1, item("bag", 3)->position()}, {5.9, item("bag", 3)->position()}};
     double now = 0;
     for (const Stop& s : stops) {

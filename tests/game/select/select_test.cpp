@@ -34,8 +34,12 @@ protected:
     engine::ImageButton* goButton() const {
         return button([](Node* n) { return n->shownFile() == "selectmap/btngoplay.png"; });
     }
-    engine::ImageButton* nextArrow() const { return button([](Node* n) { return n->tag() == 1; }); }
-    engine::ImageButton* prevArrow() const { return button([](Node* n) { return n->tag() == 2; }); }
+    engine::ImageButton* nextArrow() const {
+        return button([](Node* n) { return n->tag() == 1; });
+    }
+    engine::ImageButton* prevArrow() const {
+        return button([](Node* n) { return n->tag() == 2; });
+    }
     float streetX() const { return street()->position().x; }
 
     // Runs frames until the Go button shows; the time since the street opened, or -1.
@@ -99,8 +103,7 @@ TEST_P(StreetOpening, RidesFromTheBuildingBeforeTheStoredOne) {
 
 INSTANTIATE_TEST_SUITE_P(Stored, StreetOpening,
                          ::testing::Values(Opening{0, 0, 0, 1.0, false, true}, Opening{1, 0, -600, 3.3, true, true},
-                                           Opening{3, -600, -1140, 3.3, true, true},
-                                           Opening{4, -1140, -1560, 3.3, true, false}),
+                                           Opening{3, -600, -1140, 3.3, true, true}, Opening{4, -1140, -1560, 3.3, true, false}),
                          storedName<Opening>);
 
 TEST_F(StreetTest, OpeningVoicesThenTheLoopedTrack) {
@@ -350,7 +353,8 @@ TEST_F(StreetTest, FromTheMenuPlayButtonAlongTheWholeStreet) {
     GameApp::setScene(3);
     open(SceneId::Menu);
     seconds(3);
-    auto play = findNodes([](Node* n) { return n->typeName() == std::string("ImageButton") && n->shownFile() == "home/play.png"; });
+    auto play =
+        findNodes([](Node* n) { return n->typeName() == std::string("ImageButton") && n->shownFile() == "home/play.png"; });
     ASSERT_EQ(play.size(), 1u);
     const engine::Rect box = play[0]->worldBoundingBox();
     trace.clear();
@@ -366,8 +370,8 @@ TEST_F(StreetTest, FromTheMenuPlayButtonAlongTheWholeStreet) {
         bool forward, swipe;
         int stored;
     };
-    for (Page p : {Page{true, false, 1}, Page{true, false, 3}, Page{true, false, 4}, Page{false, true, 3},
-                   Page{false, true, 1}, Page{false, true, 0}, Page{true, true, 1}}) {
+    for (Page p : {Page{true, false, 1}, Page{true, false, 3}, Page{true, false, 4}, Page{false, true, 3}, Page{false, true, 1},
+                   Page{false, true, 0}, Page{true, true, 1}}) {
         if (p.swipe) run(p.forward ? "drag 500 440 499 440 0.1" : "drag 300 440 600 440 0.2");
         else tap(p.forward ? 730 : 70, 240);
         ride();

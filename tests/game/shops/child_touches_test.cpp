@@ -8,8 +8,7 @@ namespace {
 using engine::Vec2;
 
 std::string at(const char* command, Vec2 p, int finger = 0) {
-    return std::string(command) + " " + std::to_string(p.x) + " " + std::to_string(p.y) + " " +
-           std::to_string(finger);
+    return std::string(command) + " " + std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(finger);
 }
 
 class ChildTouches : public test::ShopFixture {

@@ -83,8 +83,8 @@ TEST_F(CosmeticsShopTest, LampsFadeOutOfStep) {
         double at;
         int opacity[3];  // -1: somewhere in between
     };
-    const Sample samples[] = {{0, {255, 255, 255}}, {3, {0, -1, -1}},    {5, {-1, 0, -1}},  {6, {-1, -1, 0}},
-                              {7, {255, 255, -1}},  {10, {0, -1, -1}},   {12, {-1, 0, 255}}, {14, {255, 255, -1}},
+    const Sample samples[] = {{0, {255, 255, 255}}, {3, {0, -1, -1}},   {5, {-1, 0, -1}},   {6, {-1, -1, 0}},
+                              {7, {255, 255, -1}},  {10, {0, -1, -1}},  {12, {-1, 0, 255}}, {14, {255, 255, -1}},
                               {18, {-1, -1, 0}},    {24, {-1, -1, 255}}};
     const double opened = stage.time() - 1.0 / 60;
     for (const Sample& s : samples) {
@@ -136,12 +136,12 @@ TEST_P(CosmeticsVoices, EachTurn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Games, CosmeticsVoices,
-    ::testing::Values(VoicedGame{{3, 1, 2, 1, 3, 0, 2},
-                                 {"greennailpaint.mp3", "pinkskincream.mp3", nullptr, "cheekbrush.mp3",
-                                  "violetcheekpowder.mp3", "eyeliner.mp3", "bluelipstick.mp3"}},
-                      VoicedGame{{0, 0, 0, 0, 0, 1, 0},
-                                 {nullptr, nullptr, nullptr, "cheekbrush.mp3", nullptr, "eyeliner.mp3", nullptr}}));
+INSTANTIATE_TEST_SUITE_P(Games, CosmeticsVoices,
+                         ::testing::Values(VoicedGame{{3, 1, 2, 1, 3, 0, 2},
+                                                      {"greennailpaint.mp3", "pinkskincream.mp3", nullptr, "cheekbrush.mp3",
+                                                       "violetcheekpowder.mp3", "eyeliner.mp3", "bluelipstick.mp3"}},
+                                           VoicedGame{
+                                               {0, 0, 0, 0, 0, 1, 0},
+                                               {nullptr, nullptr, nullptr, "cheekbrush.mp3", nullptr, "eyeliner.mp3", nullptr}}));
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(FoodMarketTest, OpeningSoundsAndTheWalkingGirl) {
     seconds(4.5 - 1.0 / 60);
     EXPECT_NEAR(g->position().x, 320.5, 0.1);  // the first walk starts at 641 ...
     seconds(4.5);
-    EXPECT_NEAR(g->position().x, 900, 0.1);    // ... every later one at 900
+    EXPECT_NEAR(g->position().x, 900, 0.1);  // ... every later one at 900
     seconds(4.5);
     EXPECT_NEAR(g->position().x, 450, 0.1);
     EXPECT_NEAR(timeOf("music play amthanh/bgs/scene-2.mp3 loop"), 5.7, 0.02);
@@ -200,8 +200,8 @@ TEST_F(FoodMarketTest, DropAreaEdges) {
         Vec2 at;
         bool judged;
     };
-    const Case cases[] = {{{374, 123}, true}, {{678, 323}, true}, {{374, 323}, true},
-                          {{373, 200}, false}, {{500, 324}, false}, {{679, 200}, false}, {{500, 122}, false}};
+    const Case cases[] = {{{374, 123}, true},  {{678, 323}, true},  {{374, 323}, true}, {{373, 200}, false},
+                          {{500, 324}, false}, {{679, 200}, false}, {{500, 122}, false}};
     stage.random().feed({2});
     ASSERT_TRUE(waitForTurn(0));
     for (const Case& c : cases) {

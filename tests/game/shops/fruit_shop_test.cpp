@@ -55,20 +55,15 @@ TEST_P(FruitJudgement, SameKindCounts) {
     EXPECT_EQ(wasTraced("Nopleasechooseagain"), !j.accepted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, FruitJudgement,
-                         ::testing::Values(Judgement{{1}, 2, 1, true}, Judgement{{1}, 2, 2, true},
-                                           Judgement{{1}, 2, 3, true}, Judgement{{1}, 2, 4, false},
-                                           Judgement{{0, 2}, 10, 8, true}, Judgement{{0, 2}, 10, 11, true},
-                                           Judgement{{0, 2}, 10, 12, false},
-                                           Judgement{{0, 0, 0, 0, 0}, 29, 29, true},
-                                           Judgement{{0, 0, 0, 0, 0}, 29, 30, false},
-                                           Judgement{{0, 0, 0, 0, 0}, 29, 31, false},
-                                           Judgement{{0, 0, 0, 0, 1, 0}, 30, 30, true},
-                                           Judgement{{0, 0, 0, 0, 1, 0}, 30, 32, false},
-                                           Judgement{{0, 0, 0, 0, 1, 3}, 32, 32, true},
-                                           Judgement{{0, 0, 0, 0, 1, 3}, 32, 29, false},
-                                           Judgement{{0, 0, 0, 0, 1, 1}, 28, 27, true},
-                                           Judgement{{0, 0, 0, 0, 1, 2}, 28, 28, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Groups, FruitJudgement,
+    ::testing::Values(Judgement{{1}, 2, 1, true}, Judgement{{1}, 2, 2, true}, Judgement{{1}, 2, 3, true},
+                      Judgement{{1}, 2, 4, false}, Judgement{{0, 2}, 10, 8, true}, Judgement{{0, 2}, 10, 11, true},
+                      Judgement{{0, 2}, 10, 12, false}, Judgement{{0, 0, 0, 0, 0}, 29, 29, true},
+                      Judgement{{0, 0, 0, 0, 0}, 29, 30, false}, Judgement{{0, 0, 0, 0, 0}, 29, 31, false},
+                      Judgement{{0, 0, 0, 0, 1, 0}, 30, 30, true}, Judgement{{0, 0, 0, 0, 1, 0}, 30, 32, false},
+                      Judgement{{0, 0, 0, 0, 1, 3}, 32, 32, true}, Judgement{{0, 0, 0, 0, 1, 3}, 32, 29, false},
+                      Judgement{{0, 0, 0, 0, 1, 1}, 28, 27, true}, Judgement{{0, 0, 0, 0, 1, 2}, 28, 28, true}));
 
 // Item 27 travels with the picture of item 28, while its shelf picture is its own.
 TEST_F(FruitShopTest, Item27ShowsThePictureOf28) {

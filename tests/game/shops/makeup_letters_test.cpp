@@ -30,8 +30,7 @@ TEST_F(MakeupLettersTest, SixLettersAtHome) {
     // Made m first, p last.
     const auto& content = shop()->contentNode()->children();
     for (size_t i = 1; i < order.size(); ++i)
-        EXPECT_LT(std::find(content.begin(), content.end(), order[i - 1]),
-                  std::find(content.begin(), content.end(), order[i]));
+        EXPECT_LT(std::find(content.begin(), content.end(), order[i - 1]), std::find(content.begin(), content.end(), order[i]));
 }
 
 // Arrivals at the first path point, the time hidden per lap and the length of a lap.

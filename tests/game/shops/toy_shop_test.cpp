@@ -14,7 +14,9 @@ protected:
 };
 
 TEST_F(ToyShopTest, OpeningVoiceThenTrack) {
-    EXPECT_EQ(traced("music play"), std::vector<std::string>{"music play amthanh/level3/Bythewayletsdropintoyshopandbuysometoyforbaby.Letschoosesomelovelytoy.mp3 once"});
+    EXPECT_EQ(traced("music play"),
+              std::vector<std::string>{
+                  "music play amthanh/level3/Bythewayletsdropintoyshopandbuysometoyforbaby.Letschoosesomelovelytoy.mp3 once"});
     ASSERT_TRUE(waitForTurn(0));
     EXPECT_NEAR(stage.time(), 6.0, 0.02);
     seconds(1);
@@ -50,12 +52,10 @@ TEST_F(ToyShopTest, WishVoices) {
         int wish;
         const char* voice;
     };
-    const Turn turns[] = {{2, 4, "amthanh/level3/Iwouldlikthisstagbeetlecar.mp3"},
-                          {1, 7, "amthanh/level3/Iwantthiselectricorgan.mp3"},
-                          {0, 3, "amthanh/level3/Ilikethehummingtop.mp3"},
-                          {0, 9, "amthanh/level3/theball.mp3"},
-                          {0, 11, "amthanh/level3/Ilikecoulorrings.mp3"},
-                          {2, 15, "amthanh/level3/thebluedoll.mp3"}};
+    const Turn turns[] = {
+        {2, 4, "amthanh/level3/Iwouldlikthisstagbeetlecar.mp3"}, {1, 7, "amthanh/level3/Iwantthiselectricorgan.mp3"},
+        {0, 3, "amthanh/level3/Ilikethehummingtop.mp3"},         {0, 9, "amthanh/level3/theball.mp3"},
+        {0, 11, "amthanh/level3/Ilikecoulorrings.mp3"},          {2, 15, "amthanh/level3/thebluedoll.mp3"}};
     std::vector<uint32_t> draws;
     for (const Turn& t : turns) draws.push_back(t.r);
     feedTurns(draws);
@@ -76,8 +76,7 @@ TEST_F(ToyShopTest, WishVoices) {
         trace.clear();
         dragItem(t.wish == 1 ? 2 : 1, kStroller);  // refused
         ASSERT_TRUE(waitUntil([&] { return shop()->isReady(); }, 2));
-        EXPECT_EQ(traced("effect play"),
-                  (std::vector<std::string>{"effect play amthanh/level3/Nopleasechooseagain.mp3", voice}))
+        EXPECT_EQ(traced("effect play"), (std::vector<std::string>{"effect play amthanh/level3/Nopleasechooseagain.mp3", voice}))
             << k;
         trace.clear();
         dragItem(t.wish, kNowhere);  // misplaced

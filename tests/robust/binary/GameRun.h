@@ -25,8 +25,8 @@ struct RunResult {
 // Feeds standard input: writes what it likes to `fd` (which the run closes after it).
 using StdinFeeder = std::function<void(int fd)>;
 
-inline RunResult runGame(const std::vector<std::string>& args, const std::vector<std::string>& env,
-                         const StdinFeeder& feed = {}, double limitSeconds = 120) {
+inline RunResult runGame(const std::vector<std::string>& args, const std::vector<std::string>& env, const StdinFeeder& feed = {},
+                         double limitSeconds = 120) {
     RunResult r;
     // A writer that finds the game gone gets EPIPE, not a signal that would end the test.
     signal(SIGPIPE, SIG_IGN);

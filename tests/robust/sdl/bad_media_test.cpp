@@ -49,7 +49,8 @@ struct BadMedia : ::testing::Test {
     ~BadMedia() override { fs::remove_all(root); }
     void put(const std::string& name, const std::string& bytes) { std::ofstream(root / name, std::ios::binary) << bytes; }
     long warningsAbout(const std::string& name) const {
-        return std::count_if(warnings.begin(), warnings.end(), [&](auto& w) { return w.find("\"" + name + "\"") != std::string::npos; });
+        return std::count_if(warnings.begin(), warnings.end(),
+                             [&](auto& w) { return w.find("\"" + name + "\"") != std::string::npos; });
     }
     static std::string garble(std::string bytes, size_t from) {
         std::mt19937 random(3);
@@ -60,8 +61,12 @@ struct BadMedia : ::testing::Test {
     static std::string wav(int rate, int channels, int bits, double seconds) {
         const uint32_t data = uint32_t(seconds * rate) * uint32_t(channels * bits / 8);
         std::string s;
-        auto u32 = [&](uint32_t v) { for (int k = 0; k < 4; ++k) s += char((v >> (8 * k)) & 0xff); };
-        auto u16 = [&](uint32_t v) { for (int k = 0; k < 2; ++k) s += char((v >> (8 * k)) & 0xff); };
+        auto u32 = [&](uint32_t v) {
+            for (int k = 0; k < 4; ++k) s += char((v >> (8 * k)) & 0xff);
+        };
+        auto u16 = [&](uint32_t v) {
+            for (int k = 0; k < 2; ++k) s += char((v >> (8 * k)) & 0xff);
+        };
         s += "RIFF";
         u32(36 + data);
         s += "WAVEfmt ";
@@ -222,8 +227,14 @@ TEST_F(BadMedia, SoundsThatAreNotFilesOrTooBigAreRefusedWithOneWarning) {
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
-    const char* why[] = {"", "", "", "an effect was not refused with one warning", "a track was not refused with one warning",
-                         "the long file did not play as music", "it took more than 10 s", "it took more than 16 MB"};
+    const char* why[] = {"",
+                         "",
+                         "",
+                         "an effect was not refused with one warning",
+                         "a track was not refused with one warning",
+                         "the long file did not play as music",
+                         "it took more than 10 s",
+                         "it took more than 16 MB"};
     EXPECT_EQ(WEXITSTATUS(status), 0) << why[std::min(WEXITSTATUS(status), 7)];
 }
 
@@ -325,7 +336,12 @@ TEST_F(BadMedia, KeptEffectsStayWithinTheirBound) {
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
-    const char* why[] = {"", "", "", "an effect did not play", "the kept effects passed their bound", "a warning",
+    const char* why[] = {"",
+                         "",
+                         "",
+                         "an effect did not play",
+                         "the kept effects passed their bound",
+                         "a warning",
                          "the process grew by more than four times the bound"};
     EXPECT_EQ(WEXITSTATUS(status), 0) << why[std::min(WEXITSTATUS(status), 6)];
 }
