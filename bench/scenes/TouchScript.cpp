@@ -112,9 +112,7 @@ bool TouchPlayer::start(const TouchStep& s, int frame) {
             _events.push_back({frame, 0, s.from});
             _events.push_back({frame + 1, 2, s.from});
             return true;
-        case Gesture::Drag:
-            queueDrag(s.from, s.to, s.seconds, frame);
-            return true;
+        case Gesture::Drag: queueDrag(s.from, s.to, s.seconds, frame); return true;
         case Gesture::GiveWish:
         case Gesture::GiveOther: {
             ShopScene* shop = runningShop(_stage);

@@ -142,69 +142,36 @@ PartRow rowFor(RigVariant v, Part p) {
 // The garment a clothes part shows, which the outfit names; false for the body's parts.
 bool garmentOf(Part p, Garment& g) {
     switch (p) {
-        case Part::Shirt:
-            g = Garment::Shirt;
-            return true;
-        case Part::Dress:
-            g = Garment::Dress;
-            return true;
-        case Part::Trousers:
-            g = Garment::Trousers;
-            return true;
-        case Part::Shoes:
-            g = Garment::Shoes;
-            return true;
-        case Part::Bag:
-            g = Garment::Bag;
-            return true;
-        default:
-            return false;
+        case Part::Shirt: g = Garment::Shirt; return true;
+        case Part::Dress: g = Garment::Dress; return true;
+        case Part::Trousers: g = Garment::Trousers; return true;
+        case Part::Shoes: g = Garment::Shoes; return true;
+        case Part::Bag: g = Garment::Bag; return true;
+        default: return false;
     }
 }
 
 bool visibleIn(Part p, const ShownClothes& s) {
     switch (p) {
-        case Part::Shirt:
-            return s.shirt;
-        case Part::Dress:
-            return s.dress;
-        case Part::Trousers:
-            return s.trousers;
-        case Part::PlainSkirt:
-            return s.plainSkirt;
-        default:
-            return true;
+        case Part::Shirt: return s.shirt;
+        case Part::Dress: return s.dress;
+        case Part::Trousers: return s.trousers;
+        case Part::PlainSkirt: return s.plainSkirt;
+        default: return true;
     }
 }
 
 void keep(MommyRig& rig, Part p, engine::Picture* pic) {
     switch (p) {
-        case Part::Eye:
-            rig.eye = pic;
-            break;
-        case Part::Mouth:
-            rig.mouth = pic;
-            break;
-        case Part::Shirt:
-            rig.shirt = pic;
-            break;
-        case Part::Dress:
-            rig.dress = pic;
-            break;
-        case Part::Trousers:
-            rig.trousers = pic;
-            break;
-        case Part::PlainSkirt:
-            rig.plainSkirt = pic;
-            break;
-        case Part::Shoes:
-            rig.shoes = pic;
-            break;
-        case Part::Bag:
-            rig.bag = pic;
-            break;
-        default:
-            break;
+        case Part::Eye: rig.eye = pic; break;
+        case Part::Mouth: rig.mouth = pic; break;
+        case Part::Shirt: rig.shirt = pic; break;
+        case Part::Dress: rig.dress = pic; break;
+        case Part::Trousers: rig.trousers = pic; break;
+        case Part::PlainSkirt: rig.plainSkirt = pic; break;
+        case Part::Shoes: rig.shoes = pic; break;
+        case Part::Bag: rig.bag = pic; break;
+        default: break;
     }
 }
 

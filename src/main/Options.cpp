@@ -70,18 +70,10 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             value = argv[++i];
         }
         switch (rule->field) {
-            case Field::Assets:
-                out.assets = value;
-                break;
-            case Field::Settings:
-                out.settings = value;
-                break;
-            case Field::Headless:
-                out.headless = true;
-                break;
-            case Field::Gate:
-                out.gate = true;
-                break;
+            case Field::Assets: out.assets = value; break;
+            case Field::Settings: out.settings = value; break;
+            case Field::Headless: out.headless = true; break;
+            case Field::Gate: out.gate = true; break;
             case Field::Seed:
                 if (!parseSeed(value, out.seed)) {
                     error = "--seed needs a whole number of 0 or more, not \"" + value + "\"";
@@ -89,18 +81,10 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
                 }
                 out.hasSeed = true;
                 break;
-            case Field::Script:
-                out.script = value;
-                break;
-            case Field::Trace:
-                out.trace = value;
-                break;
-            case Field::Shots:
-                out.shots = value;
-                break;
-            case Field::Record:
-                out.record = value;
-                break;
+            case Field::Script: out.script = value; break;
+            case Field::Trace: out.trace = value; break;
+            case Field::Shots: out.shots = value; break;
+            case Field::Record: out.record = value; break;
             case Field::Size:
                 if (!parseSize(value, out.width, out.height)) {
                     error = "--size needs WIDTHxHEIGHT in pixels, 1 to 8192 each, not \"" + value + "\"";
@@ -108,15 +92,9 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
                 }
                 out.sizeGiven = true;
                 break;
-            case Field::Verbose:
-                out.verbose = true;
-                break;
-            case Field::Help:
-                out.help = true;
-                break;
-            case Field::Version:
-                out.version = true;
-                break;
+            case Field::Verbose: out.verbose = true; break;
+            case Field::Help: out.help = true; break;
+            case Field::Version: out.version = true; break;
         }
     }
     // A window takes no script; its shots are the ones a recording takes.

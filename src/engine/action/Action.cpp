@@ -18,18 +18,12 @@ struct ActionMaker {
     static uint8_t writes(Action::Kind kind) {
         switch (kind) {
             case Action::Kind::Move:
-            case Action::Kind::Jump:
-                return 1;
-            case Action::Kind::Scale:
-                return 2;
-            case Action::Kind::Turn:
-                return 4;
-            case Action::Kind::Fade:
-                return 8;
-            case Action::Kind::Animate:
-                return 16;
-            default:
-                return 0;
+            case Action::Kind::Jump: return 1;
+            case Action::Kind::Scale: return 2;
+            case Action::Kind::Turn: return 4;
+            case Action::Kind::Fade: return 8;
+            case Action::Kind::Animate: return 16;
+            default: return 0;
         }
     }
     static ActionPtr move(float d, Vec2 target, bool relative) {

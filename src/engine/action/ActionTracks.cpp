@@ -24,22 +24,14 @@ void ActionTracks::removeTrack(std::vector<T>& lane, uint32_t i) {
 template <class F>
 decltype(auto) ActionTracks::Lanes::of(Action::Kind kind, F&& f) {
     switch (kind) {
-        case Action::Kind::Move:
-            return f(moves);
-        case Action::Kind::Scale:
-            return f(scales);
-        case Action::Kind::Turn:
-            return f(turns);
-        case Action::Kind::Fade:
-            return f(fades);
-        case Action::Kind::Jump:
-            return f(jumps);
-        case Action::Kind::Animate:
-            return f(animations);
-        case Action::Kind::Call:
-            return f(calls);
-        default:
-            return f(delays);
+        case Action::Kind::Move: return f(moves);
+        case Action::Kind::Scale: return f(scales);
+        case Action::Kind::Turn: return f(turns);
+        case Action::Kind::Fade: return f(fades);
+        case Action::Kind::Jump: return f(jumps);
+        case Action::Kind::Animate: return f(animations);
+        case Action::Kind::Call: return f(calls);
+        default: return f(delays);
     }
 }
 
@@ -108,8 +100,7 @@ void ActionTracks::start(uint32_t run, Action& a) {
         case Action::Kind::Forever:
             if (a._first) start(run, *a._first);
             return;
-        default:
-            record(run, a);
+        default: record(run, a);
     }
 }
 
@@ -132,14 +123,10 @@ void ActionTracks::record(uint32_t run, Action& a) {
 // while it runs on. A step that stops the node's actions ends the walk at once.
 float ActionTracks::advance(uint32_t run, Action& a, float dt) {
     switch (a._kind) {
-        case Action::Kind::Sequence:
-            return advanceSequence(run, a, dt);
-        case Action::Kind::Together:
-            return advanceTogether(run, a, dt);
-        case Action::Kind::Forever:
-            return advanceForever(run, a, dt);
-        default:
-            return lanes(run).of(a._kind, [&](auto& lane) { return advanceTrack(lane, a, dt); });
+        case Action::Kind::Sequence: return advanceSequence(run, a, dt);
+        case Action::Kind::Together: return advanceTogether(run, a, dt);
+        case Action::Kind::Forever: return advanceForever(run, a, dt);
+        default: return lanes(run).of(a._kind, [&](auto& lane) { return advanceTrack(lane, a, dt); });
     }
 }
 

@@ -72,16 +72,11 @@ FileProblem readFileStart(const std::string& path, size_t limit, size_t count, s
 
 std::string describe(FileProblem problem, size_t limit) {
     switch (problem) {
-        case FileProblem::None:
-            return "is fine";
-        case FileProblem::Missing:
-            return "is missing";
-        case FileProblem::NotRegular:
-            return "is not a regular file";
-        case FileProblem::TooBig:
-            return "is larger than " + sizeWords(limit);
-        case FileProblem::Unreadable:
-            return "cannot be read";
+        case FileProblem::None: return "is fine";
+        case FileProblem::Missing: return "is missing";
+        case FileProblem::NotRegular: return "is not a regular file";
+        case FileProblem::TooBig: return "is larger than " + sizeWords(limit);
+        case FileProblem::Unreadable: return "cannot be read";
     }
     return "cannot be read";
 }

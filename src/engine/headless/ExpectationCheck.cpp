@@ -82,35 +82,20 @@ bool expectationHolds(const Expectation& e, TraceWatch& trace, const Node* root,
             if (!trace.seen(e.text)) return true;
             seen = "it was traced";
             return false;
-        default:
-            return nodeHolds(e, root, seen);
+        default: return nodeHolds(e, root, seen);
     }
 }
 
 std::string describeFailure(const Expectation& e, const std::string& seen) {
     std::string what;
     switch (e.kind) {
-        case Expectation::Trace:
-            what = "expected a trace line with \"" + e.text + "\"";
-            break;
-        case Expectation::NoTrace:
-            what = "expected no trace line with \"" + e.text + "\"";
-            break;
-        case Expectation::NodeShown:
-            what = "expected " + e.text + " shown";
-            break;
-        case Expectation::NodeHidden:
-            what = "expected " + e.text + " hidden";
-            break;
-        case Expectation::NodeGone:
-            what = "expected no node showing " + e.text;
-            break;
-        case Expectation::NodeAt:
-            what = "expected " + e.text + " at " + formatNumber(e.x) + " " + formatNumber(e.y);
-            break;
-        case Expectation::NodeOpacity:
-            what = "expected " + e.text + " at opacity " + std::to_string(e.opacity);
-            break;
+        case Expectation::Trace: what = "expected a trace line with \"" + e.text + "\""; break;
+        case Expectation::NoTrace: what = "expected no trace line with \"" + e.text + "\""; break;
+        case Expectation::NodeShown: what = "expected " + e.text + " shown"; break;
+        case Expectation::NodeHidden: what = "expected " + e.text + " hidden"; break;
+        case Expectation::NodeGone: what = "expected no node showing " + e.text; break;
+        case Expectation::NodeAt: what = "expected " + e.text + " at " + formatNumber(e.x) + " " + formatNumber(e.y); break;
+        case Expectation::NodeOpacity: what = "expected " + e.text + " at opacity " + std::to_string(e.opacity); break;
     }
     if (e.within > 0) what += " within " + formatNumber(float(e.within)) + " s";
     return what + "; " + seen;

@@ -16,13 +16,9 @@ enum class Next { Command, End, Bad };
 Next nextCommand(std::istream& script, ScriptCommand& c, std::string& error) {
     std::string line;
     switch (readScriptLine(script, line, kScriptLineLimit)) {
-        case ScriptLine::End:
-            return Next::End;
-        case ScriptLine::TooLong:
-            error = "longer than " + std::to_string(kScriptLineLimit) + " bytes";
-            return Next::Bad;
-        case ScriptLine::Read:
-            break;
+        case ScriptLine::End: return Next::End;
+        case ScriptLine::TooLong: error = "longer than " + std::to_string(kScriptLineLimit) + " bytes"; return Next::Bad;
+        case ScriptLine::Read: break;
     }
     return parseScriptLine(line, c, error) ? Next::Command : Next::Bad;
 }
@@ -92,11 +88,8 @@ void HeadlessRunner::frames(double seconds) {
 bool HeadlessRunner::execute(const ScriptCommand& c) {
     Vec2 p1{c.x1, c.y1}, p2{c.x2, c.y2};
     switch (c.kind) {
-        case ScriptCommand::None:
-            break;
-        case ScriptCommand::Wait:
-            frames(c.seconds);
-            break;
+        case ScriptCommand::None: break;
+        case ScriptCommand::Wait: frames(c.seconds); break;
         case ScriptCommand::Tap: {
             int id = _nextTouchId++;
             _stage.touchBegan(id, p1);
@@ -136,15 +129,9 @@ bool HeadlessRunner::execute(const ScriptCommand& c) {
             _stage.keyReleased(Key::Back);
             if (!c.withNext) oneFrame();
             break;
-        case ScriptCommand::KeySound:
-            _app.onSoundKey();
-            break;
-        case ScriptCommand::Background:
-            _app.onBackground();
-            break;
-        case ScriptCommand::Foreground:
-            _app.onForeground();
-            break;
+        case ScriptCommand::KeySound: _app.onSoundKey(); break;
+        case ScriptCommand::Background: _app.onBackground(); break;
+        case ScriptCommand::Foreground: _app.onForeground(); break;
         case ScriptCommand::Shot:
             if (_shots.empty()) warnOnce("headless.shots", "screenshots are not written: no --shots folder was given");
             else if (!_stage.renderer() || !_stage.renderer()->screenshot(_shots + "/" + c.text + ".png"))
@@ -153,14 +140,9 @@ bool HeadlessRunner::execute(const ScriptCommand& c) {
         case ScriptCommand::Tree:
             if (Scene* s = _stage.runningScene()) dumpTree(*s, [](const std::string& l) { Trace::emit(l); });
             break;
-        case ScriptCommand::Echo:
-            Trace::emit("echo " + c.text);
-            break;
-        case ScriptCommand::Quit:
-            _quit = true;
-            break;
-        case ScriptCommand::Expect:
-            return expect(c.expectation);
+        case ScriptCommand::Echo: Trace::emit("echo " + c.text); break;
+        case ScriptCommand::Quit: _quit = true; break;
+        case ScriptCommand::Expect: return expect(c.expectation);
     }
     return true;
 }

@@ -87,15 +87,9 @@ void SdlEvents::handle(const SDL_Event& e) {
     switch (e.type) {
         // The window's close button (or SIGTERM, which SDL turns into a quit) ends the game as
         // the exit question's "Yes" does.
-        case SDL_QUIT:
-            quit();
-            break;
-        case SDL_APP_WILLENTERBACKGROUND:
-            toBackground();
-            break;
-        case SDL_APP_DIDENTERFOREGROUND:
-            toForeground();
-            break;
+        case SDL_QUIT: quit(); break;
+        case SDL_APP_WILLENTERBACKGROUND: toBackground(); break;
+        case SDL_APP_DIDENTERFOREGROUND: toForeground(); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit();
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && _recorder) {
@@ -152,8 +146,7 @@ void SdlEvents::handle(const SDL_Event& e) {
                     if (_recorder) _recorder->keyBack();
                 }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -23,12 +23,9 @@ constexpr const char* kClick = "amthanh/buttonclick.mp3";
 
 bool has(const Place& place, int tag) {
     switch (tag) {
-        case kStreetMapTag:
-            return place.after >= 0;
-        case kNextShopTag:
-            return place.nextShop >= 0;
-        default:
-            return true;
+        case kStreetMapTag: return place.after >= 0;
+        case kNextShopTag: return place.nextShop >= 0;
+        default: return true;
     }
 }
 
@@ -67,21 +64,14 @@ void pressCornerButton(engine::Node& layer, engine::ImageButton& sender, int pla
     const Place* where = findPlace(place);
     if (!where) return;
     switch (tag) {
-        case kHomeTag:
-            replaceScene(SceneId::Menu, 1);
-            break;
+        case kHomeTag: replaceScene(SceneId::Menu, 1); break;
         case kStreetMapTag:
             GameApp::setScene(where->after);
             replaceScene(SceneId::Select, 1);
             break;
-        case kMoreGamesTag:
-            my_Show_Dialog_Download();
-            break;
-        case kNextShopTag:
-            replaceScene(placeScene(where->nextShop), 1);
-            break;
-        default:
-            break;
+        case kMoreGamesTag: my_Show_Dialog_Download(); break;
+        case kNextShopTag: replaceScene(placeScene(where->nextShop), 1); break;
+        default: break;
     }
 }
 

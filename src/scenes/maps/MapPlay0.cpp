@@ -228,32 +228,22 @@ void MapPlay0::createUIDo() {
 
 MapPlay0::Row& MapPlay0::garmentRow(Garment g) {
     switch (g) {
-        case Garment::Shirt:
-            return _shirtItems;
-        case Garment::Trousers:
-            return _trouserItems;
-        case Garment::Dress:
-            return _dressItems;
-        case Garment::Shoes:
-            return _shoeItems;
-        case Garment::Bag:
-            break;
+        case Garment::Shirt: return _shirtItems;
+        case Garment::Trousers: return _trouserItems;
+        case Garment::Dress: return _dressItems;
+        case Garment::Shoes: return _shoeItems;
+        case Garment::Bag: break;
     }
     return _bagItems;
 }
 
 Picture* MapPlay0::wornPicture(Garment g) const {
     switch (g) {
-        case Garment::Shirt:
-            return _shirt;
-        case Garment::Trousers:
-            return _trousers;
-        case Garment::Dress:
-            return _dress;
-        case Garment::Shoes:
-            return _shoes;
-        case Garment::Bag:
-            break;
+        case Garment::Shirt: return _shirt;
+        case Garment::Trousers: return _trousers;
+        case Garment::Dress: return _dress;
+        case Garment::Shoes: return _shoes;
+        case Garment::Bag: break;
     }
     return _bag;
 }
@@ -303,15 +293,9 @@ void MapPlay0::startFlight(const RowRule& rule, int k) {
     const float halfHeight = _flyingItem->contentSize().height / 2;
     Vec2 target;
     switch (rule.target) {
-        case FlightTarget::MomyPicture:
-            target = wornPicture(rule.garment)->position();
-            break;
-        case FlightTarget::AboveMomyPicture:
-            target = wornPicture(rule.garment)->position() + Vec2{0, halfHeight};
-            break;
-        case FlightTarget::BelowBagSpot:
-            target = character::bagPosition(k + 1) - _momyOffset - Vec2{0, halfHeight};
-            break;
+        case FlightTarget::MomyPicture: target = wornPicture(rule.garment)->position(); break;
+        case FlightTarget::AboveMomyPicture: target = wornPicture(rule.garment)->position() + Vec2{0, halfHeight}; break;
+        case FlightTarget::BelowBagSpot: target = character::bagPosition(k + 1) - _momyOffset - Vec2{0, halfHeight}; break;
     }
     _flyingItem->runAction(sequence(jumpTo(kFlightSeconds, target, 40, 0), call([this, &rule, k] { land(rule, k); })));
 }

@@ -27,18 +27,13 @@ void buildDecor(Node& parent, std::span<const Decor> rows) {
         picture->setAnchor(d.anchor);
         Picture* p = parent.add(std::move(picture), d.z);
         switch (d.motion) {
-            case Motion::None:
-                break;
-            case Motion::DriveRight:
-                drive(*p, 900, 0);
-                break;
+            case Motion::None: break;
+            case Motion::DriveRight: drive(*p, 900, 0); break;
             case Motion::DriveLeft:
                 p->setFlipX(true);
                 drive(*p, 0, 900);
                 break;
-            case Motion::Glow:
-                p->runAction(forever(sequence(fadeOut(d.fadeOut), fadeIn(d.fadeIn))));
-                break;
+            case Motion::Glow: p->runAction(forever(sequence(fadeOut(d.fadeOut), fadeIn(d.fadeIn)))); break;
         }
     }
 }

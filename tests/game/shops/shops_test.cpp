@@ -119,47 +119,22 @@ TEST_P(EveryShop, ReachedThroughTheLoadingScene) {
     EXPECT_EQ(shop()->momyNode()->position(), Vec2(0, 0));  // Mommy has slid in
 }
 
-INSTANTIATE_TEST_SUITE_P(Shops, EveryShop,
-                         ::testing::Values(Shop{"MapPlay1",
-                                                SceneId::MapPlay1,
-                                                {0, 1, 0, 1, 0, 0, 0},
-                                                {10, 2, 5, 14, 8, 6, 9},
-                                                "amthanh/level2/Welldone!Letsmovetothefruitshop!.mp3",
-                                                0,
-                                                Vec2{-400, 237},
-                                                {4, 5, 6, 7},
-                                                {500, 330},
-                                                {500, 128}},
-                                           Shop{"MapPlay2",
-                                                SceneId::MapPlay2,
-                                                {2, 10, 2, 1, 1, 1},
-                                                {3, 18, 23, 22, 31, 28},
-                                                "amthanh/endmap.mp3",
-                                                0,
-                                                Vec2{700, 237},
-                                                {4, 5, 6},
-                                                {500, 330},
-                                                {500, 128}},
-                                           Shop{"MapPlay3",
-                                                SceneId::MapPlay3,
-                                                {2, 1, 0, 1, 0, 4},
-                                                {4, 7, 3, 10, 11, 17},
-                                                "amthanh/endmap.mp3",
-                                                1,
-                                                Vec2{-400, 237},
-                                                {4, 5, 6},
-                                                {500, 330},
-                                                {500, 128}},
-                                           Shop{"MapPlay4",
-                                                SceneId::MapPlay4,
-                                                {3, 1, 2, 0, 3, 1, 2},
-                                                {6, 2, 10, 15, 22, 18, 13},
-                                                "amthanh/level4/VerygoodWelldoneGobacktochoosescreentoplayagain.mp3",
-                                                1,
-                                                std::nullopt,
-                                                {5, 6},
-                                                {560, 330},
-                                                {560, 128}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// One row a shop, as the table reads best.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Shops, EveryShop,
+    ::testing::Values(
+        Shop{"MapPlay1", SceneId::MapPlay1, {0, 1, 0, 1, 0, 0, 0}, {10, 2, 5, 14, 8, 6, 9},
+             "amthanh/level2/Welldone!Letsmovetothefruitshop!.mp3", 0, Vec2{-400, 237}, {4, 5, 6, 7}, {500, 330},
+             {500, 128}},
+        Shop{"MapPlay2", SceneId::MapPlay2, {2, 10, 2, 1, 1, 1}, {3, 18, 23, 22, 31, 28}, "amthanh/endmap.mp3", 0,
+             Vec2{700, 237}, {4, 5, 6}, {500, 330}, {500, 128}},
+        Shop{"MapPlay3", SceneId::MapPlay3, {2, 1, 0, 1, 0, 4}, {4, 7, 3, 10, 11, 17}, "amthanh/endmap.mp3", 1,
+             Vec2{-400, 237}, {4, 5, 6}, {500, 330}, {500, 128}},
+        Shop{"MapPlay4", SceneId::MapPlay4, {3, 1, 2, 0, 3, 1, 2}, {6, 2, 10, 15, 22, 18, 13},
+             "amthanh/level4/VerygoodWelldoneGobacktochoosescreentoplayagain.mp3", 1, std::nullopt, {5, 6},
+             {560, 330}, {560, 128}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
