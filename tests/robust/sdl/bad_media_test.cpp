@@ -29,6 +29,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Waits for a check run in a forked child, which exits with 0 when every condition held and
+// otherwise with the number of the first that failed; `why` says what each number means.
+void expectChildPassed(pid_t child, std::initializer_list<std::pair<int, const char*>> why) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
+    const int code = WEXITSTATUS(status);
+    std::string what = "exit status " + std::to_string(code);
+    for (const auto& [number, text] : why)
+        if (number == code) what = text;
+    EXPECT_EQ(code, 0) << what;
+}
+
 std::string readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -224,18 +237,11 @@ TEST_F(BadMedia, SoundsThatAreNotFilesOrTooBigAreRefusedWithOneWarning) {
         if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) ::_exit(6);
         ::_exit(after.ru_maxrss - before.ru_maxrss > 16 * 1024 ? 7 : 0);
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
-    const char* why[] = {"",
-                         "",
-                         "",
-                         "an effect was not refused with one warning",
-                         "a track was not refused with one warning",
-                         "the long file did not play as music",
-                         "it took more than 10 s",
-                         "it took more than 16 MB"};
-    EXPECT_EQ(WEXITSTATUS(status), 0) << why[std::min(WEXITSTATUS(status), 7)];
+    expectChildPassed(child, {{3, "an effect was not refused with one warning"},
+                              {4, "a track was not refused with one warning"},
+                              {5, "the long file did not play as music"},
+                              {6, "it took more than 10 s"},
+                              {7, "it took more than 16 MB"}});
 }
 
 // The bounds leave every sound of the game playable as an effect.
@@ -333,17 +339,10 @@ TEST_F(BadMedia, KeptEffectsStayWithinTheirBound) {
 #endif
         ::_exit(after.ru_maxrss - before.ru_maxrss > 4 * long(engine::kEffectCacheBytes / 1024) ? 6 : 0);
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
-    const char* why[] = {"",
-                         "",
-                         "",
-                         "an effect did not play",
-                         "the kept effects passed their bound",
-                         "a warning",
-                         "the process grew by more than four times the bound"};
-    EXPECT_EQ(WEXITSTATUS(status), 0) << why[std::min(WEXITSTATUS(status), 6)];
+    expectChildPassed(child, {{3, "an effect did not play"},
+                              {4, "the kept effects passed their bound"},
+                              {5, "a warning"},
+                              {6, "the process grew by more than four times the bound"}});
 }
 
 }  // namespace
