@@ -109,3 +109,46 @@ TEST(Picture, MissingFileIsAPlaceholderAndOneWarning) {
     EXPECT_EQ(a->contentSize(), (Size{32, 32}));
     EXPECT_EQ(b->contentSize(), (Size{50, 20}));
 }
+
+// The stage steps the scheduled calls of the running nodes in tree order. A call that gives a
+// node its first scheduled call still lets that node step in the same frame when it comes later
+// in the tree, whether the call was an action's or another node's timer; an earlier node waits
+// for the next frame.
+TEST(Node, ACallScheduledMidFrameStepsThatFrameOnlyOnALaterNode) {
+    struct Case {
+        const char* name;
+        bool fromAction;  // else from the timer of the middle node
+        int target;       // 0: the first node, 2: the last
+        int updatesInThatFrame;
+    };
+    const Case cases[] = {
+        {"timer onto a later node", false, 2, 1},
+        {"timer onto an earlier node", false, 0, 0},
+        {"action onto a later node", true, 2, 1},
+        {"action onto an earlier node", true, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::StageFixture f;
+        Node* nodes[3];
+        for (Node*& n : nodes) n = f.scene->addChild(box(1, 1));
+        int updates = 0;
+        auto start = [&] { nodes[c.target]->scheduleUpdate([&](float) { ++updates; }); };
+        if (c.fromAction) nodes[1]->runAction(sequence(delay(0.1f), call(start)));
+        else nodes[1]->scheduleOnce([&](float) { start(); }, 0.1f);
+        f.frames(6);
+        EXPECT_EQ(updates, c.updatesInThatFrame);
+        f.frames(1);
+        EXPECT_EQ(updates, c.updatesInThatFrame + 1);
+    }
+}
+
+TEST(Node, ACallScheduledBetweenFramesStepsInTheNextFrame) {
+    test::StageFixture f;
+    Node* n = f.scene->addChild(box(1, 1));
+    f.frames(2);
+    float elapsed = 0;
+    n->schedule([&](float since) { elapsed += since; }, 0.1f);
+    f.frames(6);
+    EXPECT_NEAR(elapsed, 0.1f, 1e-5);
+}

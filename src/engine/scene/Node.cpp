@@ -149,19 +149,26 @@ void Node::stopAllActions() {
 
 size_t Node::actionCount() const { return _actionSlot.runner ? _actionSlot.runner->count(*this) : 0; }
 
+void Node::addTimer(std::unique_ptr<Timer> t) {
+    if (_steppingTimers) {
+        _incomingTimers.push_back(std::move(t));
+        return;
+    }
+    // The stage steps only the nodes that have scheduled calls: a first one changes the version.
+    if (_timers.empty()) treeChanged();
+    _timers.push_back(std::move(t));
+}
+
 void Node::schedule(std::function<void(float)> fn, float interval, const std::string& key) {
-    auto t = std::make_unique<Timer>(Timer{std::move(fn), key, interval, 0, true, false, false});
-    (_steppingTimers ? _incomingTimers : _timers).push_back(std::move(t));
+    addTimer(std::make_unique<Timer>(Timer{std::move(fn), key, interval, 0, true, false, false}));
 }
 
 void Node::scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key) {
-    auto t = std::make_unique<Timer>(Timer{std::move(fn), key, delay, 0, false, false, false});
-    (_steppingTimers ? _incomingTimers : _timers).push_back(std::move(t));
+    addTimer(std::make_unique<Timer>(Timer{std::move(fn), key, delay, 0, false, false, false}));
 }
 
 void Node::scheduleUpdate(std::function<void(float)> fn) {
-    auto t = std::make_unique<Timer>(Timer{std::move(fn), "update", 0, 0, true, true, false});
-    (_steppingTimers ? _incomingTimers : _timers).push_back(std::move(t));
+    addTimer(std::make_unique<Timer>(Timer{std::move(fn), "update", 0, 0, true, true, false}));
 }
 
 void Node::unschedule(const std::string& key) {

@@ -159,10 +159,11 @@ public:
     static constexpr uint8_t kDrawVirtual = 0, kDrawPicture = 1;
     uint8_t drawKind() const { return _drawKind; }
 
-    // Called once per frame by the stage for running nodes.
+    // Called once per frame by the stage for running nodes that have scheduled calls.
     void stepTimers(float dt) {
         if (!_timers.empty()) stepTimerList(dt);
     }
+    bool hasTimers() const { return !_timers.empty(); }
     // Depth-first over running nodes (this one first).
     void collectRunning(std::vector<Node*>& out);
 
@@ -173,6 +174,7 @@ private:
     // The graveyard takes a removed tree apart, a bounded number of nodes a frame.
     friend class NodeTable;
     void treeChanged();
+    void addTimer(std::unique_ptr<Timer> t);
     void stepTimerList(float dt);
     void sortChildren() const;
     void updateToParent() const;

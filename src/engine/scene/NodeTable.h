@@ -1,8 +1,9 @@
 #pragma once
 // The stage's table of its nodes: a slot per living node, so that a handle to a node can tell
 // when the node is gone; the graveyard of removed nodes, which destroys a bounded share of
-// them a frame; and the tree's version, which changes whenever a node is added, removed, or
-// enters or leaves the stage, so that a list of running nodes made earlier can tell it holds.
+// them a frame; and the tree's version, which changes whenever a node is added, removed, enters
+// or leaves the stage, or gets a scheduled call while it has none, so that a list of running
+// nodes made earlier can tell it holds.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -172,13 +172,12 @@ void Stage::frame(double dt, bool drawIt) {
         _leavingSteps = _stepList.size();
         if (_running) _running->collectRunning(_stepList);
         _stepListVersion = _context.nodes->version();
+        _timerSteps.clear();
+        for (size_t i = 0; i < _stepList.size(); ++i)
+            if (_stepList[i]->hasTimers()) _timerSteps.push_back(i);
     }
     _actions.step(fdt, _stepList, _leavingSteps);
-    for (size_t i = 0; i < _stepList.size(); ++i) {
-        _leavingAtWork = i < _leavingSteps;
-        if (_stepList[i]->isRunning()) _stepList[i]->stepTimers(fdt);
-    }
-    _leavingAtWork = false;
+    stepTimers(fdt);
     if (_leaving) {
         _fadeElapsed += fdt;
         if (_fadeElapsed + 1e-4f >= _fadeLength) {
@@ -192,6 +191,25 @@ void Stage::frame(double dt, bool drawIt) {
     deliverInput();
     _context.nodes->releaseRemoved();
     if (drawIt) draw();
+}
+
+void Stage::stepTimers(float dt) {
+    auto step = [&](size_t i) {
+        _leavingAtWork = i < _leavingSteps;
+        if (_stepList[i]->isRunning()) _stepList[i]->stepTimers(dt);
+    };
+    // While the tree is as it was when the list was made, only the nodes that had scheduled
+    // calls then can have any. Once a call adds a node or gives one its first scheduled call,
+    // every later node of the list is asked, as before the list of nodes with calls.
+    size_t next = 0;
+    for (size_t i : _timerSteps) {
+        if (_context.nodes->version() != _stepListVersion) break;
+        step(i);
+        next = i + 1;
+    }
+    if (_context.nodes->version() != _stepListVersion)
+        for (size_t i = next; i < _stepList.size(); ++i) step(i);
+    _leavingAtWork = false;
 }
 
 void Stage::visit(const Node& n, const Affine& parent, float opacity) {

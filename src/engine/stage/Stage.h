@@ -105,6 +105,8 @@ private:
     void deliverInput();
     void runPosted();
     void startScene(Scene& scene);
+    // The scheduled calls of the running nodes, in the order of _stepList.
+    void stepTimers(float dt);
     void visit(const Node& n, const Affine& parent, float opacity);
 
     // First, so that it goes last: the scenes and the graveyard give back to it as they go.
@@ -134,6 +136,7 @@ private:
     std::vector<Node*> _stepList;                    // the running nodes, in the order they step
     uint64_t _stepListVersion = ~uint64_t(0);        // the node table's version when _stepList was made
     size_t _leavingSteps = 0;                        // the first nodes of _stepList are the leaving scene's
+    std::vector<size_t> _timerSteps;                 // where in _stepList the nodes with scheduled calls are
     bool _leavingAtWork = false;
     DrawList _drawList;
 };
