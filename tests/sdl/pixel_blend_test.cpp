@@ -1,8 +1,9 @@
-// The software renderer's SIMD loops give exactly the plain loops' pixels at every length and
+// The software renderer's SIMD loops (blend, veil, copy) give exactly the plain loops' pixels at every length and
 // alignment, and the blend stays within one level of SDL's own blended blit.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -37,6 +38,10 @@ TEST(PixelBlend, SimdLoopsMatchThePlainOnesAtEveryLengthAndOffset) {
                 px::blendPlain(b.data() + offset, source.data() + offset, n, mod);
                 EXPECT_EQ(a, b) << std::hex << mod;
             }
+            auto copied = target;
+            px::copy(copied.data() + offset, source.data() + offset, n);
+            EXPECT_TRUE(std::equal(copied.begin() + long(offset), copied.end(), source.begin() + long(offset)));
+            EXPECT_TRUE(std::equal(copied.begin(), copied.begin() + long(offset), target.begin()));  // nothing before it
             for (uint8_t alpha : {0, 1, 127, 128, 200, 255}) {
                 auto a = target, b = target;
                 px::veil(a.data() + offset, n, 0x203040, alpha);

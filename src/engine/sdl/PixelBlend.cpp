@@ -1,5 +1,7 @@
 #include "engine/sdl/PixelBlend.h"
 
+#include <algorithm>
+
 #if defined(__x86_64__)
 #include <emmintrin.h>
 
@@ -51,6 +53,7 @@ void blendPlain(uint32_t* target, const uint32_t* source, size_t n, uint32_t mod
 // In PixelBlendAvx2.cpp, built for AVX2; called only where the CPU has it.
 void veilAvx2(uint32_t*& row, size_t& n, uint32_t rgb, uint8_t alpha);
 void blendAvx2(uint32_t*& target, const uint32_t*& source, size_t& n, uint32_t mod);
+void copyAvx2(uint32_t*& target, const uint32_t*& source, size_t& n);
 
 namespace {
 
@@ -96,10 +99,17 @@ void blend(uint32_t* target, const uint32_t* source, size_t n, uint32_t mod) {
     blendPlain(target, source, n, mod);
 }
 
+void copy(uint32_t* target, const uint32_t* source, size_t n) {
+    if (kAvx2) copyAvx2(target, source, n);
+    copyLoop<Sse2>(target, source, n);
+    for (size_t x = 0; x < n; ++x) target[x] = source[x];
+}
+
 const char* level() { return kAvx2 ? "avx2" : "sse2"; }
 #else
 void veil(uint32_t* row, size_t n, uint32_t rgb, uint8_t alpha) { veilPlain(row, n, rgb, alpha); }
 void blend(uint32_t* target, const uint32_t* source, size_t n, uint32_t mod) { blendPlain(target, source, n, mod); }
+void copy(uint32_t* target, const uint32_t* source, size_t n) { std::copy_n(source, n, target); }
 const char* level() { return "plain"; }
 #endif
 

@@ -14,6 +14,9 @@ void veil(uint32_t* row, size_t n, uint32_t rgb, uint8_t alpha);
 // channel becomes s * a + d * (255 - a) in the arithmetic of SDL's own blits: 256ths where
 // nothing is scaled (its pixel-alpha blit), 255ths where it is (its tinted one).
 void blend(uint32_t* target, const uint32_t* source, size_t n, uint32_t mod = 0xffffffff);
+// Copies `n` pixels: a whole frame's worth, which a kept frame puts back. In plain loads and
+// stores rather than the C library's string instruction, which counts every byte under callgrind.
+void copy(uint32_t* target, const uint32_t* source, size_t n);
 // "avx2", "sse2" or "plain": what veil() and blend() run on here.
 const char* level();
 

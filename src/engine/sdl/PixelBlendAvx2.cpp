@@ -43,6 +43,7 @@ struct Avx2 {
 
 void veilAvx2(uint32_t*& row, size_t& n, uint32_t rgb, uint8_t alpha) { veilLoop<Avx2>(row, n, rgb, alpha); }
 void blendAvx2(uint32_t*& target, const uint32_t*& source, size_t& n, uint32_t mod) { blendLoop<Avx2>(target, source, n, mod); }
+void copyAvx2(uint32_t*& target, const uint32_t*& source, size_t& n) { copyLoop<Avx2>(target, source, n); }
 
 }  // namespace engine::pixels
 #endif

@@ -29,6 +29,18 @@ inline void veilLoop(uint32_t*& row, size_t& n, uint32_t rgb, uint8_t alpha) {
 }
 
 template <class L>
+inline void copyLoop(uint32_t*& target, const uint32_t*& source, size_t& n) {
+    for (; n >= 4 * L::kPixels; n -= 4 * L::kPixels, target += 4 * L::kPixels, source += 4 * L::kPixels) {
+        const auto a = L::load(source), b = L::load(source + L::kPixels);
+        const auto c = L::load(source + 2 * L::kPixels), d = L::load(source + 3 * L::kPixels);
+        L::store(target, a);
+        L::store(target + L::kPixels, b);
+        L::store(target + 2 * L::kPixels, c);
+        L::store(target + 3 * L::kPixels, d);
+    }
+}
+
+template <class L>
 inline void blendLoop(uint32_t*& target, const uint32_t*& source, size_t& n, uint32_t mod) {
     using V = typename L::V;
     const bool modulate = mod != 0xffffffff;

@@ -325,6 +325,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::dropTextures() {
+    ++_textureChanges;
     for (SDL_Texture* t : _textures)
         if (t) SDL_DestroyTexture(t);
     _textures.clear();
@@ -397,6 +398,7 @@ void SdlRenderer::syncTextures(const TextureCache& textures) {
             if (_textures[i] && textures.isReleased(TextureId(i))) {
                 SDL_DestroyTexture(_textures[i]);
                 _textures[i] = nullptr;
+                ++_textureChanges;
                 if (i < _blendsHere.size()) _blendsHere[i] = false;
             }
     }
@@ -474,6 +476,7 @@ SDL_Surface* SdlRenderer::pictureSurface(const TextureCache& textures, TextureId
 
 SDL_Texture* SdlRenderer::makeTexture(const TextureCache& textures, TextureId id, SDL_Surface* s, const TextureLook* look) {
     const TextureInfo& info = textures.info(id);
+    ++_textureChanges;
     if (!s) {
         s = checker(info.width, info.height);
         look = nullptr;
@@ -507,8 +510,6 @@ SDL_Texture* SdlRenderer::makeTexture(const TextureCache& textures, TextureId id
 
 bool SdlRenderer::drawList(const DrawList& list, const TextureCache& textures, float fade, const Affine* remap,
                            const Affine& shotDesign) {
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
     // The design area in target pixels: nothing is drawn into the bars.
     Affine toTarget = remap ? shotDesign : designToTarget();
     Rect area = toTarget.bounds({0, 0, _design.width, _design.height});
@@ -517,12 +518,25 @@ bool SdlRenderer::drawList(const DrawList& list, const TextureCache& textures, f
     int targetW = 0, targetH = 0;
     SDL_GetRendererOutputSize(_renderer, &targetW, &targetH);
     if (_surface && !remap) targetW = _surface->w, targetH = _surface->h;
+
+    // The software renderer's own memory surface, not a screenshot's target texture.
+    _drawingOnSurface = _surface && !remap;
+    // There the start of the frame may come from the kept pixels of an earlier one.
+    const bool reuse = _drawingOnSurface && _reusesFrames;
+    auto setting = [&] { return KeptFrame::Setting{_textureChanges, targetW, targetH, clip.x, clip.y, clip.w, clip.h}; };
+    const KeptFrame::Plan plan = reuse ? _keptFrame.plan(list, setting()) : KeptFrame::Plan{};
+    _reusedQuads = plan.restored;
+    if (plan.restored > 0) {
+        SDL_RenderFlush(_renderer);
+        _keptFrame.restore(_surface);
+    } else {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+    }
     // Only bars need the clip; without them it would just cost the GPU a scissor test.
     const bool clipped = clip.x > 0 || clip.y > 0 || clip.w < targetW || clip.h < targetH;
     if (clipped) SDL_RenderSetClipRect(_renderer, &clip);
 
-    // The software renderer's own memory surface, not a screenshot's target texture.
-    _drawingOnSurface = _surface && !remap;
     const Vertex* vertices = list.vertices();
     const int count = int(list.vertexCount());
     if (remap) {
@@ -535,24 +549,41 @@ bool SdlRenderer::drawList(const DrawList& list, const TextureCache& textures, f
         vertices = _remapped.data();
     }
     bool ok = true;
-    for (const Batch& b : list.batches()) {
-        SDL_Texture* t = texture(textures, b.texture);
-        if (!t) continue;
-        // A batch's quads are consecutive, and every quad's indices follow one pattern: the
-        // batch goes with its own vertices only and the first indices, so SDL checks no more.
-        const Vertex* quads = vertices + b.firstIndex / 6 * 4;
-        const size_t quadCount = b.indexCount / 6;
-        if (_software) {
-            ok = drawQuads(t, b.texture, b.blend, quads, quadCount, list.indices(), clip) && ok;
-            continue;
+    // The quads from `first` up to `end`, batch by batch.
+    auto drawQuadRange = [&](size_t first, size_t end) {
+        for (const Batch& b : list.batches()) {
+            const size_t from = std::max<size_t>(b.firstIndex / 6, first),
+                         to = std::min<size_t>((b.firstIndex + b.indexCount) / 6, end);
+            if (from >= to) continue;
+            SDL_Texture* t = texture(textures, b.texture);
+            if (!t) continue;
+            // Every quad's indices follow one pattern: a run of quads goes with its own vertices
+            // only and the first indices, so SDL checks no more.
+            const Vertex* quads = vertices + from * 4;
+            const size_t quadCount = to - from;
+            if (_software) {
+                ok = drawQuads(t, b.texture, b.blend, quads, quadCount, list.indices(), clip) && ok;
+                continue;
+            }
+            SDL_SetTextureBlendMode(t, sdlBlend(b.blend));
+            if (SDL_RenderGeometry(_renderer, t, reinterpret_cast<const SDL_Vertex*>(quads), int(quadCount * 4), list.indices(),
+                                   int(quadCount * 6)) != 0) {
+                warnOnce("geometry", "drawing failed: %s", SDL_GetError());
+                ok = false;
+            }
         }
-        SDL_SetTextureBlendMode(t, sdlBlend(b.blend));
-        if (SDL_RenderGeometry(_renderer, t, reinterpret_cast<const SDL_Vertex*>(quads), int(quadCount * 4), list.indices(),
-                               int(b.indexCount)) != 0) {
-            warnOnce("geometry", "drawing failed: %s", SDL_GetError());
-            ok = false;
-        }
+    };
+    const size_t total = list.quadCount();
+    if (plan.keepAt > 0) {
+        drawQuadRange(plan.restored, plan.keepAt);
+        SDL_RenderFlush(_renderer);
+        _keptFrame.keep(_surface, list, plan.keepAt, setting());
     }
+    drawQuadRange(std::max(plan.restored, plan.keepAt), total);
+    // Drawn no further than the kept pixels and not faded: the next frame that begins alike
+    // finds them on the surface as they are.
+    const bool endsAtKept = std::max(plan.restored, plan.keepAt) == total && !(fade > 0);
+    if (reuse) _keptFrame.drew(list, setting(), endsAtKept);
     if (fade > 0 && _drawingOnSurface) {
         SDL_RenderFlush(_renderer);
         veil(_surface, clip, 0, 0, 0, Uint8(std::lround(clamp01(fade) * 255)));
@@ -663,11 +694,17 @@ void SdlRenderer::render(const DrawList& list, const TextureCache& textures, flo
     if (_finishFrame) _finishFrame();
 }
 
+void SdlRenderer::setReusesFrames(bool on) {
+    _reusesFrames = on;
+    if (!on) _keptFrame.forget();
+}
+
 SDL_Surface* SdlRenderer::readTarget() {
     if (_gl) return readTargetGl();
     int w = 0, h = 0;
     outputSize(w, h);
-    if (_lastList) drawList(*_lastList, *_lastTextures, _lastFade, nullptr);
+    // A memory surface still holds what the last frame drew; other targets are drawn again.
+    if (_lastList && !_surface) drawList(*_lastList, *_lastTextures, _lastFade, nullptr);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (s && SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) {
         SDL_FreeSurface(s);

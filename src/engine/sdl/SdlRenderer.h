@@ -11,6 +11,7 @@
 #include "engine/render/PictureSet.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/GlContext.h"
+#include "engine/sdl/KeptFrame.h"
 #include "engine/stage/Application.h"
 
 struct SDL_Window;
@@ -90,6 +91,11 @@ public:
     SDL_Texture* texture(const TextureCache& textures, TextureId id);
     // Reads back what the last render() drew on the target, whole (for tests): ARGB8888.
     SDL_Surface* readTarget();
+    // Whether the software renderer on a memory surface starts a frame from the kept pixels of
+    // an earlier one where the frame begins the same (KeptFrame); on unless turned off.
+    void setReusesFrames(bool on);
+    // Quads of the last frame that came from kept pixels rather than being drawn.
+    size_t reusedQuads() const { return _reusedQuads; }
 
     // What the software renderer knows of a texture's pixels, to draw it the cheap way.
     struct TextureLook {
@@ -161,6 +167,10 @@ private:
     const TextureCache* _lastTextures = nullptr;
     float _lastFade = 0;
     std::vector<Vertex> _remapped;
+    KeptFrame _keptFrame;
+    bool _reusesFrames = true;
+    size_t _reusedQuads = 0;
+    uint64_t _textureChanges = 0;  // every texture made or let go: kept pixels of older ones are stale
 };
 
 }  // namespace engine
