@@ -56,7 +56,10 @@ TEST(TextureReleaseTest, OnlyWhatTheNewestSceneAskedForOrShowsOrIsKeptStays) {
     for (const char* p : {"old.png", "shared.png", "shown.png", "kept.png", "new.png"}) folder.add(p);
     TextureCache& cache = engine::activeTextures();
     engine::Trace::setTime(1);
-    const TextureId old = idOf("old.png"), shared = idOf("shared.png"), shown = idOf("shown.png"), kept = idOf("kept.png");
+    const TextureId old = idOf("old.png"), shared = idOf("shared.png"), kept = idOf("kept.png");
+    // Shown by a picture that is on no tree: what it shows is in use all the same.
+    auto shownPicture = Picture::create("shown.png");
+    const TextureId shown = shownPicture->texture();
     cache.keepForNextScene(kept);
     engine::Trace::setTime(2);
     cache.beginScene(2);
@@ -64,24 +67,59 @@ TEST(TextureReleaseTest, OnlyWhatTheNewestSceneAskedForOrShowsOrIsKeptStays) {
     idOf("shared.png");  // asked for again by the new scene
     const uint64_t before = cache.releases();
 
-    EXPECT_EQ(cache.releaseUnused({shown}), 1u);
+    EXPECT_EQ(cache.oldSceneGone(), 1u);
     EXPECT_TRUE(cache.isReleased(old));
     for (TextureId id : {shared, shown, kept, fresh}) EXPECT_FALSE(cache.isReleased(id)) << cache.info(id).path;
     EXPECT_EQ(cache.releases(), before + 1);
     // Nothing more to release: the counter a renderer watches stays.
-    EXPECT_EQ(cache.releaseUnused({shown}), 0u);
+    EXPECT_EQ(cache.oldSceneGone(), 0u);
     EXPECT_EQ(cache.releases(), before + 1);
     // Asked for again, a released picture is back, with the same entry and size.
     EXPECT_EQ(idOf("old.png"), old);
     EXPECT_FALSE(cache.isReleased(old));
     EXPECT_EQ(cache.info(old).width, 16);
+    // The old scene is gone: its last holder letting go releases the entry at once.
+    shownPicture.reset();
+    EXPECT_TRUE(cache.isReleased(shown));
+    EXPECT_EQ(cache.releases(), before + 2);
+}
+
+TEST(TextureReleaseTest, AHolderLettingGoReleasesOnlyOnceTheOldSceneIsGone) {
+    PictureFolder folder;
+    for (const char* p : {"a.png", "b.png"}) folder.add(p);
+    TextureCache& cache = engine::activeTextures();
+    engine::Trace::setTime(1);
+    auto a = Picture::create("a.png"), twin = Picture::create("a.png"), b = Picture::create("b.png");
+    const TextureId idA = a->texture(), idB = b->texture();
+    EXPECT_EQ(cache.holders(idA), 2u);
+    // Changing what a picture shows moves its hold.
+    b->setPicture("a.png");
+    EXPECT_EQ(cache.holders(idA), 3u);
+    EXPECT_EQ(cache.holders(idB), 0u);
+    b->setPicture("b.png");
+    // Within its own scene a picture that goes releases nothing.
+    a.reset();
+    EXPECT_FALSE(cache.isReleased(idA));
+    // Nor while the old scene is still there, after the new one began.
+    engine::Trace::setTime(2);
+    cache.beginScene(2);
+    b.reset();
+    EXPECT_FALSE(cache.isReleased(idB));
+    EXPECT_EQ(cache.oldSceneGone(), 1u);
+    EXPECT_TRUE(cache.isReleased(idB));
+    EXPECT_FALSE(cache.isReleased(idA));
+    twin.reset();
+    EXPECT_TRUE(cache.isReleased(idA));
 }
 
 TEST(TextureReleaseTest, TheOldScenesPicturesGoWhenItsFadeEnds) {
     PictureFolder folder;
-    for (const char* p : {"a.png", "both.png", "b.png"}) folder.add(p);
+    // More pictures than a frame destroys: the old tree goes over several frames.
+    constexpr int kOld = 40;
+    for (int i = 0; i < kOld; ++i) folder.add("a" + std::to_string(i) + ".png");
+    for (const char* p : {"both.png", "b.png"}) folder.add(p);
     test::StageFixture& f = folder.f;
-    f.scene->add(Picture::create("a.png"));
+    for (int i = 0; i < kOld; ++i) f.scene->add(Picture::create("a" + std::to_string(i) + ".png"));
     f.scene->add(Picture::create("both.png"));
     f.seconds(1);
     auto next = Scene::create();
@@ -91,11 +129,12 @@ TEST(TextureReleaseTest, TheOldScenesPicturesGoWhenItsFadeEnds) {
     TextureCache& cache = engine::activeTextures();
     f.seconds(0.5);
     for (size_t i = 0; i < cache.count(); ++i) EXPECT_FALSE(cache.isReleased(TextureId(i))) << "during the fade";
-    f.seconds(0.6);
-    std::set<std::string> released;
+    f.seconds(1.0);
+    std::set<std::string> released, expected;
     for (size_t i = 0; i < cache.count(); ++i)
         if (cache.isReleased(TextureId(i))) released.insert(cache.info(TextureId(i)).path);
-    EXPECT_EQ(released, std::set<std::string>{"a.png"});
+    for (int i = 0; i < kOld; ++i) expected.insert("a" + std::to_string(i) + ".png");
+    EXPECT_EQ(released, expected);
 }
 
 // Decodes nothing but notes where it was asked to.
@@ -144,7 +183,7 @@ TEST(PreloaderTest, DecodesOnAWorkerAndKeepsThePicturesForTheNextScene) {
     TextureCache& cache = engine::activeTextures();
     engine::Trace::setTime(5);
     cache.beginScene(5);
-    cache.releaseUnused({});
+    cache.oldSceneGone();
     for (const char* p : {"map/a.png", "map/deeper/b.png", "one.png", "ready.png"})
         EXPECT_FALSE(cache.isReleased(cache.load(p))) << p;
 }

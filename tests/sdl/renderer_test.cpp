@@ -397,7 +397,8 @@ TEST_P(RendererTest, PicturesLeftOnAnEmptiedAtlasPageMoveOverAndShowAsBefore) {
     ASSERT_EQ(f->renderer->atlasPages(), 2u);
     // Pictures 0 and 5 stay of the first page, 9 and 10 of the second.
     const int kStaying[] = {0, 5, 9, 10};
-    std::vector<engine::TextureId> staying;
+    std::vector<engine::TextureId> ids, staying;
+    for (const engine::Picture* p : pictures) ids.push_back(p->texture());
     for (int i = 0; i < kPictures; ++i) {
         if (std::find(std::begin(kStaying), std::end(kStaying), i) != std::end(kStaying)) {
             staying.push_back(f->stage.textures().load("page/" + std::to_string(i) + ".png"));
@@ -406,9 +407,13 @@ TEST_P(RendererTest, PicturesLeftOnAnEmptiedAtlasPageMoveOverAndShowAsBefore) {
             pictures[size_t(i)]->removeFromParent();
         }
     }
+    // The removed pictures let go of their entries as they are destroyed in the next frame.
     f->stage.textures().beginScene(1e9);
-    EXPECT_EQ(f->stage.textures().releaseUnused(staying), size_t(kPictures - 4));
+    f->stage.textures().oldSceneGone();
     f->frame();
+    size_t released = 0;
+    for (engine::TextureId id : ids) released += f->stage.textures().isReleased(id);
+    EXPECT_EQ(released, size_t(kPictures - 4));
     EXPECT_EQ(f->renderer->atlasPages(), 1u);
     auto shown = f->target();
     ASSERT_NE(shown, nullptr);

@@ -1,7 +1,7 @@
 #pragma once
 // What the engine keeps while a stage runs: the log and the trace, the asset root, the texture
 // cache, the touch masks, the input dispatcher, the node table (removed nodes, handles), what
-// runs the actions, the live scenes and the sparks' random source. The stage owns one; when it goes, all of it goes
+// runs the actions and the sparks' random source. The stage owns one; when it goes, all of it goes
 // with it, so nothing carries over from one stage to the next.
 //
 // The engine's services find the context of the stage that exists now through
@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/LogState.h"
 #include "engine/core/Random.h"
@@ -22,7 +21,6 @@ class AlphaMasks;
 class InputDispatcher;
 class NodeTable;
 class PictureSizes;
-class Scene;
 class TextureCache;
 
 struct Context {
@@ -44,8 +42,6 @@ struct Context {
     std::shared_ptr<InputDispatcher> input;
     // What runs the actions of the stage's nodes (the stage's own, which it sets).
     ActionRunner* actions = nullptr;
-    // Every scene that exists: what their pictures show stays when another scene goes.
-    std::vector<const Scene*> liveScenes;
     // The sparks of every emitter: their look is not part of what the game's seed decides.
     Random sparks{0x5eed};
     // Pictures a loading scene prepares are decoded in its frames rather than on a thread.

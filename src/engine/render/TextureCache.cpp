@@ -72,6 +72,7 @@ const TextureInfo& TextureCache::unknown(TextureId id) {
 
 void TextureCache::beginScene(double time) {
     _sceneStart = time;
+    _oldSceneGone = false;
     for (Use& u : _use)
         if (u.keptForNext) {
             u.keptForNext = false;
@@ -85,19 +86,25 @@ void TextureCache::keepForNextScene(TextureId id) {
     _use[size_t(id)].released = false;
 }
 
-size_t TextureCache::releaseUnused(const std::vector<TextureId>& inUse) {
-    std::vector<bool> used(_use.size(), false);
-    for (TextureId id : inUse)
-        if (id >= 0 && size_t(id) < used.size()) used[size_t(id)] = true;
+bool TextureCache::releaseIfUnused(Use& u) {
+    if (u.released || u.holders || u.keptForNext || u.lastRequest >= _sceneStart) return false;
+    u.released = true;
+    return true;
+}
+
+size_t TextureCache::oldSceneGone() {
+    _oldSceneGone = true;
     size_t released = 0;
-    for (size_t i = 0; i < _use.size(); ++i) {
-        Use& u = _use[i];
-        if (u.released || u.keptForNext || used[i] || u.lastRequest >= _sceneStart) continue;
-        u.released = true;
-        ++released;
-    }
+    for (Use& u : _use) released += releaseIfUnused(u);
     if (released) ++_releases;
     return released;
+}
+
+void TextureCache::letGo(TextureId id) {
+    if (id < 0 || size_t(id) >= _use.size()) return;
+    Use& u = _use[size_t(id)];
+    if (u.holders == 0) return;
+    if (--u.holders == 0 && _oldSceneGone && releaseIfUnused(u)) ++_releases;
 }
 
 }  // namespace engine

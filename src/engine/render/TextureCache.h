@@ -1,6 +1,7 @@
 #pragma once
 // One entry per picture path: its size read from the image header, loaded once. The renderer
 // turns entries into GPU textures lazily; a missing file becomes a visible placeholder.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,17 +41,26 @@ public:
     uint64_t generation() const { return _generation; }
 
     // Releasing what no scene uses. Every request is stamped with the stage's clock; a scene
-    // replacement at time T makes what was requested before T the old scene's. When the old
-    // scene is gone, its pictures that nothing newer asked for are released: the renderer
-    // drops their textures (the entry, its path and size stay, and a later request brings the
-    // picture back).
+    // replacement at time T makes what was requested before T the old scene's. Once the old
+    // scene is gone, its pictures that no picture node shows any more and nothing newer asked
+    // for are released: the renderer drops their textures (the entry, its path and size stay,
+    // and a later request brings the picture back). Picture nodes hold the entry they show, so
+    // that what is in use is known without looking through any tree.
     void beginScene(double time);
     // Keeps `id` for the scene that begins next, as if that scene had asked for it (what a
     // loading scene prepares for the map it opens).
     void keepForNextScene(TextureId id);
-    // Releases every entry that was requested before the newest scene began, is not kept for
-    // the next one and is not in `inUse`. Returns how many were released.
-    size_t releaseUnused(const std::vector<TextureId>& inUse);
+    // The old scene is gone: releases every entry that was requested before the newest scene
+    // began, is not kept for the next one and is held by no picture. An entry still held then
+    // (by a picture of the old tree that is not destroyed yet) goes when its last holder lets
+    // go, until the next scene begins. Returns how many were released now.
+    size_t oldSceneGone();
+    // A picture node starts or stops showing `id` (ids this cache never gave are ignored).
+    void hold(TextureId id) {
+        if (id >= 0 && size_t(id) < _use.size()) ++_use[size_t(id)].holders;
+    }
+    void letGo(TextureId id);
+    size_t holders(TextureId id) const { return id >= 0 && size_t(id) < _use.size() ? _use[size_t(id)].holders : 0; }
     bool isReleased(TextureId id) const { return id >= 0 && size_t(id) < _use.size() && _use[size_t(id)].released; }
     // Grows with every release; a renderer compares it to drop textures once per release.
     uint64_t releases() const { return _releases; }
@@ -58,10 +68,14 @@ public:
 private:
     struct Use {
         double lastRequest = 0;
+        uint32_t holders = 0;  // picture nodes that show it
         bool keptForNext = false;
         bool released = false;
     };
     void stamp(TextureId id);
+    // Releases `u` when nothing keeps it: no holder, not kept, and requested only before the
+    // newest scene began.
+    bool releaseIfUnused(Use& u);
     static const TextureInfo& unknown(TextureId id);
 
     std::vector<TextureInfo> _entries;
@@ -75,6 +89,7 @@ private:
     uint64_t _generation = 0;
     uint64_t _releases = 0;
     double _sceneStart = 0;
+    bool _oldSceneGone = false;  // since the newest scene began
 };
 
 // The cache of the stage that exists now (Context.h); there must be one.

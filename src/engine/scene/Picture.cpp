@@ -16,6 +16,17 @@ Picture::Picture() {
     _drawKind = kDrawPicture;
 }
 
+Picture::~Picture() {
+    if (TextureCache* cache = cacheOf(*this)) cache->letGo(_texture);
+}
+
+void Picture::show(TextureCache& cache, TextureId id) {
+    if (id == _texture) return;
+    cache.hold(id);
+    cache.letGo(_texture);
+    _texture = id;
+}
+
 std::unique_ptr<Picture> Picture::create(std::string_view path) {
     std::unique_ptr<Picture> p(new Picture);
     p->setPicture(path);
@@ -37,14 +48,14 @@ void Picture::setPicture(std::string_view path) {
         warn("picture \"%s\" made without a stage shows nothing", _file.c_str());
         return;
     }
-    _texture = cache->load(path);
+    show(*cache, cache->load(path));
     const auto& info = cache->info(_texture);
     setRegion({0, 0, float(info.width), float(info.height)});
 }
 
 void Picture::setFrame(std::string_view path, Rect region) {
     TextureCache* cache = cacheOf(*this);
-    if (cache && (path != _file || _texture == kNoTexture)) _texture = cache->load(path, {region.width, region.height});
+    if (cache && (path != _file || _texture == kNoTexture)) show(*cache, cache->load(path, {region.width, region.height}));
     if (path != _file) _file.assign(path);
     setRegion(region);
 }

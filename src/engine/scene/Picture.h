@@ -15,6 +15,8 @@ public:
     static std::unique_ptr<Picture> create(std::string_view path, Rect region);
     // A picture without an image: a container that still has the picture's anchor (0.5, 0.5).
     static std::unique_ptr<Picture> createEmpty();
+    // Lets go of the picture it shows (TextureCache::letGo).
+    ~Picture() override;
 
     const char* typeName() const override { return "Picture"; }
     std::string shownFile() const override { return _file.empty() ? "-" : _file; }
@@ -75,6 +77,8 @@ private:
         DrawList::setVertex(v[3], {aw + ch + m.tx, bw + dh + m.ty}, rgba, u1, v0);
     }
     void updateCoords();
+    // Shows `id`, holding it in the cache in place of the one shown before.
+    void show(TextureCache& cache, TextureId id);
     std::string _file;
     float _u0 = 0, _v0 = 0, _u1 = 1, _v1 = 1;
     Rgba8 _tint8;  // the colour in 8 bits; draw() puts in the alpha

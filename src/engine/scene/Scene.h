@@ -11,7 +11,7 @@ constexpr Size kDesignSize{800, 480};
 class Scene : public Node {
 public:
     static std::unique_ptr<Scene> create() { return std::unique_ptr<Scene>(new Scene); }
-    // Releases the pictures that only this scene used (see TextureCache::releaseUnused).
+    // Releases the pictures that only this scene used (see TextureCache::oldSceneGone).
     ~Scene() override;
     const char* typeName() const override { return "Scene"; }
     // The class name of the scene's own layer (its first child), for the trace.
