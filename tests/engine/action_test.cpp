@@ -178,6 +178,83 @@ TEST_F(Actions, AnActionStartedByACallbackStepsInThatFrameOnlyOnANodeThatStepsLa
     EXPECT_NEAR(node->position().x, 1, 1e-3);
 }
 
+// Many nodes that move and one that runs a callback among them, at a given place: the callback
+// sees the nodes before it stepped in that frame and those after it not yet, and what it starts
+// steps in that frame on the later ones only, wherever it stands.
+TEST(ActionOrder, ACallbackAmongManyMovingNodesSeesTheTreeInStepOrder) {
+    constexpr int kMovers = 12;
+    for (int at : {0, 1, 6, kMovers}) {
+        SCOPED_TRACE("callback after " + std::to_string(at) + " movers");
+        test::StageFixture f;
+        std::vector<Node*> movers;
+        std::vector<float> seen;
+        for (int i = 0; i <= kMovers; ++i) {
+            Node* n = f.scene->addChild(std::make_unique<Node>());
+            if (i == at) {
+                n->runAction(sequence(delay(0.25f), call([&] {
+                                          for (Node* m : movers) seen.push_back(m->position().x);
+                                          for (Node* m : movers) m->runAction(rotateBy(1, 60));
+                                      })));
+                continue;
+            }
+            n->runAction(moveBy(1, {60, 0}));  // a point a frame
+            movers.push_back(n);
+        }
+        f.seconds(0.25);
+        ASSERT_EQ(seen.size(), size_t(kMovers));
+        for (int k = 0; k < kMovers; ++k) {
+            const bool before = k < at;
+            EXPECT_NEAR(seen[size_t(k)], before ? 15 : 14, 1e-3) << "mover " << k;
+            EXPECT_NEAR(movers[size_t(k)]->rotation(), before ? 0 : 1, 1e-3) << "mover " << k;
+            EXPECT_NEAR(movers[size_t(k)]->position().x, 15, 1e-3) << "mover " << k;
+        }
+    }
+}
+
+// During a fade the scene being left and the new one each keep that order among their own nodes.
+TEST(ActionOrder, DuringAFadeEachScenesCallbacksSeeItsOwnNodesInStepOrder) {
+    constexpr int kMovers = 10;
+    test::StageFixture f;
+    struct Watched {
+        std::vector<Node*> movers;
+        std::vector<float> seen;
+    } old, fresh;
+    // The callback stands after the first three movers of its scene.
+    auto fill = [](Node& scene, Watched& w, std::vector<std::string>& calls, const char* name, float callAfter) {
+        for (int i = 0; i <= kMovers; ++i) {
+            Node* n = scene.addChild(std::make_unique<Node>());
+            if (i == 3) {
+                n->runAction(sequence(delay(callAfter), call([&w, &calls, name] {
+                                          calls.push_back(name);
+                                          for (Node* m : w.movers) w.seen.push_back(m->position().x);
+                                      })));
+                continue;
+            }
+            n->runAction(moveBy(2, {120, 0}));
+            w.movers.push_back(n);
+        }
+    };
+    std::vector<std::string> calls;
+    f.seconds(0.25);
+    // Both callbacks are due in one frame, half a second into the fade.
+    fill(*f.scene, old, calls, "old", 0.75f);
+    f.seconds(0.25);
+    auto next = Scene::create();
+    fill(*next, fresh, calls, "new", 0.5f);
+    f.stage.replaceScene(std::move(next), 1.0f);
+    f.seconds(0.25);
+    EXPECT_TRUE(calls.empty());
+    f.seconds(0.25);
+    EXPECT_EQ(calls, (std::vector<std::string>{"old", "new"}));
+    for (const Watched* w : {&old, &fresh}) {
+        ASSERT_EQ(w->seen.size(), size_t(kMovers));
+        for (int k = 0; k < kMovers; ++k) {
+            const float stepped = w == &old ? 45 : 30;
+            EXPECT_NEAR(w->seen[size_t(k)], k < 3 ? stepped : stepped - 1, 1e-3) << (w == &old ? "old" : "new") << " mover " << k;
+        }
+    }
+}
+
 TEST_F(Actions, ARemovedNodesActionsGoWithIt) {
     // A pending callback, a turn forever and a fade: none of them runs once the node is removed
     // (the node itself goes at the end of the next frame; a track left behind would write to it

@@ -200,11 +200,13 @@ float ActionTracks::finish(std::vector<T>& lane, Action& a) {
 }
 
 // The loop of one kind: every track of a running node advances by dt. One that reaches its end
-// is left for its run's walk, unless it is the whole of a forever.
-template <class T>
+// is left for its run's walk, unless it is the whole of a forever. With kSkipInOrder, the runs
+// this frame walks in order are left alone.
+template <bool kSkipInOrder, class T>
 void ActionTracks::stepLane(std::vector<T>& lane, float dt) {
     for (T& t : lane) {
         if (!t.node->isRunning()) continue;
+        if (kSkipInOrder && _runs[t.run].inOrderAt == _frames) continue;
         t.elapsed += dt;
         if (t.elapsed + kEpsilon < t.length) {
             t.apply(float(t.elapsed / t.length));
@@ -238,13 +240,48 @@ void ActionTracks::repeat(T& t) {
     }
 }
 
+// Marks the runs with a callback's track that ends in this frame.
 bool ActionTracks::callbackTrackEnds(float dt) {
     bool ends = false;
     _noisy.each([&](auto& lane) {
         for (const auto& t : lane)
-            if (t.node->isRunning() && t.elapsed + dt + kEpsilon >= t.length) ends = true;
+            if (t.node->isRunning() && t.elapsed + dt + kEpsilon >= t.length) {
+                _runs[t.run].callbackEndsAt = _frames;
+                ends = true;
+            }
     });
     return ends;
+}
+
+bool ActionTracks::callbackEndsOn(const Node& node) const {
+    for (uint32_t r = node.actionSlot().first; r != kNone; r = _runs[r].next)
+        if (_runs[r].callbackEndsAt == _frames) return true;
+    return false;
+}
+
+// Of the nodes order[from, to) (one scene's), the first with a callback ending on it (`to` for none).
+std::size_t ActionTracks::firstWithCallback(const std::vector<Node*>& order, std::size_t from, std::size_t to) const {
+    while (from < to && !(order[from]->actionSlot().runner == this && callbackEndsOn(*order[from]))) ++from;
+    return from;
+}
+
+// Marks the runs of order[from, to) to be walked in order, so that the loops leave them.
+void ActionTracks::markInOrder(const std::vector<Node*>& order, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i)
+        if (order[i]->actionSlot().runner == this)
+            for (uint32_t r = order[i]->actionSlot().first; r != kNone; r = _runs[r].next) _runs[r].inOrderAt = _frames;
+}
+
+void ActionTracks::walkInOrder(const std::vector<Node*>& order, std::size_t from, std::size_t to, std::size_t leaving, float dt) {
+    _inOrder = true;
+    for (std::size_t i = from; i < to; ++i) {
+        Node& n = *order[i];
+        if (!n.isRunning() || n.actionSlot().runner != this) continue;
+        _inLeaving = i < leaving;
+        walkNode(n, dt);
+    }
+    _inLeaving = false;
+    _inOrder = false;
 }
 
 void ActionTracks::dropTracks(uint32_t run, Action& a) {
@@ -258,27 +295,40 @@ void ActionTracks::dropTracks(uint32_t run, Action& a) {
 void ActionTracks::step(float dt, const std::vector<Node*>& order, std::size_t leaving) {
     ++_frames;
     _walking = true;
-    // A callback may look at any node, and two runs that change one value must step in the order
-    // they were started: such a frame keeps the order of old.
-    _inOrder = _overlapping > 0 || callbackTrackEnds(dt);
-    if (_inOrder) {
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            Node& n = *order[i];
-            if (!n.isRunning() || n.actionSlot().runner != this) continue;
-            _inLeaving = i < leaving;
-            walkNode(n, dt);
-        }
-        _inLeaving = false;
-        _inOrder = false;
-    } else {
-        _quiet.each([&](auto& lane) { stepLane(lane, dt); });
-        _noisy.each([&](auto& lane) { stepLane(lane, dt); });
-        // The ended tracks change only their own nodes: their runs go on in any order.
-        for (std::size_t i = 0; i < _toWalk.size(); ++i) walkRun(_toWalk[i], dt);
-        _toWalk.clear();
-    }
+    leaving = std::min(leaving, order.size());
+    // Two runs that change one value must step in the order they were started: such a frame
+    // keeps the order of old.
+    if (_overlapping > 0) walkInOrder(order, 0, order.size(), leaving, dt);
+    else if (callbackTrackEnds(dt)) stepAroundCallbacks(dt, order, leaving);
+    else stepLoops<false>(dt);
     _walking = false;
     releaseEnded();
+}
+
+template <bool kSkipInOrder>
+void ActionTracks::stepLoops(float dt) {
+    _quiet.each([&](auto& lane) { stepLane<kSkipInOrder>(lane, dt); });
+    _noisy.each([&](auto& lane) { stepLane<kSkipInOrder>(lane, dt); });
+    // The ended tracks change only their own nodes: their runs go on in any order.
+    for (std::size_t i = 0; i < _toWalk.size(); ++i) walkRun(_toWalk[i], dt);
+    _toWalk.clear();
+}
+
+// A callback may look at any node of its scene: from the first node with one ending on, each
+// scene's nodes are walked in order; the nodes before it go by the loops first.
+void ActionTracks::stepAroundCallbacks(float dt, const std::vector<Node*>& order, std::size_t leaving) {
+    const std::size_t leavingFrom = firstWithCallback(order, 0, leaving);
+    const std::size_t runningFrom = firstWithCallback(order, leaving, order.size());
+    // Where few nodes come before the walks, the marks would cost more than the loops save.
+    if ((leavingFrom + runningFrom - leaving) * 8 < order.size()) {
+        walkInOrder(order, 0, order.size(), leaving, dt);
+        return;
+    }
+    markInOrder(order, leavingFrom, leaving);
+    markInOrder(order, runningFrom, order.size());
+    stepLoops<true>(dt);
+    walkInOrder(order, leavingFrom, leaving, leaving, dt);
+    walkInOrder(order, runningFrom, order.size(), leaving, dt);
 }
 
 // Walks the node's runs in the order they were started. Runs started on it meanwhile wait for

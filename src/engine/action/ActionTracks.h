@@ -8,8 +8,11 @@
 // A frame keeps the order the nodes' actions have always stepped in (the stage's running nodes
 // in drawing order, each node's actions in the order they were started) wherever it can be
 // seen: actions that run a callback keep their tracks apart, and a frame in which one of those
-// tracks ends walks every action in that order instead of the loops; so does every frame while
-// two actions on one node change the same value (the one started later wins, as it always did).
+// tracks ends walks in that order every action from the first node that has such a track on,
+// to the end of that node's scene; the nodes before it have no callback to see them and go by
+// the loops. (The scene being left and the one that replaces it share nothing, so each is
+// looked at on its own.) Every frame walks all in order while two actions on one node change
+// the same value (the one started later wins, as it always did).
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -66,6 +69,8 @@ private:
         bool quiet = true;
         bool overlaps = false;  // changes a value that an earlier run on its node changes too
         bool stopped = false;
+        uint32_t callbackEndsAt = 0;  // the frame in which a track of its callbacks' ends
+        uint32_t inOrderAt = 0;       // the frame that walks it in order, not in the loops
     };
 
     Lanes& lanes(uint32_t run) { return _runs[run].quiet ? _quiet : _noisy; }
@@ -81,14 +86,21 @@ private:
     float advanceTrack(std::vector<T>& lane, Action& a, float dt);
     template <class T>
     float finish(std::vector<T>& lane, Action& a);
-    template <class T>
+    template <bool kSkipInOrder, class T>
     void stepLane(std::vector<T>& lane, float dt);
     template <class T>
     static void repeat(T& t);
     template <class T>
     static void removeTrack(std::vector<T>& lane, uint32_t i);
     void dropTracks(uint32_t run, Action& a);
+    template <bool kSkipInOrder>
+    void stepLoops(float dt);
+    void stepAroundCallbacks(float dt, const std::vector<Node*>& order, std::size_t leaving);
     bool callbackTrackEnds(float dt);
+    bool callbackEndsOn(const Node& node) const;
+    std::size_t firstWithCallback(const std::vector<Node*>& order, std::size_t from, std::size_t to) const;
+    void markInOrder(const std::vector<Node*>& order, std::size_t from, std::size_t to);
+    void walkInOrder(const std::vector<Node*>& order, std::size_t from, std::size_t to, std::size_t leaving, float dt);
 
     void walkNode(Node& node, float dt);
     void walkRun(uint32_t run, float dt);
