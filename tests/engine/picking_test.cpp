@@ -84,6 +84,9 @@ TEST_F(Picking, TheTopmostOpaquePixelWinsWithAForgivingMargin) {
     EXPECT_EQ(pickTouched(items, {208, 102}), 4);
     neighbour->setVisible(false);
     EXPECT_EQ(pickTouched(items, {208, 102}), 2);
+    // Near two pictures, the nearer wins, though the farther one comes first.
+    items.push_back(add("dot.png", {214, 100}, 0));
+    EXPECT_EQ(pickTouched(items, {210, 102}), 5);
     EXPECT_TRUE(drawnOver(*over, *under));
     EXPECT_FALSE(drawnOver(*under, *over));
 }

@@ -59,23 +59,18 @@ size_t pathUp(const Node& n, std::array<const Node*, N>& path) {
     return length;
 }
 
-}  // namespace
-
-void prepareTouches(const Picture& picture) { AlphaMask::of(picture.file()); }
-
-bool opaqueAt(const Picture& picture, Vec2 world) {
-    return opaqueInContent(picture, AlphaMask::of(picture.file()), picture.toNodeSpace(world));
-}
-
-float distanceToOpaque(const Picture& picture, Vec2 world, float margin) {
-    Rect near = picture.worldBoundingBox();
+// distanceToOpaque(), looking no farther than `limit` (at most the margin): beyond it, -1.
+float distanceWithin(const Picture& picture, Vec2 world, float margin, float limit) {
+    const Affine toWorld = picture.toWorld();
+    const Size size = picture.contentSize();
+    Rect near = toWorld.bounds({0, 0, size.width, size.height});
     near = {near.x - margin, near.y - margin, near.width + 2 * margin, near.height + 2 * margin};
     if (!near.contains(world)) return -1;
     const AlphaMask* mask = AlphaMask::of(picture.file());
-    const Affine toContent = picture.toWorld().inverse();
+    const Affine toContent = toWorld.inverse();
     if (opaqueInContent(picture, mask, toContent.apply(world))) return 0;
     if (margin == kTouchMargin) {
-        for (size_t i = 0; i < kUsualRings.count; ++i) {
+        for (size_t i = 0; i < kUsualRings.count && kUsualRings.offsets[i].distance <= limit; ++i) {
             const Offset& o = kUsualRings.offsets[i];
             if (opaqueInContent(picture, mask, toContent.apply({world.x + o.dx, world.y + o.dy}))) return o.distance;
         }
@@ -86,10 +81,22 @@ float distanceToOpaque(const Picture& picture, Vec2 world, float margin) {
     for (float dy = -margin; dy <= margin; dy += kStep)
         for (float dx = -margin; dx <= margin; dx += kStep) {
             const float d = std::hypot(dx, dy);
-            if (d > margin || (best >= 0 && d >= best)) continue;
+            if (d > limit || (best >= 0 && d >= best)) continue;
             if (opaqueInContent(picture, mask, toContent.apply({world.x + dx, world.y + dy}))) best = d;
         }
     return best;
+}
+
+}  // namespace
+
+void prepareTouches(const Picture& picture) { AlphaMask::of(picture.file()); }
+
+bool opaqueAt(const Picture& picture, Vec2 world) {
+    return opaqueInContent(picture, AlphaMask::of(picture.file()), picture.toNodeSpace(world));
+}
+
+float distanceToOpaque(const Picture& picture, Vec2 world, float margin) {
+    return distanceWithin(picture, world, margin, margin);
 }
 
 bool drawnOver(const Node& a, const Node& b) {
@@ -118,7 +125,8 @@ int pickTouched(std::span<Picture* const> candidates, Vec2 world, float margin) 
     for (size_t i = 0; i < candidates.size(); ++i) {
         const Picture* p = candidates[i];
         if (!p || !p->isShown()) continue;
-        const float d = distanceToOpaque(*p, world, margin);
+        // Only as near as the best so far can win, so the search stops there.
+        const float d = distanceWithin(*p, world, margin, best < 0 ? margin : bestDistance);
         if (d < 0) continue;
         const bool better = best < 0 || d < bestDistance || (d == bestDistance && drawnOver(*p, *candidates[size_t(best)]));
         if (better) {

@@ -90,6 +90,7 @@ bool SelectScene::init() {
     _isMoving = false;
 
     kit::playOpening(*this, kOpening);
+    prepareButtons();
 
     // Kept hidden over the street, this dialog takes the first back key and goes away silently.
     if (auto dialog = DialogScene::create()) {
@@ -151,8 +152,9 @@ void SelectScene::createLa(int z, Vec2 base, Node* tree) {
     }
 }
 
-void SelectScene::createButton() {
+void SelectScene::prepareButtons() {
     auto go = ImageButton::create("selectmap/btngoplay.png", "selectmap/btngoplay.png", [this](ImageButton* b) { onClickGo(b); });
+    // Off the tree it waits: the pulse begins when the button comes on.
     go->runAction(forever(sequence(scaleTo(1, 1.1f), scaleTo(1, 1.0f))));
 
     auto next = ImageButton::create("utity/next1.png", "utity/next2.png", [this](ImageButton* b) { onbtnClick(b); });
@@ -169,20 +171,24 @@ void SelectScene::createButton() {
     prev->setScale(0.9f);
     prev->setPosition({70, 240});
 
-    auto menu = Menu::create();
-    menu->setPosition({0, 0});
-    menu->setAnchor({0, 0});
-    _goButton = menu->addButton(std::move(go));
-    _nextButton = menu->addButton(std::move(next));
-    _prevButton = menu->addButton(std::move(prev));
+    _buttons = Menu::create();
+    _buttons->setPosition({0, 0});
+    _buttons->setAnchor({0, 0});
+    _goButton = _buttons->addButton(std::move(go));
+    _nextButton = _buttons->addButton(std::move(next));
+    _prevButton = _buttons->addButton(std::move(prev));
+    // Heard from the start, and ignored until the buttons come (_inputEnabled).
+    kit::listenToKeys(*this);
+    kit::listenToTouches(*this);
+}
+
+void SelectScene::createButton() {
+    if (!_buttons) return;
     placeGoButton();
     if (!previousOnStreet(_currentMap)) _prevButton->setVisible(false);
     if (!nextOnStreet(_currentMap)) _nextButton->setVisible(false);
-    add(std::move(menu), 10);
-
-    kit::listenToKeys(*this);
+    add(std::move(_buttons), 10);
     _inputEnabled = true;
-    kit::listenToTouches(*this);
 }
 
 void SelectScene::onTouchesBegan(const std::vector<Touch>& touches, InputEvent&) {
@@ -213,7 +219,7 @@ void SelectScene::onTouchesCancelled(const std::vector<Touch>& touches, InputEve
 }
 
 void SelectScene::onKeyReleased(Key key, InputEvent&) {
-    if (key == Key::Back) askToLeaveWithClick();
+    if (_inputEnabled && key == Key::Back) askToLeaveWithClick();
 }
 
 void SelectScene::onbtnClick(ImageButton* sender) {

@@ -6,6 +6,7 @@
 
 #include "engine/input/Listener.h"
 #include "engine/scene/ImageButton.h"
+#include "engine/scene/Menu.h"
 #include "engine/scene/Picture.h"
 #include "engine/scene/Scene.h"
 
@@ -48,7 +49,11 @@ private:
     void arriveBack();
     void placeGoButton();
     void showButtons(bool show);
+    // Makes the buttons' menu off the tree, where nothing sees or touches it until createButton
+    // puts it in, so that the car's arrival builds nothing.
+    void prepareButtons();
 
+    std::unique_ptr<engine::Menu> _buttons;  // until createButton hands it to the tree
     engine::ImageButton* _goButton = nullptr;
     engine::ImageButton* _nextButton = nullptr;
     engine::ImageButton* _prevButton = nullptr;
