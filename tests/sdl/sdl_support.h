@@ -47,20 +47,32 @@ struct TempFolder {
     std::string file(const std::string& name) const { return (path / name).string(); }
 };
 
-// Writes a PNG of `width` x `height` whose pixel colour `paint(x, y)` gives (x from the left,
-// y from the top), fully opaque.
-inline void writePng(const std::string& file, int width, int height, const std::function<Rgb(int, int)>& paint) {
+struct Rgba {
+    int r = 0, g = 0, b = 0, a = 255;
+};
+
+// Writes a PNG of `width` x `height` whose pixel `paint(x, y)` gives (x from the left, y from
+// the top), alpha included.
+inline void writeRgbaPng(const std::string& file, int width, int height, const std::function<Rgba(int, int)>& paint) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(s, nullptr);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            Rgb c = paint(x, y);
+            Rgba c = paint(x, y);
             auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-            row[x] = SDL_MapRGBA(s->format, Uint8(c.r), Uint8(c.g), Uint8(c.b), 255);
+            row[x] = SDL_MapRGBA(s->format, Uint8(c.r), Uint8(c.g), Uint8(c.b), Uint8(c.a));
         }
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
     ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0) << IMG_GetError();
     SDL_FreeSurface(s);
+}
+
+// The same, fully opaque.
+inline void writePng(const std::string& file, int width, int height, const std::function<Rgb(int, int)>& paint) {
+    writeRgbaPng(file, width, height, [&](int x, int y) {
+        const Rgb c = paint(x, y);
+        return Rgba{c.r, c.g, c.b, 255};
+    });
 }
 
 inline Rgb pixel(SDL_Surface* s, int x, int y) {

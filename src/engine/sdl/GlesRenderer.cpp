@@ -14,8 +14,17 @@
 namespace engine {
 namespace {
 
-// The most quads one 16-bit index buffer reaches: four vertices each, 65,536 in all.
-constexpr size_t kQuadsPerDraw = 16384;
+// Every vertex's colour opaque white: the texture's pixels as they are.
+bool opaqueWhite(const Vertex* v, size_t n) {
+    const uint32_t white = DrawList::packed({});
+    for (size_t i = 0; i < n; ++i) {
+        uint32_t rgba;
+        std::memcpy(&rgba, &v[i].r, sizeof rgba);
+        if (rgba != white) return false;
+    }
+    return true;
+}
+
 // Pictures at most this large a side go on atlas pages of 1,024 a side (4 MB each); the
 // backgrounds, larger, keep textures of their own. Pages of 2,048 taking the backgrounds too drew
 // no fewer calls and held 26 MB more over a session.
@@ -42,6 +51,15 @@ varying vec4 vColor;
 varying vec2 vUv;
 void main() {
     gl_FragColor = texture2D(uTexture, vUv) * vColor;
+}
+)";
+// For runs whose every vertex is opaque white: the same pixels (the product with 1.0 is exact)
+// without a colour to interpolate and multiply at every pixel.
+constexpr const char* kPlainFragmentShader = R"(
+uniform sampler2D uTexture;
+varying vec2 vUv;
+void main() {
+    gl_FragColor = texture2D(uTexture, vUv);
 }
 )";
 // Texture coordinates into a large atlas need more than mediump's eleven bits.
@@ -98,43 +116,41 @@ std::unique_ptr<GlesRenderer> GlesRenderer::create(bool desktopGl) {
     return r;
 }
 
-bool GlesRenderer::build(bool desktopGl) {
+GLuint GlesRenderer::link(bool desktopGl, const char* fragmentShader) {
     GLuint vs = compile(_gl, GL_VERTEX_SHADER, desktopGl ? kDesktopPrefix : kEsVertexPrefix, kVertexShader);
-    GLuint fs = compile(_gl, GL_FRAGMENT_SHADER, desktopGl ? kDesktopPrefix : kEsFragmentPrefix, kFragmentShader);
-    if (!vs || !fs) return false;
-    _program = _gl.CreateProgram();
-    _gl.AttachShader(_program, vs);
-    _gl.AttachShader(_program, fs);
-    _gl.BindAttribLocation(_program, kPosition, "aPosition");
-    _gl.BindAttribLocation(_program, kColor, "aColor");
-    _gl.BindAttribLocation(_program, kUv, "aUv");
-    _gl.LinkProgram(_program);
+    GLuint fs = compile(_gl, GL_FRAGMENT_SHADER, desktopGl ? kDesktopPrefix : kEsFragmentPrefix, fragmentShader);
+    if (!vs || !fs) return 0;
+    GLuint program = _gl.CreateProgram();
+    _gl.AttachShader(program, vs);
+    _gl.AttachShader(program, fs);
+    _gl.BindAttribLocation(program, kPosition, "aPosition");
+    _gl.BindAttribLocation(program, kColor, "aColor");
+    _gl.BindAttribLocation(program, kUv, "aUv");
+    _gl.LinkProgram(program);
     _gl.DeleteShader(vs);
     _gl.DeleteShader(fs);
     GLint linked = 0;
-    _gl.GetProgramiv(_program, GL_LINK_STATUS, &linked);
+    _gl.GetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) {
         char why[512] = "";
-        _gl.GetProgramInfoLog(_program, sizeof why, nullptr, why);
+        _gl.GetProgramInfoLog(program, sizeof why, nullptr, why);
         log("GL program does not link: %s", why);
-        return false;
+        _gl.DeleteProgram(program);
+        return 0;
     }
-    _gl.UseProgram(_program);
-    _toClip = _gl.GetUniformLocation(_program, "uToClip");
-    _gl.Uniform1i(_gl.GetUniformLocation(_program, "uTexture"), 0);
+    _gl.UseProgram(program);
+    _gl.Uniform1i(_gl.GetUniformLocation(program, "uTexture"), 0);
+    return program;
+}
 
-    // Every quad's two triangles, the same pattern for every run: a run's vertices are pointed
-    // at before it is drawn, so its indices always start at 0.
-    std::vector<GLushort> indices(kQuadsPerDraw * 6);
-    for (size_t q = 0; q < kQuadsPerDraw; ++q) {
-        const auto base = GLushort(q * 4);
-        GLushort* i = indices.data() + q * 6;
-        i[0] = base, i[1] = GLushort(base + 1), i[2] = GLushort(base + 2);
-        i[3] = GLushort(base + 2), i[4] = GLushort(base + 1), i[5] = GLushort(base + 3);
-    }
+bool GlesRenderer::build(bool desktopGl) {
+    _program = link(desktopGl, kFragmentShader);
+    _plainProgram = link(desktopGl, kPlainFragmentShader);
+    if (!_program || !_plainProgram) return false;
+    _toClip = _gl.GetUniformLocation(_program, "uToClip");
+    _plainToClip = _gl.GetUniformLocation(_plainProgram, "uToClip");
+
     _gl.GenBuffers(1, &_indexBuffer);
-    _gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    _gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)), indices.data(), GL_STATIC_DRAW);
     _gl.GenBuffers(1, &_vertexBuffer);
     _gl.BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     for (GLuint a : {kPosition, kColor, kUv}) _gl.EnableVertexAttribArray(a);
@@ -160,6 +176,7 @@ GlesRenderer::~GlesRenderer() {
     if (_vertexBuffer) _gl.DeleteBuffers(1, &_vertexBuffer);
     if (_indexBuffer) _gl.DeleteBuffers(1, &_indexBuffer);
     if (_program) _gl.DeleteProgram(_program);
+    if (_plainProgram) _gl.DeleteProgram(_plainProgram);
 }
 
 std::string GlesRenderer::description() const {
@@ -366,6 +383,7 @@ void GlesRenderer::makeTexture(TextureId id, SDL_Surface* surface) {
             std::memcpy(packed.data() + size_t(y) * size_t(rgba->w) * 4, pixels + y * rgba->pitch, size_t(rgba->w) * 4);
         pixels = packed.data();
     }
+    t.trim = trimPolygon(pixels, rgba->w, rgba->h, size_t(rgba->w) * 4);
     if (!placeOnPage(t, pixels, rgba->w, rgba->h)) t.name = newTexture(_gl, rgba->w, rgba->h, pixels);
     SDL_FreeSurface(rgba);
 }
@@ -376,50 +394,33 @@ const GlesRenderer::Texture* GlesRenderer::texture(TextureId id) const {
     return t.name ? &t : nullptr;
 }
 
-void GlesRenderer::addRun(GLuint texture, Blend blend, size_t firstQuad, size_t quads) {
-    if (!_runs.empty() && _runs.back().texture == texture && _runs.back().blend == blend) {
-        _runs.back().quads += quads;
-        return;
-    }
-    _runs.push_back({texture, blend, firstQuad, quads});
-}
-
 void GlesRenderer::stream(const DrawList& list, const Frame& frame) {
-    _runs.clear();
-    _stream.resize(list.vertexCount() + 4);
-    size_t quads = 0;
+    _stream.begin(list.quadCount() + 1);
     for (const Batch& b : list.batches()) {
         const Texture* t = texture(b.texture);
         if (!t) continue;
         const size_t n = b.indexCount / 6;
-        const Vertex* from = list.vertices() + b.firstIndex / 6 * 4;
-        Vertex* to = _stream.data() + quads * 4;
-        if (t->u0 == 0 && t->v0 == 0 && t->du == 1 && t->dv == 1) {
-            std::memcpy(to, from, n * 4 * sizeof(Vertex));
-        } else {
-            for (size_t i = 0; i < n * 4; ++i) {
-                to[i] = from[i];
-                to[i].u = t->u0 + from[i].u * t->du;
-                to[i].v = t->v0 + from[i].v * t->dv;
-            }
-        }
-        addRun(t->name, b.blend, quads, n);
-        quads += n;
+        const Vertex* q = list.vertices() + b.firstIndex / 6 * 4;
+        const TrimPolygon::Shape shape = _trimming ? t->trim.shape : TrimPolygon::Shape::Whole;
+        if (shape == TrimPolygon::Shape::Blank) continue;  // nothing of it shows anywhere
+        const bool plain = opaqueWhite(q, n * 4);
+        const GlStream::Place place{t->u0, t->v0, t->du, t->dv};
+        for (size_t i = 0; i < n; ++i, q += 4)
+            if (shape == TrimPolygon::Shape::Whole || !_stream.trimmed(t->name, b.blend, plain, q, place, t->trim))
+                _stream.quad(t->name, b.blend, plain, q, place);
     }
     if (frame.fade > 0) {
         const Rect& a = frame.area;
         const uint32_t black = DrawList::packed({0, 0, 0, uint8_t(std::lround(std::clamp(frame.fade, 0.0f, 1.0f) * 255))});
         // Corners in the framebuffer's pixels; the remap only applies to the list's.
         const Affine back = frame.remap.inverse();
-        Vertex* v = _stream.data() + quads * 4;
+        Vertex v[4];
         DrawList::setVertex(v[0], back.apply({a.x, a.maxY()}), black, 0.5f, 0.5f);
         DrawList::setVertex(v[1], back.apply({a.maxX(), a.maxY()}), black, 0.5f, 0.5f);
         DrawList::setVertex(v[2], back.apply({a.x, a.y}), black, 0.5f, 0.5f);
         DrawList::setVertex(v[3], back.apply({a.maxX(), a.y}), black, 0.5f, 0.5f);
-        addRun(_white, Blend::Normal, quads, 1);
-        ++quads;
+        _stream.quad(_white, Blend::Normal, false, v, {});
     }
-    _stream.resize(quads * 4);
 }
 
 void GlesRenderer::draw(const DrawList& list, const Frame& frame) {
@@ -439,36 +440,40 @@ void GlesRenderer::draw(const DrawList& list, const Frame& frame) {
         _gl.Enable(GL_SCISSOR_TEST);
         _gl.Scissor(left, frame.height - top - h, w, h);  // GL counts rows from the bottom
     }
-    if (_stream.empty()) return;
+    if (_stream.vertexCount() == 0) return;
 
-    _gl.UseProgram(_program);
     // Pixels (y down) to clip space, after the remap (which only scales and moves).
     const Affine& m = frame.remap;
     const float sx = 2.0f / float(frame.width), sy = -2.0f / float(frame.height);
+    _gl.UseProgram(_plainProgram);
+    _gl.Uniform4f(_plainToClip, m.a * sx, m.d * sy, m.tx * sx - 1, m.ty * sy + 1);
+    _gl.UseProgram(_program);
     _gl.Uniform4f(_toClip, m.a * sx, m.d * sy, m.tx * sx - 1, m.ty * sy + 1);
+    GLuint program = _program;
     _gl.BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     _gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    _gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(_stream.size() * sizeof(Vertex)), _stream.data(), GL_STREAM_DRAW);
+    _gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(_stream.vertexCount() * sizeof(Vertex)), _stream.vertices(), GL_STREAM_DRAW);
+    _gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(_stream.indexCount() * sizeof(GLushort)), _stream.indices(),
+                   GL_STREAM_DRAW);
     _gl.ActiveTexture(GL_TEXTURE0);
 
     GLuint bound = 0;
     bool blendSet = false;
     Blend blend = Blend::Normal;
-    for (const Run& r : _runs) {
+    for (const GlStream::Run& r : _stream.runs()) {
         if (r.texture != bound) _gl.BindTexture(GL_TEXTURE_2D, bound = r.texture);
+        if (GLuint p = r.plain ? _plainProgram : _program; p != program) _gl.UseProgram(program = p);
         if (!blendSet || r.blend != blend) {
             setBlend(_gl, blend = r.blend);
             blendSet = true;
         }
-        for (size_t done = 0; done < r.quads; done += kQuadsPerDraw) {
-            const size_t n = std::min(kQuadsPerDraw, r.quads - done);
-            const auto* base = reinterpret_cast<const char*>((r.firstQuad + done) * 4 * sizeof(Vertex));
-            _gl.VertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, x));
-            _gl.VertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), base + offsetof(Vertex, r));
-            _gl.VertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, u));
-            _gl.DrawElements(GL_TRIANGLES, GLsizei(n * 6), GL_UNSIGNED_SHORT, nullptr);
-            ++_drawCalls;
-        }
+        const auto* base = reinterpret_cast<const char*>(r.firstVertex * sizeof(Vertex));
+        _gl.VertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, x));
+        _gl.VertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), base + offsetof(Vertex, r));
+        _gl.VertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, u));
+        _gl.DrawElements(GL_TRIANGLES, GLsizei(r.indexCount), GL_UNSIGNED_SHORT,
+                         reinterpret_cast<const void*>(r.firstIndex * sizeof(GLushort)));
+        ++_drawCalls;
     }
 }
 

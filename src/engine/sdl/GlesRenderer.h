@@ -17,7 +17,9 @@
 #include "engine/render/AtlasPacker.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TrimPolygon.h"
 #include "engine/sdl/GlFunctions.h"
+#include "engine/sdl/GlStream.h"
 
 namespace engine {
 
@@ -65,6 +67,11 @@ public:
     size_t atlasPages() const;
     // Draw calls the last frame took.
     size_t drawCalls() const { return _drawCalls; }
+    // Whether pictures with a trim polygon are drawn as it (the default) or whole; the same
+    // pixels either way.
+    void setTrimming(bool on) { _trimming = on; }
+    // Quads the last frame drew as their picture's trim polygon.
+    size_t trimmedQuads() const { return _stream.trimmedQuads(); }
     // "OpenGL ES 2.0 on <renderer>", for the log.
     std::string description() const;
 
@@ -77,20 +84,17 @@ private:
         int page = -1;              // the atlas page it lies on; -1 for a texture of its own
         int width = 0, height = 0;  // on a page: the picture's pixels
         bool made = false;
+        TrimPolygon trim;  // what of the picture to draw
     };
     struct Page {
         GLuint name = 0;
         int pictures = 0;
         long area = 0;  // the pixels its pictures take, borders included
     };
-    // A run of quads in the stream sharing texture and blend mode: one draw call (or one per
-    // 16,384 quads, the most a 16-bit index reaches).
-    struct Run {
-        GLuint texture;
-        Blend blend;
-        size_t firstQuad, quads;
-    };
     bool build(bool desktopGl);
+    // The vertex shader with `fragmentShader`, linked and given its texture unit; 0 (with the
+    // reason in the log) when it does not build.
+    GLuint link(bool desktopGl, const char* fragmentShader);
     // No GL call: follows the cache's releases and generations, and notes its size.
     void followCache(const TextureCache& textures);
     // Lets go of what is leaving and makes the textures that arrived since the last frame.
@@ -110,11 +114,10 @@ private:
     bool movePictures(int from);
     // The list's quads (and the fade's) into the stream, grouped into runs.
     void stream(const DrawList& list, const Frame& frame);
-    void addRun(GLuint texture, Blend blend, size_t firstQuad, size_t quads);
 
     GlFunctions _gl;
-    GLuint _program = 0, _vertexBuffer = 0, _indexBuffer = 0, _white = 0;
-    GLint _toClip = -1;
+    GLuint _program = 0, _plainProgram = 0, _vertexBuffer = 0, _indexBuffer = 0, _white = 0;
+    GLint _toClip = -1, _plainToClip = -1;
     std::vector<Texture> _textures;
     std::vector<Texture> _leaving;                              // let go at the next draw
     std::vector<std::pair<TextureId, SDL_Surface*>> _arriving;  // made at the next draw
@@ -123,8 +126,8 @@ private:
     AtlasPacker _packer{_pageSide, 1};
     std::vector<Page> _pages;
     uint64_t _generation = ~uint64_t(0), _releases = 0;
-    std::vector<Vertex> _stream;
-    std::vector<Run> _runs;
+    GlStream _stream;
+    bool _trimming = true;
     size_t _drawCalls = 0;
 };
 

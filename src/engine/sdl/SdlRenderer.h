@@ -79,6 +79,11 @@ public:
     void finishFrames();
     // Atlas pages with pictures on them (the engine's GL path; 0 elsewhere).
     size_t atlasPages() const;
+    // The engine's GL path draws a picture with much transparent area as a polygon round what
+    // shows (the same pixels, fewer filled); off, every picture goes whole, to compare.
+    void setTrimming(bool on);
+    // Quads the last frame drew as such a polygon (0 off the engine's GL path).
+    size_t trimmedQuads() const;
     // What the engine's GL path draws with ("OpenGL ES 3.2 Mesa ... on llvmpipe"); empty on
     // SDL's renderers.
     const std::string& glDescription() const { return _glDescription; }

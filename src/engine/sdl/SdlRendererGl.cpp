@@ -85,6 +85,18 @@ size_t SdlRenderer::atlasPages() const {
     return _gl->atlasPages();
 }
 
+void SdlRenderer::setTrimming(bool on) {
+    if (!_gl) return;
+    waitForGl();
+    _gl->setTrimming(on);
+}
+
+size_t SdlRenderer::trimmedQuads() const {
+    if (!_gl) return 0;
+    waitForGl();
+    return _gl->trimmedQuads();
+}
+
 void SdlRenderer::renderGl(const DrawList& list, const TextureCache& textures, float fade) {
     waitForGl();
     _glList.assign(list);
