@@ -114,4 +114,35 @@ TEST(TrimmedPictures, ShowExactlyThePixelsOfTheirWholeQuads) {
     EXPECT_LE(near, 400) << "pixels a level or two off";
 }
 
+// More quads of one picture than a 16-bit index reaches in one draw call (16,384 quads): the
+// run goes in two calls, and every quad lands on its pixel.
+TEST(TrimmedPictures, ARunPastWhatA16BitIndexReachesIsDrawnWhole) {
+    auto renderer = engine::SdlRenderer::createOffscreenGl(800, 480);
+    if (!renderer) GTEST_SKIP() << "no offscreen GL context";
+    test::RenderFixture f(std::move(renderer));
+    test::writePng(f.assets.file("dot.png"), 1, 1, [](int, int) { return test::Rgb{255, 255, 255}; });
+    constexpr int kColumns = 150, kRows = 110;  // 16,500 quads
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column) {
+            auto* dot = f.scene->add(engine::Picture::create("dot.png"));
+            dot->setAnchor({0, 0});
+            dot->setPosition(float(10 + 2 * column), float(10 + 2 * row));
+        }
+    f.frame();
+    EXPECT_EQ(f.renderer->drawCalls(), 2u);
+    Surface shown = f.target();
+    ASSERT_NE(shown, nullptr);
+    int missing = 0;
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column) {
+            const SDL_Point p = f.at({float(10 + 2 * column) + 0.5f, float(10 + 2 * row) + 0.5f});
+            if (test::pixel(shown.get(), p.x, p.y) != test::Rgb{255, 255, 255} && missing++ < 5)
+                ADD_FAILURE() << "dot " << column << "," << row << " at " << p.x << "," << p.y << ": "
+                              << test::pixel(shown.get(), p.x, p.y);
+            if (test::pixel(shown.get(), p.x + 1, p.y) != test::Rgb{0, 0, 0} && missing++ < 5)
+                ADD_FAILURE() << "beside dot " << column << "," << row << ": " << test::pixel(shown.get(), p.x + 1, p.y);
+        }
+    EXPECT_EQ(missing, 0);
+}
+
 }  // namespace
