@@ -229,7 +229,7 @@ FrameFigures runScene(const SceneCase& c, engine::Renderer& inner, double second
         const long before = bench::allocationCount();
         const long renderBefore = game.timing.renderAllocations();
         const long writesBefore = game.settingsWrites;
-        const bool trace = touches && steady && g_backtracesPerFrame > 0;
+        const bool trace = steady && g_backtracesPerFrame > 0;
         if (trace) std::fprintf(stderr, "-- %s frame %d\n", c.name, i);
         bench::traceAllocations(trace ? g_backtracesPerFrame : 0);
         bench::markAllocationFrame();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/action/Action.h"
 #include "engine/scene/Picture.h"
 #include "test_support.h"
@@ -311,6 +314,38 @@ TEST(Scheduler, FirstRunsOneIntervalAfterSchedulingThenRepeats) {
     f.seconds(13);
     EXPECT_EQ(every, (std::vector<uint64_t>{360, 720}));
     EXPECT_EQ(once, (std::vector<uint64_t>{30}));
+}
+
+TEST(Scheduler, WhatACallbackSchedulesOrUnschedulesOnItsOwnNodeTakesEffectFromTheNextFrame) {
+    test::StageFixture f;
+    Node* n = f.scene->addChild(std::make_unique<Node>());
+    std::vector<std::string> ran;
+    auto note = [&](const char* what) { ran.push_back(what + std::string(" ") + std::to_string(f.stage.frameCount())); };
+    n->scheduleOnce(
+        [&](float) {
+            note("first");
+            // Due at once, but it waits for the next frame's step.
+            n->scheduleOnce([&](float) { note("added"); }, 0);
+            n->scheduleOnce([&](float) { note("added and dropped"); }, 0, "dropped");
+            n->unschedule("dropped");
+            n->unschedule("later");
+        },
+        0.5f);
+    // Due in the same frame, after the first: the first unscheduled it.
+    n->scheduleOnce([&](float) { note("later"); }, 0.5f, "later");
+    n->schedule([&](float) { note("every"); }, 0.5f);
+    f.frames(31);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first 30", "every 30", "added 31"}));
+    // Everything stopped from a callback stops at once, what that callback added too.
+    n->scheduleOnce(
+        [&](float) {
+            note("stopper");
+            n->scheduleOnce([&](float) { note("added by the stopper"); }, 0);
+            n->unscheduleAll();
+        },
+        0);
+    f.frames(60);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first 30", "every 30", "added 31", "stopper 32"}));
 }
 
 TEST(Scheduler, UpdateGetsTheFrameTime) {

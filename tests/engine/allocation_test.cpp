@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string>
 #include <string_view>
@@ -14,6 +16,7 @@
 #include "engine/action/Action.h"
 #include "engine/core/Log.h"
 #include "engine/core/SmallPool.h"
+#include "engine/input/Listener.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 #include "test_support.h"
@@ -57,6 +60,33 @@ TEST(SmallPool, HandsBackTheBlockOfItsSizeAndKeepsSizesApart) {
     SmallPool::release(big, SmallPool::kLargest + 1);
     for (void* p : {a, b}) SmallPool::release(p, 40);
     SmallPool::release(small, 16);
+}
+
+TEST(SmallPool, ReservedBlocksAreHandedOutWithoutTheHeap) {
+    // A size of its own (200 bytes: no engine object is that big), so that what other tests left
+    // on the list does not count.
+    constexpr size_t kSize = 200, kCount = 5;
+    SmallPool::reserve(kSize, kCount);
+    EXPECT_GE(SmallPool::freeBlocks(kSize), kCount);
+    void* blocks[kCount];
+    {
+        CountAllocations count;
+        for (void*& b : blocks) b = SmallPool::allocate(kSize);
+        EXPECT_EQ(count.count, 0);
+        // A reserve that finds enough waiting takes nothing more.
+        for (void* b : blocks) SmallPool::release(b, kSize);
+        SmallPool::reserve(kSize, kCount);
+        EXPECT_EQ(count.count, 0);
+    }
+    for (void*& b : blocks) b = SmallPool::allocate(kSize);
+    for (size_t i = 0; i < kCount; ++i) {
+        // Apart, whole and aligned as the heap's own blocks are (actions hold 16-byte aligned members).
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(blocks[i]) % alignof(std::max_align_t), 0u) << i;
+        std::memset(blocks[i], int(i), kSize);
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_GE(std::abs(static_cast<char*>(blocks[i]) - static_cast<char*>(blocks[j])), ptrdiff_t(kSize));
+    }
+    for (void* b : blocks) SmallPool::release(b, kSize);
 }
 
 TEST(NoAllocation, ACachedPictureIsLookedUpWithoutBuildingAString) {
@@ -122,6 +152,29 @@ TEST_F(NoAllocationOnStage, AScheduledCallMadeAgainTakesTheBlockOfTheLastOne) {
     }
     f.seconds(0.1);
     EXPECT_EQ(runs, 2);
+}
+
+TEST_F(NoAllocationOnStage, TheFirstTouchAndKeyOfAStageTakeNoAllocation) {
+    // Listeners on several nodes, so that the lists of the dispatcher hold more than one.
+    int touches = 0, keys = 0;
+    for (int i = 0; i < 3; ++i) {
+        auto* n = f.scene->add(std::make_unique<engine::Node>());
+        auto seen = [&touches](const std::vector<engine::Touch>&, engine::InputEvent&) { ++touches; };
+        n->listeners().touch.push_back({seen, nullptr, seen, nullptr});
+        n->listeners().claim.push_back({[](const engine::Touch&) { return false; }, nullptr, nullptr, nullptr});
+        n->listeners().keyReleased.push_back([&keys](engine::Key, engine::InputEvent&) { ++keys; });
+    }
+    f.frames(1);
+    {
+        CountAllocations count;
+        f.stage.touchBegan(0, {10, 10});
+        f.stage.touchEnded(0, {10, 10});
+        f.stage.keyReleased(engine::Key::Back);
+        f.frames(1);
+        EXPECT_EQ(count.count, 0);
+    }
+    EXPECT_EQ(touches, 6);
+    EXPECT_EQ(keys, 3);
 }
 
 TEST_F(NoAllocationOnStage, RemovingANodeAfterAnEarlierRemovalTakesNoAllocation) {

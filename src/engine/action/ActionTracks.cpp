@@ -35,7 +35,26 @@ decltype(auto) ActionTracks::Lanes::of(Action::Kind kind, F&& f) {
     }
 }
 
-ActionTracks::ActionTracks() = default;
+namespace {
+// Room for a busy scene's actions from the start, so that starting and ending actions in a
+// frame takes nothing from the heap; beyond this the arrays grow once and keep their room.
+// A scene runs some tens of actions at once, the menu near a hundred for a moment.
+constexpr std::size_t kRuns = 256;
+constexpr std::size_t kQuietTracks = 128;  // of each kind
+constexpr std::size_t kNoisyTracks = 32;   // of each kind, for actions with a callback
+constexpr std::size_t kEndingRuns = 64;
+}  // namespace
+
+ActionTracks::ActionTracks() {
+    _runs.reserve(kRuns);
+    _freeRuns.reserve(kRuns);
+    _toWalk.reserve(kEndingRuns);
+    _ended.reserve(kEndingRuns);
+    _quiet.each([](auto& lane) { lane.reserve(kQuietTracks); });
+    _noisy.each([](auto& lane) { lane.reserve(kNoisyTracks); });
+    // An action is a description and its parts: a few blocks for each that runs.
+    SmallPool::reserve(sizeof(Action), 2 * kRuns);
+}
 
 ActionTracks::~ActionTracks() {
     // Nodes that outlive the stage keep no link to it.

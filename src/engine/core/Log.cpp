@@ -9,8 +9,7 @@
 namespace engine {
 namespace {
 
-// A line at most, the time stamp or "log "/"warning: " included; longer ones are cut.
-constexpr size_t kLineLimit = 1024;
+constexpr size_t kLineLimit = LogState::kLineLimit;
 
 LogState* state() {
     Context* c = activeContext();

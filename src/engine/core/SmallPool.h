@@ -62,6 +62,27 @@ public:
         TOVALUNE_POOL_POISON(reinterpret_cast<char*>(b) + sizeof(Block), sizeOf(classOf(n)) - sizeof(Block));
     }
 
+    // Makes sure at least `count` blocks for requests of n bytes wait on the list, taking the
+    // missing ones from the heap in one piece now: what a stage will need while it plays then
+    // comes from the list, not from the heap in the middle of a frame.
+    static void reserve(std::size_t n, std::size_t count) {
+        if (n == 0) n = 1;
+        if (n > kLargest) return;
+        const std::size_t c = classOf(n);
+        std::size_t have = 0;
+        for (Block* b = s_free[c]; b && have < count; b = b->next) ++have;
+        if (have >= count) return;
+        const std::size_t missing = count - have, size = sizeOf(c);
+        // The piece starts with a link to the piece before, so that every piece stays reachable
+        // from s_pieces (for the leak checkers) while its blocks are handed out; the link takes
+        // a grain, so that the blocks keep the heap's alignment.
+        auto* piece = static_cast<char*>(::operator new(kGrain + missing * size));
+        reinterpret_cast<Block*>(piece)->next = s_pieces;
+        s_pieces = reinterpret_cast<Block*>(piece);
+        // Threaded so that the first block of the piece is handed out first.
+        for (std::size_t i = missing; i-- > 0;) release(piece + kGrain + i * size, n);
+    }
+
     // Blocks waiting on the list for requests of n bytes (for tests).
     static std::size_t freeBlocks(std::size_t n) {
         std::size_t count = 0;
@@ -80,6 +101,7 @@ private:
     // Plain pointers, set up before any code runs and never destroyed: an action released during
     // the program's exit still finds its list.
     static inline constinit Block* s_free[kClasses] = {};
+    static inline constinit Block* s_pieces = nullptr;  // the pieces reserve() took, newest first
 };
 
 }  // namespace engine

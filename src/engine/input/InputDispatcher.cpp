@@ -6,6 +6,29 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
+namespace {
+// Room from the start for the listeners of a busy scene and the fingers of a hand, so that the
+// first touch of a scene allocates nothing; beyond this the lists grow once.
+constexpr size_t kListeningNodes = 256;
+constexpr size_t kFingers = 10;
+
+// Marks the dispatcher busy while the outermost delivery runs.
+struct Busy {
+    bool& dispatching;
+    bool nested;
+    explicit Busy(bool& d) : dispatching(d), nested(d) { dispatching = true; }
+    ~Busy() {
+        if (!nested) dispatching = false;
+    }
+};
+}  // namespace
+
+InputDispatcher::InputDispatcher(const NodeTable& nodes) : _nodes(nodes) {
+    _claims.reserve(kFingers);
+    _order.reserve(kListeningNodes);
+    _reusedOrder.reserve(kListeningNodes);
+    _reusedTouches.reserve(1);
+}
 
 // Drawing order: children below zero, the node itself, then the other children. Paused
 // subtrees are skipped; hidden nodes keep their place.
@@ -49,17 +72,9 @@ void InputDispatcher::touch(Node& root, TouchKind kind, const Touch& t) {
     frontToBack(root);
     std::vector<Node*> nestedOrder;
     std::vector<Touch> nestedTouches;
-    const bool nested = _dispatching;
-    auto& order = nested ? nestedOrder : _reusedOrder;
-    auto& touches = nested ? nestedTouches : _reusedTouches;
-    struct Busy {
-        bool& dispatching;
-        bool nested;
-        ~Busy() {
-            if (!nested) dispatching = false;
-        }
-    } busy{_dispatching, nested};
-    _dispatching = true;
+    const Busy busy(_dispatching);
+    auto& order = busy.nested ? nestedOrder : _reusedOrder;
+    auto& touches = busy.nested ? nestedTouches : _reusedTouches;
     order.assign(_order.rbegin(), _order.rend());
     touches.assign(1, t);
     InputEvent event;
@@ -91,7 +106,10 @@ void InputDispatcher::touch(Node& root, TouchKind kind, const Touch& t) {
 
 void InputDispatcher::keyReleased(Node& root, Key key) {
     frontToBack(root);
-    std::vector<Node*> order(_order.rbegin(), _order.rend());
+    std::vector<Node*> nestedOrder;
+    const Busy busy(_dispatching);
+    auto& order = busy.nested ? nestedOrder : _reusedOrder;
+    order.assign(_order.rbegin(), _order.rend());
     InputEvent event;
     for (Node* n : order) {
         if (n->isRemoved() || !n->isRunning() || !n->hasListeners()) continue;

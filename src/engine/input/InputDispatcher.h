@@ -15,7 +15,7 @@ enum class TouchKind { Began, Moved, Ended, Cancelled };
 
 class InputDispatcher {
 public:
-    explicit InputDispatcher(const NodeTable& nodes) : _nodes(nodes) {}
+    explicit InputDispatcher(const NodeTable& nodes);
     void touch(Node& root, TouchKind kind, const Touch& touch);
     void keyReleased(Node& root, Key key);
     // Forgets every claimed touch (scene replaced).
@@ -33,8 +33,9 @@ private:
     const NodeTable& _nodes;
     std::vector<Claim> _claims;
     std::vector<Node*> _order;
-    // The lists keep their room from one touch to the next. Only the stage dispatches, between
-    // frames; should a handler ever dispatch a touch itself, that one gets lists of its own.
+    // The lists keep their room from one touch or key to the next. Only the stage dispatches,
+    // between frames; should a handler ever dispatch a touch or a key itself, that one gets
+    // lists of its own.
     std::vector<Node*> _reusedOrder;
     std::vector<Touch> _reusedTouches;
     bool _dispatching = false;

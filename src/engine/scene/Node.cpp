@@ -43,6 +43,8 @@ Node* Node::addChild(std::unique_ptr<Node> child, int zOrder) {
     raw->_arrival = ++_childArrivals;
     treeChanged();
     _owned.push_back(std::move(child));
+    // The drawing order's list has room for every child already, so sorting never allocates.
+    if (_sorted.capacity() < _owned.size()) _sorted.reserve(_owned.capacity());
     _sortDirty = true;
     if (_running) raw->onEnter();
     return raw;
@@ -149,13 +151,14 @@ void Node::stopAllActions() {
 
 size_t Node::actionCount() const { return _actionSlot.runner ? _actionSlot.runner->count(*this) : 0; }
 
+// A timer scheduled while the node's timers step waits at the end of the list until the next
+// frame. The list starts with room for a few, so that a node that schedules again and again
+// (a blink, the next turn) does it without growing the list.
 void Node::addTimer(std::unique_ptr<Timer> t) {
-    if (_steppingTimers) {
-        _incomingTimers.push_back(std::move(t));
-        return;
-    }
+    constexpr size_t kTimers = 4;
     // The stage steps only the nodes that have scheduled calls: a first one changes the version.
     if (_timers.empty()) treeChanged();
+    if (_timers.capacity() < kTimers) _timers.reserve(kTimers);
     _timers.push_back(std::move(t));
 }
 
@@ -174,17 +177,16 @@ void Node::scheduleUpdate(std::function<void(float)> fn) {
 void Node::unschedule(const std::string& key) {
     for (auto& t : _timers)
         if (t->key == key) t->dead = true;
-    std::erase_if(_incomingTimers, [&](const auto& t) { return t->key == key; });
 }
 
 void Node::unscheduleAll() {
     for (auto& t : _timers) t->dead = true;
-    _incomingTimers.clear();
     if (!_steppingTimers) _timers.clear();
 }
 
 void Node::stepTimerList(float dt) {
     _steppingTimers = true;
+    // Only the timers there before the step; a callback may schedule more (and grow the list).
     const size_t count = _timers.size();
     for (size_t i = 0; i < count && _running; ++i) {
         Timer& t = *_timers[i];
@@ -203,8 +205,6 @@ void Node::stepTimerList(float dt) {
     }
     _steppingTimers = false;
     std::erase_if(_timers, [](const auto& t) { return t->dead; });
-    for (auto& t : _incomingTimers) _timers.push_back(std::move(t));
-    _incomingTimers.clear();
 }
 
 void Node::onEnter() {

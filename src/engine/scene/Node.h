@@ -206,7 +206,6 @@ private:
 
     ActionSlot _actionSlot;
     std::vector<std::unique_ptr<Timer>> _timers;
-    std::vector<std::unique_ptr<Timer>> _incomingTimers;
     bool _steppingTimers = false;
     std::unique_ptr<ListenerSet, ListenerSetDeleter> _listeners;
 };

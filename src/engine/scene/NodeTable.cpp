@@ -11,9 +11,18 @@ namespace {
 // faster than that goes by an eighth a frame, so it cannot grow without end.
 constexpr size_t kReleasesPerFrame = 16;
 constexpr size_t kShareReleasedPerFrame = 8;
+// Room from the start for two scenes' nodes (the old one and the new one under a fade) and for
+// what a frame removes, so that making, removing and destroying nodes in a frame takes no
+// allocation for the table itself; beyond this the lists grow once and keep their room.
+constexpr size_t kSlots = 2048;
+constexpr size_t kBuried = 512;
 }  // namespace
 
-NodeTable::NodeTable() : _slots(1) {}
+NodeTable::NodeTable() : _slots(1) {
+    _slots.reserve(kSlots);
+    _free.reserve(kSlots);
+    _graveyard.reserve(kBuried);
+}
 
 NodeTable::~NodeTable() { releaseAll(); }
 

@@ -6,6 +6,7 @@
 #include "engine/render/AlphaMask.h"
 #include "engine/render/Placeholder.h"
 #include "engine/scene/Picture.h"
+#include "engine/time/Timer.h"
 
 namespace engine {
 namespace {
@@ -22,9 +23,17 @@ Stage::Stage() {
     // Room for the input of a busy frame from the start, so that queueing a touch, delivering it
     // and remembering where a finger began allocate nothing; beyond this they grow once.
     constexpr size_t kQueuedInput = 64, kFingers = 10;
+    // And for the running nodes of two scenes under a fade, so that a frame that makes nodes
+    // does not grow the list of those that step.
+    constexpr size_t kSteppingNodes = 2048;
+    _stepList.reserve(kSteppingNodes);
+    _timerSteps.reserve(kSteppingNodes);
     _input.reserve(kQueuedInput);
     _delivering.reserve(kQueuedInput);
     _touchStarts.reserve(kFingers);
+    // Scheduled calls come from the small-block pool: room for a scene's from the start.
+    constexpr size_t kTimers = 64;
+    SmallPool::reserve(sizeof(Timer), kTimers);
     _context.textures = std::make_shared<TextureCache>();
     _context.masks = std::make_shared<AlphaMasks>();
     _context.pictureSizes = std::make_shared<PictureSizes>();
