@@ -144,7 +144,8 @@ TEST_F(Actions, StopAllActionsFromACallbackStartsAfresh) {
 
 TEST_F(Actions, FrameAnimationShowsEachFrameForItsTime) {
     auto* pic = f.scene->add(Picture::create("a.png", {0, 0, 30, 30}));
-    pic->runAction(forever(animate({{"a.png", {0, 0, 30, 30}}, {"b.png", {0, 0, 30, 30}}}, 0.2f)));
+    static constexpr engine::Frame kFrames[] = {{"a.png", {0, 0, 30, 30}}, {"b.png", {0, 0, 30, 30}}};
+    pic->runAction(forever(animate(kFrames, 0.2f)));
     f.frames(1);
     EXPECT_EQ(pic->file(), "a.png");
     f.frames(12);  // 13 frames: past 0.2 s

@@ -69,9 +69,9 @@ struct ActionMaker {
         a->_quiet = false;
         return a;
     }
-    static ActionPtr animate(std::vector<Frame> frames, float perFrame) {
+    static ActionPtr animate(std::span<const Frame> frames, float perFrame) {
         ActionPtr a = interval(Action::Kind::Animate, perFrame * float(frames.size()));
-        a->_frames = std::move(frames);
+        a->_frames = frames;
         return a;
     }
     static ActionPtr jump(float d, Vec2 target, float height, int jumps) {
@@ -99,7 +99,7 @@ ActionPtr fadeOut(float d) { return ActionMaker::fade(d, 0); }
 ActionPtr fadeTo(float d, uint8_t o) { return ActionMaker::fade(d, o); }
 ActionPtr delay(float d) { return ActionMaker::interval(Action::Kind::Delay, d); }
 ActionPtr call(InlineFunction fn) { return ActionMaker::call(std::move(fn)); }
-ActionPtr animate(std::vector<Frame> frames, float perFrame) { return ActionMaker::animate(std::move(frames), perFrame); }
+ActionPtr animate(std::span<const Frame> frames, float perFrame) { return ActionMaker::animate(frames, perFrame); }
 ActionPtr sequence(std::vector<ActionPtr> steps) { return detail::compose(Action::Kind::Sequence, steps.data(), steps.size()); }
 ActionPtr together(std::vector<ActionPtr> parts) { return detail::compose(Action::Kind::Together, parts.data(), parts.size()); }
 ActionPtr forever(ActionPtr a) { return detail::compose(Action::Kind::Forever, &a, 1); }

@@ -5,6 +5,7 @@
 // for each interval that runs now and advances the tracks every frame. When an interval ends it
 // lands exactly on its target and hands the time left over to whatever follows it.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,10 @@
 
 namespace engine {
 
-// A frame of a picture animation: an asset and the region of it (pixels from the top left).
+// A frame of a picture animation: an asset, by a name that lasts (a literal), and the region of
+// it (pixels from the top left).
 struct Frame {
-    std::string path;
+    const char* path;
     Rect region;
 };
 
@@ -61,7 +63,7 @@ private:
     Vec2 _target;      // move: where to or by how much; jump: where to
     float _value = 0;  // scale; degrees; jump height; opacity; an animation's time a frame
     int _jumps = 0;
-    std::vector<Frame> _frames;
+    std::span<const Frame> _frames;
     InlineFunction _fn;
     ActionPtr _first;            // a composite's first part
     ActionPtr _next;             // the part after this one in the composite that holds it
@@ -81,8 +83,10 @@ ActionPtr fadeOut(float duration);
 ActionPtr fadeTo(float duration, uint8_t opacity);
 ActionPtr delay(float duration);
 ActionPtr call(InlineFunction fn);
-// Shows the frames one after the other on a picture, `perFrame` seconds each.
-ActionPtr animate(std::vector<Frame> frames, float perFrame);
+// Shows the frames one after the other on a picture, `perFrame` seconds each. The frames are a
+// table that outlives the action (a constant of the scene's): starting an animation copies
+// nothing, so it allocates nothing.
+ActionPtr animate(std::span<const Frame> frames, float perFrame);
 ActionPtr sequence(std::vector<ActionPtr> steps);
 ActionPtr together(std::vector<ActionPtr> parts);
 ActionPtr forever(ActionPtr action);

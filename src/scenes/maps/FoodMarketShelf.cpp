@@ -35,6 +35,10 @@ constexpr int kFrontZ = 20;
 
 constexpr Rect kGirlFrame{0, 0, 158, 233};
 constexpr float kGirlFrameTime = 0.26f;
+constexpr Frame kGirlFrames[] = {
+    {"bggirl/bg-girl_0000.png", kGirlFrame}, {"bggirl/bg-girl_0001.png", kGirlFrame}, {"bggirl/bg-girl_0002.png", kGirlFrame},
+    {"bggirl/bg-girl_0003.png", kGirlFrame}, {"bggirl/bg-girl_0004.png", kGirlFrame}, {"bggirl/bg-girl_0005.png", kGirlFrame},
+};
 
 }  // namespace
 
@@ -54,9 +58,7 @@ void buildFoodMarketShelf(Node& content, const std::function<void(std::unique_pt
 std::unique_ptr<Picture> makeWalkingGirl(Vec2 from) {
     auto girl = Picture::create("bggirl/bg-girl_0000.png");
     girl->setPosition(from);
-    std::vector<Frame> frames;
-    for (int i = 0; i < 6; ++i) frames.push_back({"bggirl/bg-girl_000" + std::to_string(i) + ".png", kGirlFrame});
-    girl->runAction(forever(animate(std::move(frames), kGirlFrameTime)));
+    girl->runAction(forever(animate(kGirlFrames, kGirlFrameTime)));
     girl->runAction(forever(sequence(moveTo(9, {0, from.y}), moveTo(0, {900, from.y}))));
     return girl;
 }

@@ -98,6 +98,8 @@ constexpr const char* kButtonClick = "amthanh/buttonclick.mp3";  // the category
 constexpr const char* kSuccess = "amthanh/success.mp3";
 constexpr float kFlightSeconds = 1.0f;
 constexpr float kHintStopSeconds = 2.0f;
+constexpr Frame kLampFrames[] = {{"mapplay0/dentuyp.png", {0, 0, 326, 75}}, {"mapplay0/dentuyp1.png", {0, 0, 326, 75}}};
+constexpr Frame kHandFrames[] = {{"utity/handClick_1.png", {0, 0, 172, 168}}, {"utity/handClick_2.png", {0, 0, 172, 168}}};
 
 // The middle of a picture hung by its top edge.
 Vec2 middleOf(const Picture* p) { return p->position() - Vec2{0, p->contentSize().height / 2}; }
@@ -186,9 +188,7 @@ void MapPlay0::createUIDo() {
     for (const Fixture& f : kFixtures) {
         auto* p = add(Picture::create(f.file), f.z);
         p->setPosition(f.position);
-        if (f.flickers)
-            p->runAction(
-                forever(animate({{"mapplay0/dentuyp.png", {0, 0, 326, 75}}, {"mapplay0/dentuyp1.png", {0, 0, 326, 75}}}, 0.4f)));
+        if (f.flickers) p->runAction(forever(animate(kLampFrames, 0.4f)));
     }
 
     for (const HangingRow& row : kHangingRows) {
@@ -217,8 +217,7 @@ void MapPlay0::createUIDo() {
     hand->setPosition(middleOf(_trouserItems[2]));
     hand->setAnchor({1, 1});
     hand->setScale(0.6f);
-    hand->runAction(
-        forever(animate({{"utity/handClick_1.png", {0, 0, 172, 168}}, {"utity/handClick_2.png", {0, 0, 172, 168}}}, 0.4f)));
+    hand->runAction(forever(animate(kHandFrames, 0.4f)));
     const Vec2 shoe = middleOf(_shoeItems[2]);
     const Vec2 bag = _bagItems[2]->position();
     hand->runAction(sequence(delay(kHintStopSeconds), call([hand, shoe] { hand->setPosition(shoe); }), delay(kHintStopSeconds),

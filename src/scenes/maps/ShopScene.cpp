@@ -29,6 +29,7 @@ constexpr int kHeldItemZ = 60;
 
 // The next-shop arrow blinks between its two frames.
 constexpr Rect kArrowFrame{0, 0, 97, 80};
+constexpr Frame kArrowFrames[] = {{"utity/next1.png", kArrowFrame}, {"utity/next2.png", kArrowFrame}};
 constexpr float kArrowFrameTime = 0.26f;
 
 }  // namespace
@@ -101,7 +102,7 @@ void ShopScene::createButton() {
     // One picture serves as normal and pressed look, so both blink alike.
     for (Picture* look : {_nextArrow->normalPicture(), _nextArrow->selectedPicture()}) {
         look->setFrame("utity/next1.png", kArrowFrame);
-        look->runAction(forever(animate({{"utity/next1.png", kArrowFrame}, {"utity/next2.png", kArrowFrame}}, kArrowFrameTime)));
+        look->runAction(forever(animate(kArrowFrames, kArrowFrameTime)));
     }
     _nextArrow->setVisible(false);
 }

@@ -308,10 +308,12 @@ void SelectScene::turnCar(Facing facing) {
 
 void SelectScene::startRide() {
     for (Picture* wheel : {_frontWheel, _backWheel}) wheel->runAction(forever(rotateBy(0.1f, 50)));
-    std::vector<Frame> frames;
-    for (int i = 1; i <= 4; ++i) frames.push_back({"selectmap/1_0" + std::to_string(i) + ".png", {0, 0, 30, 30}});
+    static constexpr Frame kDriver[] = {{"selectmap/1_01.png", {0, 0, 30, 30}},
+                                        {"selectmap/1_02.png", {0, 0, 30, 30}},
+                                        {"selectmap/1_03.png", {0, 0, 30, 30}},
+                                        {"selectmap/1_04.png", {0, 0, 30, 30}}};
     _driver->setVisible(true);
-    _driver->runAction(forever(animate(std::move(frames), 0.2f)));
+    _driver->runAction(forever(animate(kDriver, 0.2f)));
 }
 
 void SelectScene::stopCar() {
