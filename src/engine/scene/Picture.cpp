@@ -13,6 +13,7 @@ TextureCache* cacheOf(const Node& n) { return n.context() ? n.context()->texture
 
 Picture::Picture() {
     setAnchor({0.5f, 0.5f});
+    setColor({});
     _drawKind = kDrawPicture;
 }
 
@@ -71,19 +72,27 @@ void Picture::updateCoords() {
     if (_texture == kNoTexture) return;
     const auto& info = cacheOf(*this)->info(_texture);
     float tw = float(info.width), th = float(info.height);
-    _u0 = _region.x / tw;
-    _u1 = (_region.x + _region.width) / tw;
-    _v0 = _region.y / th;
-    _v1 = (_region.y + _region.height) / th;
-    if (_flipX) std::swap(_u0, _u1);
-    if (_flipY) std::swap(_v0, _v1);
+    float u0 = _region.x / tw, u1 = (_region.x + _region.width) / tw;
+    float v0 = _region.y / th, v1 = (_region.y + _region.height) / th;
+    if (_flipX) std::swap(u0, u1);
+    if (_flipY) std::swap(v0, v1);
+    // v0 belongs to the top edge.
+    const float us[4] = {u0, u1, u0, u1}, vs[4] = {v1, v1, v0, v0};
+    for (int i = 0; i < 4; ++i) {
+        _quad[i].u = us[i];
+        _quad[i].v = vs[i];
+    }
 }
 
 void Picture::setColor(Color c) {
     _color = c;
-    _tint8.r = uint8_t(clamp01(c.r) * 255.0f + 0.5f);
-    _tint8.g = uint8_t(clamp01(c.g) * 255.0f + 0.5f);
-    _tint8.b = uint8_t(clamp01(c.b) * 255.0f + 0.5f);
+    auto to8 = [](float v) { return uint8_t(clamp01(v) * 255.0f + 0.5f); };
+    for (Vertex& v : _quad) {
+        v.r = to8(c.r);
+        v.g = to8(c.g);
+        v.b = to8(c.b);
+        v.a = to8(c.a);
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 // A node that shows one asset image, or a region of it given in pixels from its top-left.
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,27 +62,33 @@ protected:
     Picture();
 
 private:
-    // Everything is read before the first vertex is written: the compiler cannot tell that the
-    // writes leave it unchanged.
+    // The kept quad with its corners written in; under a fade it takes its alpha. The transform
+    // is read before the copy: the compiler cannot tell that the writes leave it unchanged.
     [[gnu::always_inline]] void writeQuad(Vertex* v, const Affine& world, float opacity) const {
         const Affine m = world;
         const float w = _region.width, h = _region.height;
         const float aw = m.a * w, bw = m.b * w, ch = m.c * h, dh = m.d * h;
-        Rgba8 color = _tint8;
-        color.a = uint8_t(clamp01(opacity * _color.a) * 255.0f + 0.5f);
-        const uint32_t rgba = DrawList::packed(color);
-        const float u0 = _u0, v0 = _v0, u1 = _u1, v1 = _v1;
-        DrawList::setVertex(v[0], {m.tx, m.ty}, rgba, u0, v1);
-        DrawList::setVertex(v[1], {aw + m.tx, bw + m.ty}, rgba, u1, v1);
-        DrawList::setVertex(v[2], {ch + m.tx, dh + m.ty}, rgba, u0, v0);
-        DrawList::setVertex(v[3], {aw + ch + m.tx, bw + dh + m.ty}, rgba, u1, v0);
+        std::memcpy(v, _quad, sizeof _quad);
+        v[0].x = m.tx;
+        v[0].y = m.ty;
+        v[1].x = aw + m.tx;
+        v[1].y = bw + m.ty;
+        v[2].x = ch + m.tx;
+        v[2].y = dh + m.ty;
+        v[3].x = aw + ch + m.tx;
+        v[3].y = bw + dh + m.ty;
+        if (opacity != 1.0f) {
+            const auto alpha = uint8_t(clamp01(opacity * _color.a) * 255.0f + 0.5f);
+            for (int i = 0; i < 4; ++i) v[i].a = alpha;
+        }
     }
     void updateCoords();
     // Shows `id`, holding it in the cache in place of the one shown before.
     void show(TextureCache& cache, TextureId id);
     std::string _file;
-    float _u0 = 0, _v0 = 0, _u1 = 1, _v1 = 1;
-    Rgba8 _tint8;  // the colour in 8 bits; draw() puts in the alpha
+    // The quad at full opacity, in the order DrawList::quad() takes its corners: texture
+    // coordinates and colour, kept while they hold, so that drawing writes only the corners.
+    Vertex _quad[4]{};
     TextureId _texture = kNoTexture;
     Rect _region{};
     bool _flipX = false, _flipY = false;
