@@ -117,7 +117,7 @@ void Node::updateToParent() const {
     // translate(position) * rotate(clockwise) * scale * translate(-anchor in points)
     float cs = 1, sn = 0;
     if (_rotation != 0) sinCosDegrees(_rotation, sn, cs);
-    float ax = _anchor.x * _contentSize.width, ay = _anchor.y * _contentSize.height;
+    const float ax = _anchorPoint.x, ay = _anchorPoint.y;
     Affine m;
     m.a = cs * _scaleX;
     m.b = -sn * _scaleX;

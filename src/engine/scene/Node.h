@@ -75,6 +75,7 @@ public:
     Vec2 anchor() const { return _anchor; }
     void setAnchor(Vec2 a) {
         _anchor = a;
+        _anchorPoint = {a.x * _contentSize.width, a.y * _contentSize.height};
         _transformDirty = true;
     }
     float scaleX() const { return _scaleX; }
@@ -99,6 +100,7 @@ public:
     Size contentSize() const { return _contentSize; }
     void setContentSize(Size s) {
         _contentSize = s;
+        _anchorPoint = {_anchor.x * s.width, _anchor.y * s.height};
         _transformDirty = true;
     }
 
@@ -195,6 +197,7 @@ private:
 
     Vec2 _position{};
     Vec2 _anchor{};
+    Vec2 _anchorPoint{};  // the anchor in points: anchor times content size
     float _scaleX = 1, _scaleY = 1, _rotation = 0;
     Size _contentSize{};
     mutable Affine _toParent{};
