@@ -3,19 +3,16 @@
 # the measured frames only (the figure that holds across noisy machines).
 # Usage: run.sh PATH/TO/bench_engine [FRAMES]
 #
-# Each figure is printed against its budget. Pictures are still over theirs (about 289 against
-# 250): the same pictures' work on flat arrays, printed beside it, costs about 149 on its own
-# (the sine and cosine, the transforms, the four vertices, the intervals' arithmetic). The
-# actions' loops and walks take about 54 of the rest, the node tree's transform and visit the
-# bulk. Until the budget holds the run fails only when pictures get worse than the regression
-# guard below, so that CI catches a slowdown.
+# Each figure is printed against its budget; the run fails when one is over. The same pictures'
+# work on flat arrays is printed beside them for comparison: the sine and cosine, the
+# transforms, the four vertices and the intervals' arithmetic, without the node tree.
 set -eu
 bin=$1
 frames=${2:-60}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 status=0
-count() {  # mode divisor budget name [guard]
+count() {  # mode divisor budget name
   valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out/$1.out" \
     "$bin" --frames "$frames" --only "$1" >"$out/$1.txt" 2>"$out/$1.err" || { cat "$out/$1.err"; exit 1; }
   total=$(sed -n 's/^totals: *\([0-9]*\).*/\1/p' "$out/$1.out")
@@ -27,15 +24,9 @@ count() {  # mode divisor budget name [guard]
   fi
   verdict=$(awk -v p="$per" -v b="$3" 'BEGIN { print (p <= b) ? "ok" : "over" }')
   echo "bench $4 $per instructions/frame budget $3 $verdict"
-  limit=${5:-$3}
-  if [ "$limit" != "$3" ]; then
-    guard=$(awk -v p="$per" -v b="$limit" 'BEGIN { print (p <= b) ? "ok" : "over" }')
-    echo "bench $4_regression_guard $per instructions/frame budget $limit $guard"
-    verdict=$guard
-  fi
   [ "$verdict" = ok ] || status=1
 }
-count pictures 2000 250 engine.picture_update 300
+count pictures 2000 250 engine.picture_update
 # The same pictures' work on flat arrays, for comparison: what the arithmetic alone costs.
 count flat 2000 - engine.picture_update_flat_reference
 "$bin" --frames 1 --only particles | sed -n 's/^bench engine.particles_live \([0-9]*\).*/\1/p' >"$out/live"
