@@ -1,14 +1,15 @@
 // Every scene of the game on its real assets, headless, for some seconds of game time (20 by
 // default) or until it hands over. Per frame it times the engine's update (actions, timers,
 // input), the draw-list build and the renderer (SDL's software renderer, the engine's own GL
-// path or SDL's GLES2 renderer offscreen, or the null one; the draw calls of each frame too), and
-// counts the heap allocations of the frame (bench/allocations); it prints p50 and p99 per scene.
+// path, with every picture drawn whole as gl-whole, or SDL's GLES2 renderer offscreen, or the
+// null one; the draw calls of each frame too), and counts the heap allocations of the frame
+// (bench/allocations); it prints p50 and p99 per scene.
 // Each scene is then played again with a few taps and drags (TouchScript.cpp), and the
 // allocations of the frames with a touch and of the frames after them are counted apart. Every
 // frame after a scene's first second must allocate nothing, except one that writes the settings
 // file; what the real renderer allocates inside (SDL's own) is told apart and not held to that.
 //
-//   bench_scenes [--seconds S] [--runs N] [--renderer software|gl|gles2|null] [--only NAME] [--check] [--shots DIR]
+//   bench_scenes [--seconds S] [--runs N] [--renderer software|gl|gl-whole|gles2|null] [--only NAME] [--check] [--shots DIR]
 //   bench_scenes --session SCRIPT [--renderer software|gl|gles2|null] [--check]
 //   bench_scenes --callgrind [--session SCRIPT] ...   (under valgrind --tool=callgrind; see run.sh)
 //
@@ -456,9 +457,10 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--callgrind")) g_callgrind = true;
         else if (!std::strcmp(argv[i], "--shots") && i + 1 < argc) g_shots = argv[++i];
         else {
-            std::fprintf(stderr,
-                         "usage: bench_scenes [--seconds S] [--runs N] [--renderer software|gl|gles2|null] [--only NAME]\n"
-                         "                    [--session SCRIPT] [--check] [--callgrind] [--shots DIR]\n");
+            std::fprintf(
+                stderr,
+                "usage: bench_scenes [--seconds S] [--runs N] [--renderer software|gl|gl-whole|gles2|null] [--only NAME]\n"
+                "                    [--session SCRIPT] [--check] [--callgrind] [--shots DIR]\n");
             return 2;
         }
     }
@@ -468,10 +470,13 @@ int main(int argc, char** argv) {
     engine::NullRenderer null;
     std::unique_ptr<engine::SdlRenderer> real;
     engine::Renderer* renderer = &null;
-    if (rendererName == "software" || rendererName == "gl" || rendererName == "gles2") {
+    // gl-whole: the engine's GL path drawing every picture whole, not trimmed, to compare.
+    const bool gl = rendererName == "gl" || rendererName == "gl-whole";
+    if (rendererName == "software" || gl || rendererName == "gles2") {
         real = rendererName == "software" ? engine::SdlRenderer::createSoftware(800, 480)
-               : rendererName == "gl"     ? engine::SdlRenderer::createOffscreenGl(800, 480)
+               : gl                       ? engine::SdlRenderer::createOffscreenGl(800, 480)
                                           : engine::SdlRenderer::createOffscreenGles2(800, 480);
+        if (real && rendererName == "gl-whole") real->setTrimming(false);
         if (!real) {
             std::fprintf(stderr, "no %s renderer\n", rendererName.c_str());
             return 1;
