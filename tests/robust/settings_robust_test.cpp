@@ -72,15 +72,26 @@ TEST_F(SettingsRobust, AThousandKilledWritesLeaveTheOldOrTheNewValues) {
     std::mt19937 random(13);
     int last = 0;
     for (int kill = 0; kill < 1000; ++kill) {
+        // The child says when it has read the file and begins writing, so that the time before
+        // the kill falls on its writes however slowly a loaded machine starts it.
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(ready[0]);
             Settings s(file.string());
+            const char go = 1;
+            if (::write(ready[1], &go, 1) != 1) ::_exit(1);
             for (int v = s.getInt("NUMSCEBE", -1) + 1;; ++v) {
                 fill(s, v);
                 s.flush();
             }
         }
+        ::close(ready[1]);
+        char go = 0;
+        ASSERT_EQ(::read(ready[0], &go, 1), 1);
+        ::close(ready[0]);
         ::usleep(useconds_t(random() % uint32_t(3 * writeMicros)));
         ::kill(child, SIGKILL);
         int status = 0;
