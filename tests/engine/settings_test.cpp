@@ -52,6 +52,16 @@ TEST_F(SettingsFile, RoundTripWithDefaults) {
     EXPECT_TRUE(logged.empty());
 }
 
+// The end line's checksum is zlib's CRC-32 of the lines before it (this one made by zlib).
+TEST_F(SettingsFile, AFileSealedWithZlibsChecksumReads) {
+    write("tovalune-settings 1\nint NUMSCEBE 3\nint idao 4\nbool musicstaticesss 0\nend 3 e491da2e\n");
+    Settings s(file.string());
+    EXPECT_EQ(s.getInt("NUMSCEBE", 1), 3);
+    EXPECT_EQ(s.getInt("idao", 1), 4);
+    EXPECT_FALSE(s.getBool("musicstaticesss", true));
+    EXPECT_TRUE(logged.empty());
+}
+
 // A browser page saves the file to its storage after each flush: told only once the file holds
 // what was set, and not when it could not be written.
 TEST_F(SettingsFile, FlushedCallbackFollowsEachWrittenFile) {

@@ -364,8 +364,34 @@ void ActionTracks::walkNode(Node& node, float dt) {
     }
 }
 
+// The interval a run is in now when it is a single one (its forevers and sequences lead to it),
+// else null.
+Action* ActionTracks::currentInterval(Action* a) {
+    for (;;) {
+        if (!a || a->isInterval()) return a;
+        if (a->_kind == Action::Kind::Sequence) a = a->_current;
+        else if (a->_kind == Action::Kind::Forever) a = a->_first.get();
+        else return nullptr;
+    }
+}
+
+// A walk in order that only advances a run's one interval, which does not end in this frame,
+// steps its track as advance() would, without the walk down to it.
+bool ActionTracks::stepInPlace(uint32_t run, float dt) {
+    Action* a = currentInterval(_runs[run].root.get());
+    if (!_inOrder || !a || a->_track == Action::kNoTrack) return false;
+    return lanes(run).of(a->_kind, [&](auto& lane) {
+        auto& t = lane[a->_track];
+        const double elapsed = t.elapsed + dt;
+        if (elapsed + kEpsilon >= t.length) return false;
+        t.elapsed = elapsed;
+        t.apply(float(elapsed / t.length));
+        return true;
+    });
+}
+
 void ActionTracks::walkRun(uint32_t run, float dt) {
-    if (stopped(run)) return;
+    if (stopped(run) || stepInPlace(run, dt)) return;
     float left = advance(run, *_runs[run].root, dt);
     if (!stopped(run) && left >= 0) end(run);
     releaseEnded();

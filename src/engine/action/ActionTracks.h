@@ -104,6 +104,8 @@ private:
 
     void walkNode(Node& node, float dt);
     void walkRun(uint32_t run, float dt);
+    bool stepInPlace(uint32_t run, float dt);
+    static Action* currentInterval(Action* a);
     void end(uint32_t run);
     void releaseEnded();
 

@@ -60,12 +60,14 @@ size_t pathUp(const Node& n, std::array<const Node*, N>& path) {
 }
 
 // distanceToOpaque(), looking no farther than `limit` (at most the margin): beyond it, -1.
-float distanceWithin(const Picture& picture, Vec2 world, float margin, float limit) {
+// `near` tells whether the finger is within the margin of the picture's box at all.
+float distanceWithin(const Picture& picture, Vec2 world, float margin, float limit, bool* near = nullptr) {
     const Affine toWorld = picture.toWorld();
     const Size size = picture.contentSize();
-    Rect near = toWorld.bounds({0, 0, size.width, size.height});
-    near = {near.x - margin, near.y - margin, near.width + 2 * margin, near.height + 2 * margin};
-    if (!near.contains(world)) return -1;
+    Rect box = toWorld.bounds({0, 0, size.width, size.height});
+    box = {box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin};
+    if (near) *near = box.contains(world);
+    if (!box.contains(world)) return -1;
     const AlphaMask* mask = AlphaMask::of(picture.file());
     const Affine toContent = toWorld.inverse();
     if (opaqueInContent(picture, mask, toContent.apply(world))) return 0;
@@ -120,19 +122,42 @@ bool drawnOver(const Node& a, const Node& b) {
 }
 
 int pickTouched(std::span<Picture* const> candidates, Vec2 world, float margin) {
+    // A finger on a picture's own pixels is at distance 0, which no margin beats: the margins are
+    // searched only when no picture is right under it, and only those of the pictures near it.
+    constexpr size_t kMostNear = 64;
+    std::array<uint32_t, kMostNear> near;
+    size_t nearCount = 0;
+    bool allNear = false;  // more near than the list holds: the margins' pass looks at every one
     int best = -1;
-    float bestDistance = 0;
     for (size_t i = 0; i < candidates.size(); ++i) {
         const Picture* p = candidates[i];
         if (!p || !p->isShown()) continue;
+        bool isNear = false;
+        if (distanceWithin(*p, world, margin, 0, &isNear) == 0) {
+            if (best < 0 || drawnOver(*p, *candidates[size_t(best)])) best = int(i);
+        } else if (isNear) {
+            if (nearCount < kMostNear) near[nearCount++] = uint32_t(i);
+            else allNear = true;
+        }
+    }
+    if (best >= 0) return best;
+    float bestDistance = 0;
+    auto consider = [&](size_t i) {
+        const Picture* p = candidates[i];
+        if (!p || !p->isShown()) return;
         // Only as near as the best so far can win, so the search stops there.
         const float d = distanceWithin(*p, world, margin, best < 0 ? margin : bestDistance);
-        if (d < 0) continue;
+        if (d < 0) return;
         const bool better = best < 0 || d < bestDistance || (d == bestDistance && drawnOver(*p, *candidates[size_t(best)]));
         if (better) {
             best = int(i);
             bestDistance = d;
         }
+    };
+    if (allNear) {
+        for (size_t i = 0; i < candidates.size(); ++i) consider(i);
+    } else {
+        for (size_t k = 0; k < nearCount; ++k) consider(near[k]);
     }
     return best;
 }

@@ -40,6 +40,10 @@ std::unique_ptr<Picture> Picture::create(std::string_view path, Rect region) {
     return p;
 }
 
+void Picture::prepare(const Node& on, std::string_view path) {
+    if (TextureCache* cache = cacheOf(on)) cache->load(path);
+}
+
 std::unique_ptr<Picture> Picture::createEmpty() { return std::unique_ptr<Picture>(new Picture); }
 
 void Picture::setPicture(std::string_view path) {

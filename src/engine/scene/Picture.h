@@ -16,6 +16,10 @@ public:
     static std::unique_ptr<Picture> create(std::string_view path, Rect region);
     // A picture without an image: a container that still has the picture's anchor (0.5, 0.5).
     static std::unique_ptr<Picture> createEmpty();
+    // Looks `path` up in the cache of the stage `on` was made on, as showing it whole would: a
+    // scene names what it will show later as it builds, so that the frame that first shows it
+    // reads no file.
+    static void prepare(const Node& on, std::string_view path);
     // Lets go of the picture it shows (TextureCache::letGo).
     ~Picture() override;
 

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include "engine/store/Settings.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <sstream>
 #include <vector>
@@ -15,12 +17,21 @@ namespace {
 
 constexpr const char* kHeader = "tovalune-settings 1";
 
+// The CRC-32 of zlib and PNG, a byte at a time from a table: a flush seals the file in the
+// frame that writes it.
+constexpr std::array<uint32_t, 256> kCrcTable = [] {
+    std::array<uint32_t, 256> table{};
+    for (uint32_t i = 0; i < 256; ++i) {
+        uint32_t crc = i;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        table[i] = crc;
+    }
+    return table;
+}();
+
 uint32_t crc32(const std::string& data) {
     uint32_t crc = 0xffffffffu;
-    for (unsigned char ch : data) {
-        crc ^= ch;
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
+    for (unsigned char ch : data) crc = (crc >> 8) ^ kCrcTable[(crc ^ ch) & 0xffu];
     return ~crc;
 }
 

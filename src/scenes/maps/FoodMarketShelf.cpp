@@ -58,6 +58,8 @@ void buildFoodMarketShelf(Node& content, const std::function<void(std::unique_pt
 std::unique_ptr<Picture> makeWalkingGirl(Vec2 from) {
     auto girl = Picture::create("bggirl/bg-girl_0000.png");
     girl->setPosition(from);
+    // Looked up now, not in the frames that first show them.
+    for (const Frame& f : kGirlFrames) Picture::prepare(*girl, f.path);
     girl->runAction(forever(animate(kGirlFrames, kGirlFrameTime)));
     girl->runAction(forever(sequence(moveTo(9, {0, from.y}), moveTo(0, {900, from.y}))));
     return girl;

@@ -210,6 +210,12 @@ void MapPlay0::createUIDo() {
         prepareTouches(*bag);
         _bagItems[k] = bag;
     }
+    // What a flight can show: the tap that starts one reads no file.
+    for (const RowRule& rule : kRowRules) {
+        const Row& row = garmentRow(rule.garment);
+        for (int k = 0; k < int(row.size()); ++k)
+            if (row[size_t(k)]) Picture::prepare(*this, character::Outfit::picture(rule.garment, k + 1));
+    }
 
     // The hint hand points at the third trousers (where the third shirt hangs too), then the third
     // shoe, then the third bag, and goes.

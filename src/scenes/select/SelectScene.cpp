@@ -65,6 +65,12 @@ struct CarFacing {
 constexpr CarFacing kFacingRight{1, {20, 0}};
 constexpr CarFacing kFacingLeft{-1, {360, 0}};
 
+// The driver's animation, a frame every 0.2 s.
+constexpr Frame kDriverFrames[] = {{"selectmap/1_01.png", {0, 0, 30, 30}},
+                                   {"selectmap/1_02.png", {0, 0, 30, 30}},
+                                   {"selectmap/1_03.png", {0, 0, 30, 30}},
+                                   {"selectmap/1_04.png", {0, 0, 30, 30}}};
+
 constexpr kit::OpeningSound kOpening[] = {
     {0, "amthanh/chooselevel/go.mp3", false},
     {1.5f, "amthanh/chooselevel/Clickarrowtochoosetheshop.mp3", false},
@@ -296,6 +302,7 @@ void SelectScene::createOTO() {
     _frontWheel = wheel("selectmap/oto_lop2.png", {265, 50});
     _driver = wheel("selectmap/1_01.png", {-10, 65});
     _driver->setVisible(false);
+    for (const Frame& frame : kDriverFrames) Picture::prepare(*this, frame.path);  // not in the rides' frames
 
     scheduleOnce([this](float elapsed) { startCar(elapsed); }, 1.0f);
 }
@@ -308,12 +315,8 @@ void SelectScene::turnCar(Facing facing) {
 
 void SelectScene::startRide() {
     for (Picture* wheel : {_frontWheel, _backWheel}) wheel->runAction(forever(rotateBy(0.1f, 50)));
-    static constexpr Frame kDriver[] = {{"selectmap/1_01.png", {0, 0, 30, 30}},
-                                        {"selectmap/1_02.png", {0, 0, 30, 30}},
-                                        {"selectmap/1_03.png", {0, 0, 30, 30}},
-                                        {"selectmap/1_04.png", {0, 0, 30, 30}}};
     _driver->setVisible(true);
-    _driver->runAction(forever(animate(kDriver, 0.2f)));
+    _driver->runAction(forever(animate(kDriverFrames, 0.2f)));
 }
 
 void SelectScene::stopCar() {
