@@ -113,14 +113,9 @@ protected:
         std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> expected{whole->readTarget(), SDL_FreeSurface};
         ASSERT_TRUE(shown && expected);
         ASSERT_EQ(shown->pitch, expected->pitch);
-        int differing = 0, firstX = -1, firstY = -1;
-        for (int y = 0; y < shown->h; ++y)
-            for (int x = 0; x < shown->w; ++x)
-                if (test::pixel(shown.get(), x, y) != test::pixel(expected.get(), x, y) && differing++ == 0)
-                    firstX = x, firstY = y;
-        EXPECT_EQ(differing, 0) << what << ": first at " << firstX << "," << firstY << ": "
-                                << test::pixel(shown.get(), firstX, firstY) << " where drawn whole "
-                                << test::pixel(expected.get(), firstX, firstY);
+        const SDL_Point d = test::firstDifference(shown.get(), expected.get());
+        EXPECT_EQ(d.x, -1) << what << ": first at " << d.x << "," << d.y << ": " << test::pixel(shown.get(), d.x, d.y)
+                           << " where drawn whole " << test::pixel(expected.get(), d.x, d.y);
     }
     std::unique_ptr<test::RenderFixture> f;
     Scenery scenery{};

@@ -38,6 +38,13 @@ TEST(PixelBlend, SimdLoopsMatchThePlainOnesAtEveryLengthAndOffset) {
                 px::blendPlain(b.data() + offset, source.data() + offset, n, mod);
                 EXPECT_EQ(a, b) << std::hex << mod;
             }
+            {
+                auto a = target, b = target;
+                const std::vector<uint32_t> turned(source.rbegin(), source.rend() - long(offset));
+                px::blendMirrored(a.data() + offset, source.data() + offset, n, 0x80ff40c0u);
+                px::blendPlain(b.data() + offset, turned.data(), n, 0x80ff40c0u);
+                EXPECT_EQ(a, b) << "mirrored";
+            }
             auto copied = target;
             px::copy(copied.data() + offset, source.data() + offset, n);
             EXPECT_TRUE(std::equal(copied.begin() + long(offset), copied.end(), source.begin() + long(offset)));

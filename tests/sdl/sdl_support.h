@@ -85,6 +85,19 @@ inline Rgb pixel(SDL_Surface* s, int x, int y) {
     return {r, g, b};
 }
 
+// The first pixel at which two surfaces of one size and format show different colours, or
+// {-1, -1} where they show the same.
+inline SDL_Point firstDifference(SDL_Surface* a, SDL_Surface* b) {
+    for (int y = 0; y < a->h && y < b->h; ++y) {
+        const auto* rowA = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
+        const auto* rowB = static_cast<const Uint8*>(b->pixels) + y * b->pitch;
+        if (std::memcmp(rowA, rowB, size_t(a->w) * a->format->BytesPerPixel) == 0) continue;
+        for (int x = 0; x < a->w; ++x)
+            if (pixel(a, x, y) != pixel(b, x, y)) return {x, y};
+    }
+    return {-1, -1};
+}
+
 // A stage that draws into a real renderer, over a temporary asset root with fixture pictures.
 struct RenderFixture {
     TempFolder assets{"assets"};

@@ -54,6 +54,7 @@ void blendPlain(uint32_t* target, const uint32_t* source, size_t n, uint32_t mod
 void veilAvx2(uint32_t*& row, size_t& n, uint32_t rgb, uint8_t alpha);
 void blendAvx2(uint32_t*& target, const uint32_t*& source, size_t& n, uint32_t mod);
 void copyAvx2(uint32_t*& target, const uint32_t*& source, size_t& n);
+void reverseAvx2(uint32_t*& target, const uint32_t* source, size_t& n);
 
 namespace {
 
@@ -74,6 +75,7 @@ struct Sse2 {
     static V shr(V a, int n) { return _mm_srli_epi16(a, n); }
     static V orv(V a, V b) { return _mm_or_si128(a, b); }
     static V andv(V a, V b) { return _mm_and_si128(a, b); }
+    static V reverse(V v) { return _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 1, 2, 3)); }
     static V alphas(V v) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)); }
     static AlphaState alphaState(V v) {
         const V mask = _mm_set1_epi32(int(0xff000000u)), a = _mm_and_si128(v, mask);
@@ -105,12 +107,32 @@ void copy(uint32_t* target, const uint32_t* source, size_t n) {
     for (size_t x = 0; x < n; ++x) target[x] = source[x];
 }
 
+void reverse(uint32_t* target, const uint32_t* source, size_t n) {
+    if (kAvx2) reverseAvx2(target, source, n);
+    reverseLoop<Sse2>(target, source, n);
+    for (size_t x = 0; x < n; ++x) target[x] = source[n - 1 - x];
+}
+
 const char* level() { return kAvx2 ? "avx2" : "sse2"; }
 #else
 void veil(uint32_t* row, size_t n, uint32_t rgb, uint8_t alpha) { veilPlain(row, n, rgb, alpha); }
 void blend(uint32_t* target, const uint32_t* source, size_t n, uint32_t mod) { blendPlain(target, source, n, mod); }
 void copy(uint32_t* target, const uint32_t* source, size_t n) { std::copy_n(source, n, target); }
+void reverse(uint32_t* target, const uint32_t* source, size_t n) { std::reverse_copy(source, source + n, target); }
 const char* level() { return "plain"; }
 #endif
+
+void blendMirrored(uint32_t* target, const uint32_t* source, size_t n, uint32_t mod) {
+    // A stretch at a time turned round on the stack, then blended as it is.
+    constexpr size_t kStretch = 256;
+    uint32_t turned[kStretch];
+    while (n > 0) {
+        const size_t k = std::min(n, kStretch);
+        reverse(turned, source + n - k, k);
+        blend(target, turned, k, mod);
+        target += k;
+        n -= k;
+    }
+}
 
 }  // namespace engine::pixels

@@ -14,6 +14,11 @@ void veil(uint32_t* row, size_t n, uint32_t rgb, uint8_t alpha);
 // channel becomes s * a + d * (255 - a) in the arithmetic of SDL's own blits: 256ths where
 // nothing is scaled (its pixel-alpha blit), 255ths where it is (its tinted one).
 void blend(uint32_t* target, const uint32_t* source, size_t n, uint32_t mod = 0xffffffff);
+// blend() of the same `n` source pixels in the reverse order: the last lands on target[0] (a
+// picture mirrored left to right).
+void blendMirrored(uint32_t* target, const uint32_t* source, size_t n, uint32_t mod = 0xffffffff);
+// target[i] = source[n - 1 - i] for `n` pixels.
+void reverse(uint32_t* target, const uint32_t* source, size_t n);
 // Copies `n` pixels: a whole frame's worth, which a kept frame puts back. In plain loads and
 // stores rather than the C library's string instruction, which counts every byte under callgrind.
 void copy(uint32_t* target, const uint32_t* source, size_t n);

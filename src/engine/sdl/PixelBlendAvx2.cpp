@@ -28,6 +28,7 @@ struct Avx2 {
     static V shr(V a, int n) { return _mm256_srli_epi16(a, n); }
     static V orv(V a, V b) { return _mm256_or_si256(a, b); }
     static V andv(V a, V b) { return _mm256_and_si256(a, b); }
+    static V reverse(V v) { return _mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0)); }
     static V alphas(V v) {
         return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
     }
@@ -44,6 +45,7 @@ struct Avx2 {
 void veilAvx2(uint32_t*& row, size_t& n, uint32_t rgb, uint8_t alpha) { veilLoop<Avx2>(row, n, rgb, alpha); }
 void blendAvx2(uint32_t*& target, const uint32_t*& source, size_t& n, uint32_t mod) { blendLoop<Avx2>(target, source, n, mod); }
 void copyAvx2(uint32_t*& target, const uint32_t*& source, size_t& n) { copyLoop<Avx2>(target, source, n); }
+void reverseAvx2(uint32_t*& target, const uint32_t* source, size_t& n) { reverseLoop<Avx2>(target, source, n); }
 
 }  // namespace engine::pixels
 #endif

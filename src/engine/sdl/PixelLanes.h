@@ -40,6 +40,12 @@ inline void copyLoop(uint32_t*& target, const uint32_t*& source, size_t& n) {
     }
 }
 
+// target[i] = source[n - 1 - i], from the front of `target` while `n` shrinks.
+template <class L>
+inline void reverseLoop(uint32_t*& target, const uint32_t* source, size_t& n) {
+    for (; n >= L::kPixels; n -= L::kPixels, target += L::kPixels) L::store(target, L::reverse(L::load(source + n - L::kPixels)));
+}
+
 template <class L>
 inline void blendLoop(uint32_t*& target, const uint32_t*& source, size_t& n, uint32_t mod) {
     using V = typename L::V;

@@ -191,16 +191,25 @@ void veil(SDL_Surface* s, SDL_Rect area, Uint8 r, Uint8 g, Uint8 b, Uint8 alpha)
 }
 
 // Blends the pixels of `texture` (ARGB8888, streaming, tinted by `mod`) unscaled onto the `to`
-// rectangle of `target`, cut to `area`; `from` is where `to` begins in the texture.
-void blendCopy(SDL_Surface* target, SDL_Rect to, const SDL_Rect& area, SDL_Texture* texture, SDL_Point from, uint32_t mod) {
+// rectangle of `target`, cut to `area`, mirrored as `flip` says (SDL_FLIP_*); `from` is the
+// top-left of the texture's rectangle that `to` shows.
+void blendCopy(SDL_Surface* target, SDL_Rect to, const SDL_Rect& area, SDL_Texture* texture, SDL_Point from, uint32_t mod,
+               int flip) {
     SDL_Rect cut;
     void* pixels = nullptr;
     int pitch = 0;
     if (!SDL_IntersectRect(&to, &area, &cut) || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
-    const int sx = from.x + cut.x - to.x, sy = from.y + cut.y - to.y;
+    const bool mirrored = flip & SDL_FLIP_HORIZONTAL, upsideDown = flip & SDL_FLIP_VERTICAL;
+    // Mirrored, the cut's left edge shows the column as far from the rectangle's right edge as
+    // the cut's right edge is from the target's.
+    const int sx = mirrored ? from.x + (to.x + to.w) - (cut.x + cut.w) : from.x + cut.x - to.x;
     for (int y = 0; y < cut.h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(pixels) + (sy + y) * pitch);
-        pixels::blend(pixelRow(target, cut.y + y) + cut.x, row + sx, size_t(cut.w), mod);
+        const int down = cut.y - to.y + y;  // rows into `to`
+        const int sy = from.y + (upsideDown ? to.h - 1 - down : down);
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(pixels) + sy * pitch);
+        uint32_t* onto = pixelRow(target, cut.y + y) + cut.x;
+        if (mirrored) pixels::blendMirrored(onto, row + sx, size_t(cut.w), mod);
+        else pixels::blend(onto, row + sx, size_t(cut.w), mod);
     }
     SDL_UnlockTexture(texture);
 }
@@ -616,10 +625,11 @@ bool SdlRenderer::drawQuads(SDL_Texture* t, TextureId id, Blend blend, const Ver
         }
         runLength = 0;
     };
-    // The pixels of an upright, blended copy at its own size onto the surface, which is blended
-    // here rather than by SDL.
+    // The pixels of an unturned (perhaps mirrored), blended copy at its own size onto the
+    // surface, which is blended here rather than by SDL. SDL mirrors such a copy texel for texel
+    // and blends it as an upright one, so the pixels are the same.
     auto blendsHere = [&](const QuadCopy& c) {
-        if (!_drawingOnSurface || blend != Blend::Normal || !c.upright() || size_t(id) >= _blendsHere.size()) return false;
+        if (!_drawingOnSurface || blend != Blend::Normal || c.angle != 0 || size_t(id) >= _blendsHere.size()) return false;
         return _blendsHere[size_t(id)] && c.source.w == int(c.target.w) && c.source.h == int(c.target.h);
     };
     for (size_t i = 0; i < count; ++i) {
@@ -650,7 +660,7 @@ bool SdlRenderer::drawQuads(SDL_Texture* t, TextureId id, Blend blend, const Ver
             SDL_RenderFlush(_renderer);
             const SDL_Rect to{int(c.target.x), int(c.target.y), int(c.target.w), int(c.target.h)};
             const uint32_t mod = uint32_t(v.a) << 24 | uint32_t(v.r) << 16 | uint32_t(v.g) << 8 | v.b;
-            blendCopy(_surface, to, area, t, {c.source.x, c.source.y}, mod);
+            blendCopy(_surface, to, area, t, {c.source.x, c.source.y}, mod, c.flip);
         } else {
             // An opaque picture drawn upright at full opacity covers what is under it: no blending.
             const bool covers = look.opaque && v.a == 255 && blend == Blend::Normal && c.upright();
