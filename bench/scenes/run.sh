@@ -1,7 +1,7 @@
 #!/bin/sh
 # Instructions per frame of every scene (the engine's update and the draw-list build, on the
-# null renderer, then the whole frame on the software renderer), counted by callgrind over the
-# frames only: the figure that holds across noisy machines. With a session script, also the whole game played from launch: the worst frame
+# null renderer, then the whole frame on the software renderer, each frame apart), counted by
+# callgrind over the frames only: the figure that holds across noisy machines. With a session script, also the whole game played from launch: the worst frame
 # (leaving out the frames that build a scene) against the median frame, in instructions.
 # Usage: run.sh PATH/TO/bench_scenes [SECONDS] [SESSION_SCRIPT]
 set -eu
@@ -11,9 +11,10 @@ session=${3:-}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 budget=500000
-# The exit dialog's whole frame on the software renderer (update, build, drawing): 0.6 ms at
-# about 3 instructions a nanosecond, with room for a slower core.
-dialog_budget=15000000
+# Whole frames on the software renderer (update, build, drawing), at 3 instructions a
+# nanosecond: the exit dialog's median frame within 0.6 ms, every scene's 99th percentile within 4 ms.
+dialog_p50_budget=1800000
+p99_budget=12000000
 # A session's worst frame at most this many times its median frame.
 ratio_budget=3
 status=0
@@ -41,23 +42,39 @@ while read -r word name frames; do
   [ "$verdict" = ok ] || status=1
 done <"$out/scenes.txt"
 
-# The same frames drawn by the software renderer too: what a frame costs where there is no GPU.
-# Reported per scene; the exit dialog, the busiest, has its own budget.
-valgrind --tool=callgrind --collect-atstart=no --dump-line=no --callgrind-out-file="$out/software" \
-  "$bin" --callgrind --renderer software --seconds "$seconds" >"$out/software.txt" 2>"$out/software.err" ||
+# The same frames drawn by the software renderer too, each frame counted apart: what a frame
+# costs where there is no GPU, on average (a scene's first frame, which reads its pictures, among
+# them), at the median and at the 99th percentile. Budgets in instructions at 3 instructions a
+# nanosecond, with room for a slower core: the exit dialog's median frame within 0.6 ms, every
+# scene's 99th percentile within 4 ms.
+valgrind --tool=callgrind --collect-atstart=no --dump-line=no --combine-dumps=yes --callgrind-out-file="$out/software" \
+  "$bin" --callgrind-frames --renderer software --seconds "$seconds" >"$out/software.txt" 2>"$out/software.err" ||
   { cat "$out/software.err"; exit 1; }
-totals "$out/software" >"$out/software.totals"
+# "NAME TOTAL" for each frame, in the order of the frames.
+awk '/^desc: Trigger: Client Request: scene / { name = $6 } /^totals:/ { if (name != "") print name, $2; name = "" }' \
+  "$out/software" >"$out/software.frames"
 while read -r word name frames; do
   [ "$word" = frames ] || continue
-  total=$(awk -v n="scene $name" '{ t = $NF; $NF = ""; sub(/ $/, ""); if ($0 == n) print t }' "$out/software.totals")
-  per=$(awk -v t="${total:-0}" -v f="$frames" 'BEGIN { printf "%.0f", (f > 0 ? t / f : 0) }')
+  awk -v n="$name" '$1 == n { print $2 }' "$out/software.frames" | sort -n >"$out/scene.frames"
+  count=$(wc -l <"$out/scene.frames")
+  # As the wall-clock figures are taken: the value at p * (count - 1), rounded.
+  at() { awk -v c="$count" -v p="$1" 'BEGIN { i = int(p * (c - 1) + 0.5) + 1 } NR == i { print; exit }' "$out/scene.frames"; }
+  mean=$(awk '{ t += $1 } END { printf "%.0f", (NR > 0 ? t / NR : 0) }' "$out/scene.frames")
+  p50=$(at 0.5)
+  p99=$(at 0.99)
+  worst=$(tail -n 1 "$out/scene.frames")
+  echo "bench scenes.$name.software_frame $mean instructions/frame budget - info"
   if [ "$name" = dialog ]; then
-    verdict=$(awk -v p="$per" -v b="$dialog_budget" 'BEGIN { print (p <= b) ? "ok" : "over" }')
-    echo "bench scenes.$name.software_frame $per instructions/frame budget $dialog_budget $verdict"
+    verdict=$(awk -v p="${p50:-0}" -v b="$dialog_p50_budget" 'BEGIN { print (p <= b) ? "ok" : "over" }')
+    echo "bench scenes.$name.software_p50 ${p50:-0} instructions budget $dialog_p50_budget $verdict"
     [ "$verdict" = ok ] || status=1
   else
-    echo "bench scenes.$name.software_frame $per instructions/frame budget - info"
+    echo "bench scenes.$name.software_p50 ${p50:-0} instructions budget - info"
   fi
+  verdict=$(awk -v p="${p99:-0}" -v b="$p99_budget" 'BEGIN { print (p <= b) ? "ok" : "over" }')
+  echo "bench scenes.$name.software_p99 ${p99:-0} instructions budget $p99_budget $verdict"
+  [ "$verdict" = ok ] || status=1
+  echo "bench scenes.$name.software_worst ${worst:-0} instructions budget - info"
 done <"$out/software.txt"
 
 if [ -n "$session" ]; then

@@ -12,6 +12,7 @@
 //   bench_scenes [--seconds S] [--runs N] [--renderer software|gl|gl-whole|gles2|null] [--only NAME] [--check] [--shots DIR]
 //   bench_scenes --session SCRIPT [--renderer software|gl|gles2|null] [--check]
 //   bench_scenes --callgrind [--session SCRIPT] ...   (under valgrind --tool=callgrind; see run.sh)
+//   bench_scenes --callgrind-frames ...                (the same, each frame of a scene counted apart)
 //
 // --session plays the whole game from launch with a headless script and compares the worst
 // frame with the median, leaving out the frames in which a scene is built, and counts the
@@ -20,7 +21,8 @@
 // hot path). --shots writes DIR/NAME-Ts.png of each scene at 1, 5 and 10 seconds (the first run's),
 // to compare what two versions of the renderer draw.
 // Under --callgrind only the frames are counted: the instructions of each scene are dumped as
-// "scene NAME", of each session frame as "frame N", and the script divides.
+// "scene NAME" (with --callgrind-frames each frame as "scene NAME frame I"), of each session frame
+// as "frame N", and the script divides.
 #include <unistd.h>
 #include <valgrind/callgrind.h>
 
@@ -64,6 +66,9 @@ constexpr double kShopDrawCallBudget = 8;
 constexpr int kSettleFrames = 60;
 
 bool g_callgrind = false;
+// Under callgrind, each frame of a scene dumped on its own ("scene NAME frame I"), so that the
+// script finds the median and the worst frames in instructions.
+bool g_callgrindFrames = false;
 // With TOVALUNE_ALLOC_BACKTRACE=N the first N counted allocations of each counted frame of a
 // scene's touch run, or of a session, print a backtrace to stderr: where a frame allocates.
 int g_backtracesPerFrame = 0;
@@ -240,6 +245,10 @@ FrameFigures runScene(const SceneCase& c, engine::Renderer& inner, double second
         if (collect) CALLGRIND_TOGGLE_COLLECT;
         game.runner.oneFrame();
         if (collect) CALLGRIND_TOGGLE_COLLECT;
+        if (collect && g_callgrindFrames) {
+            const std::string dump = std::string("scene ") + c.name + " frame " + std::to_string(i);
+            CALLGRIND_DUMP_STATS_AT(dump.c_str());
+        }
         bench::countAllocations(false);
         bench::traceAllocations(0);
         // The renderer's are counted apart: the game's and the engine's frame is the rest.
@@ -264,7 +273,7 @@ FrameFigures runScene(const SceneCase& c, engine::Renderer& inner, double second
         else if (input) f.touch.add(allocations);
         else f.afterTouch.add(allocations);
     }
-    if (collect) CALLGRIND_DUMP_STATS_AT((std::string("scene ") + c.name).c_str());
+    if (collect && !g_callgrindFrames) CALLGRIND_DUMP_STATS_AT((std::string("scene ") + c.name).c_str());
     return f;
 }
 
@@ -455,12 +464,13 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--session") && i + 1 < argc) session = argv[++i];
         else if (!std::strcmp(argv[i], "--check")) check = true;
         else if (!std::strcmp(argv[i], "--callgrind")) g_callgrind = true;
+        else if (!std::strcmp(argv[i], "--callgrind-frames")) g_callgrind = g_callgrindFrames = true;
         else if (!std::strcmp(argv[i], "--shots") && i + 1 < argc) g_shots = argv[++i];
         else {
             std::fprintf(
                 stderr,
                 "usage: bench_scenes [--seconds S] [--runs N] [--renderer software|gl|gl-whole|gles2|null] [--only NAME]\n"
-                "                    [--session SCRIPT] [--check] [--callgrind] [--shots DIR]\n");
+                "                    [--session SCRIPT] [--check] [--callgrind] [--callgrind-frames] [--shots DIR]\n");
             return 2;
         }
     }

@@ -89,16 +89,33 @@ const bool kAvx2 = __builtin_cpu_supports("avx2");
 
 }  // namespace
 
+// The last pixels of a row, fewer than a register holds, go through one more register's worth
+// in a copy: the plain loop is several times slower a pixel, and rows rarely end on a register.
+// A clear source pixel leaves its target as it is, so the copy's spare places change nothing.
 void veil(uint32_t* row, size_t n, uint32_t rgb, uint8_t alpha) {
     if (kAvx2) veilAvx2(row, n, rgb, alpha);
     veilLoop<Sse2>(row, n, rgb, alpha);
-    veilPlain(row, n, rgb, alpha);
+    if (n == 0) return;
+    uint32_t rest[Sse2::kPixels] = {};
+    std::copy_n(row, n, rest);
+    uint32_t* at = rest;
+    size_t whole = Sse2::kPixels;
+    veilLoop<Sse2>(at, whole, rgb, alpha);
+    std::copy_n(rest, n, row);
 }
 
 void blend(uint32_t* target, const uint32_t* source, size_t n, uint32_t mod) {
     if (kAvx2) blendAvx2(target, source, n, mod);
     blendLoop<Sse2>(target, source, n, mod);
-    blendPlain(target, source, n, mod);
+    if (n == 0) return;
+    uint32_t onto[Sse2::kPixels] = {}, from[Sse2::kPixels] = {};
+    std::copy_n(target, n, onto);
+    std::copy_n(source, n, from);
+    uint32_t* at = onto;
+    const uint32_t* in = from;
+    size_t whole = Sse2::kPixels;
+    blendLoop<Sse2>(at, in, whole, mod);
+    std::copy_n(onto, n, target);
 }
 
 void copy(uint32_t* target, const uint32_t* source, size_t n) {
