@@ -11,10 +11,12 @@ session=${3:-}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 budget=500000
-# Whole frames on the software renderer (update, build, drawing), at 3 instructions a
-# nanosecond: the exit dialog's median frame within 0.6 ms, every scene's 99th percentile within 4 ms.
-dialog_p50_budget=1800000
-p99_budget=12000000
+# Whole frames on the software renderer (update, build, drawing), at 4 instructions a
+# nanosecond: the exit dialog's median frame within 0.6 ms, every scene's 99th percentile within
+# 4 ms. These frames ran at 7 (machine load 59) to 13 (load 31) counted instructions a
+# nanosecond here, so the budgets leave room for a core at about half this one's loaded speed.
+dialog_p50_budget=2400000
+p99_budget=16000000
 # A session's worst frame at most this many times its median frame.
 ratio_budget=3
 status=0
@@ -44,9 +46,7 @@ done <"$out/scenes.txt"
 
 # The same frames drawn by the software renderer too, each frame counted apart: what a frame
 # costs where there is no GPU, on average (a scene's first frame, which reads its pictures, among
-# them), at the median and at the 99th percentile. Budgets in instructions at 3 instructions a
-# nanosecond, with room for a slower core: the exit dialog's median frame within 0.6 ms, every
-# scene's 99th percentile within 4 ms.
+# them), at the median and at the 99th percentile, and the worst frame.
 valgrind --tool=callgrind --collect-atstart=no --dump-line=no --combine-dumps=yes --callgrind-out-file="$out/software" \
   "$bin" --callgrind-frames --renderer software --seconds "$seconds" >"$out/software.txt" 2>"$out/software.err" ||
   { cat "$out/software.err"; exit 1; }

@@ -180,6 +180,9 @@ struct Allocating {
 struct FrameFigures {
     std::vector<double> update, build, updateBuild, render;
     std::vector<double> drawCalls;  // of the steady frames
+    // Of the steady frames on the software renderer: the quads a frame had, and those of them
+    // that came from the kept pixels of an earlier frame rather than being drawn.
+    std::vector<double> quads, keptQuads;
     int frames = 0;
     double firstFrameMs = 0;
     // The heap allocations of the frames after the settling second, leaving out those that write
@@ -266,6 +269,10 @@ FrameFigures runScene(const SceneCase& c, engine::Renderer& inner, double second
         f.render.push_back(game.timing.renderMs());
         if (!steady) continue;
         f.drawCalls.push_back(double(game.timing.drawCalls()));
+        if (const auto* sdl = dynamic_cast<const engine::SdlRenderer*>(&inner)) {
+            f.quads.push_back(double(game.stage.drawList().quadCount()));
+            f.keptQuads.push_back(double(sdl->reusedQuads()));
+        }
         if (input) ++f.touchFrames;
         f.rendering.add(rendering);
         if (game.settingsWrites != writesBefore) ++f.settingsWriteFrames;  // allowed to allocate
@@ -312,6 +319,10 @@ int runScenes(engine::Renderer& inner, double seconds, int runs, const std::stri
             if (c.shop) report(n + ".draw_calls", calls, "calls/frame", kShopDrawCallBudget);
             else info(n + ".draw_calls", calls, "calls/frame");
             info(n + ".draw_calls_max", *std::max_element(last.drawCalls.begin(), last.drawCalls.end()), "calls/frame");
+        }
+        if (!last.keptQuads.empty() && last.keptQuads.back() + last.quads.back() > 0) {
+            info(n + ".quads_p50", percentile(last.quads, 0.5), "quads/frame");
+            info(n + ".kept_quads_p50", percentile(last.keptQuads, 0.5), "quads/frame");
         }
         // The same scene again with its touches: what the frames in which a touch starts
         // something allocate, and what the frames after them do.
