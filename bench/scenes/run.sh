@@ -47,11 +47,14 @@ done <"$out/scenes.txt"
 # The same frames drawn by the software renderer too, each frame counted apart: what a frame
 # costs where there is no GPU, on average (a scene's first frame, which reads its pictures, among
 # them), at the median and at the 99th percentile, and the worst frame.
-valgrind --tool=callgrind --collect-atstart=no --dump-line=no --combine-dumps=yes --callgrind-out-file="$out/software" \
+# The main thread's count: a worker reading the next map's pictures runs beside the frames.
+valgrind --tool=callgrind --collect-atstart=no --dump-line=no --combine-dumps=yes --separate-threads=yes \
+  --callgrind-out-file="$out/software" \
   "$bin" --callgrind-frames --renderer software --seconds "$seconds" >"$out/software.txt" 2>"$out/software.err" ||
   { cat "$out/software.err"; exit 1; }
 # "NAME TOTAL" for each frame, in the order of the frames.
-awk '/^desc: Trigger: Client Request: scene / { name = $6 } /^totals:/ { if (name != "") print name, $2; name = "" }' \
+awk '/^thread:/ { thread = $2 } /^desc: Trigger: Client Request: scene / { name = $6 }
+  /^totals:/ { if (name != "" && thread == 1) print name, $2; name = "" }' \
   "$out/software" >"$out/software.frames"
 while read -r word name frames; do
   [ "$word" = frames ] || continue

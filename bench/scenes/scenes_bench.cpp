@@ -249,7 +249,9 @@ FrameFigures runScene(const SceneCase& c, engine::Renderer& inner, double second
         game.runner.oneFrame();
         if (collect) CALLGRIND_TOGGLE_COLLECT;
         if (collect && g_callgrindFrames) {
-            const std::string dump = std::string("scene ") + c.name + " frame " + std::to_string(i);
+            // The frame that hands over builds the next scene: dumped under another name.
+            const bool handedOver = game.stage.runningScene() != scene;
+            const std::string dump = std::string(handedOver ? "handover " : "scene ") + c.name + " frame " + std::to_string(i);
             CALLGRIND_DUMP_STATS_AT(dump.c_str());
         }
         bench::countAllocations(false);
