@@ -98,11 +98,9 @@ if [ -n "$session" ]; then
   echo "bench scenes.session.median_frame $median instructions budget - info"
   echo "bench scenes.session.worst_frame $worst instructions budget - info"
   # Reported, not yet enforced: the median is that of light scenes (the loading scene, the
-  # policy notice); the worst frames are the end of a fade, where the old scene is released and
-  # the texture cache looks through the new scene for the pictures it still uses, frames in
-  # which a callback's end walks the actions, and the street building its buttons when the car
-  # arrives; the logo's sparks over the menu's snow are within it. See the README's performance
-  # section.
+  # policy notice); the worst frames are the logo's sparks over the menu's snow during their
+  # fade. The end of a fade (the old scene released), a callback's end, the street's arrival and
+  # a tap in the dressing room are within it. See the README's performance section.
   echo "bench scenes.session.worst_over_median $ratio ratio budget $ratio_budget $verdict"
   worstFrame=$(awk 'NR == FNR { build[$1] = 1; next } !($1 in build) { print $2, $1 }' "$out/builds" "$out/frames" | sort -n | tail -n 1 | cut -d' ' -f2)
   echo "bench scenes.session.worst_frame_number $worstFrame frame budget - info"
