@@ -39,6 +39,8 @@ engine::EmitterSettings celebrationBurstSettings() {
     return s;
 }
 
+void prepareCelebrationBurst() { engine::ParticleEmitter::prepare(celebrationBurstSettings()); }
+
 std::unique_ptr<engine::ParticleEmitter> makeCelebrationBurst(engine::Node& scene) {
     auto burst = engine::ParticleEmitter::create(celebrationBurstSettings());
     burst->setPosition(160, 240);

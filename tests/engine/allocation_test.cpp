@@ -16,9 +16,11 @@
 #include "engine/action/Action.h"
 #include "engine/core/Log.h"
 #include "engine/core/SmallPool.h"
+#include "engine/fx/ParticleEmitter.h"
 #include "engine/input/Listener.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Picture.h"
 #include "test_support.h"
 
 namespace {
@@ -63,8 +65,7 @@ TEST(SmallPool, HandsBackTheBlockOfItsSizeAndKeepsSizesApart) {
 }
 
 TEST(SmallPool, ReservedBlocksAreHandedOutWithoutTheHeap) {
-    // A size of its own (200 bytes: no engine object is that big), so that what other tests left
-    // on the list does not count.
+    // What other tests left on the list of this size may be there too: it only adds to the count.
     constexpr size_t kSize = 200, kCount = 5;
     SmallPool::reserve(kSize, kCount);
     EXPECT_GE(SmallPool::freeBlocks(kSize), kCount);
@@ -175,6 +176,44 @@ TEST_F(NoAllocationOnStage, TheFirstTouchAndKeyOfAStageTakeNoAllocation) {
     }
     EXPECT_EQ(touches, 6);
     EXPECT_EQ(keys, 3);
+}
+
+TEST_F(NoAllocationOnStage, APictureAndABurstMadeInPlayTakeNoHeapBlock) {
+    engine::setLogSink([](const std::string&) {});
+    const std::string path = "some/folder/a-picture-with-a-long-name.png";
+    engine::EmitterSettings sparks;
+    sparks.capacity = 300;
+    sparks.emissionRate = 600;
+    f.stage.textures().load(sparks.texture);
+    engine::ParticleEmitter::prepare(sparks);
+    // The stage has drawn the picture before, and the scene has had three children: its list of
+    // them has room for three again.
+    auto* earlier = f.scene->add(engine::Picture::create(path));
+    auto* other = f.scene->add(std::make_unique<engine::Node>());
+    f.frames(1);
+    earlier->removeFromParent();
+    other->removeFromParent();
+    f.frames(1);
+    engine::ParticleEmitter* burst = nullptr;
+    {
+        CountAllocations count;
+        auto* picture = f.scene->add(engine::Picture::create(path));
+        burst = f.scene->add(engine::ParticleEmitter::create(sparks));
+        f.frames(10);
+        EXPECT_EQ(count.count, 0);
+        EXPECT_EQ(picture->file(), path);
+        EXPECT_GT(burst->liveCount(), 0u);
+    }
+    // A burst gone gives its room back to the next one.
+    burst->removeFromParent();
+    f.frames(2);
+    {
+        CountAllocations count;
+        burst = f.scene->add(engine::ParticleEmitter::create(sparks));
+        f.frames(10);
+        EXPECT_EQ(count.count, 0);
+        EXPECT_GT(burst->liveCount(), 0u);
+    }
 }
 
 TEST_F(NoAllocationOnStage, RemovingANodeAfterAnEarlierRemovalTakesNoAllocation) {

@@ -17,7 +17,7 @@ std::unique_ptr<Host>& current() {
 }
 
 void call(const char* classPath, const char* method) {
-    engine::Trace::emit(std::string("host ") + method);
+    engine::Trace::emitf("host %s", method);
     host().callStatic(classPath, method);
 }
 

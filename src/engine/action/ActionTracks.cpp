@@ -52,6 +52,9 @@ ActionTracks::ActionTracks() {
     _ended.reserve(kEndingRuns);
     _quiet.each([](auto& lane) { lane.reserve(kQuietTracks); });
     _noisy.each([](auto& lane) { lane.reserve(kNoisyTracks); });
+}
+
+void ActionTracks::keepRoomForPlay() {
     // An action is a description and its parts: a few blocks for each that runs.
     SmallPool::reserve(sizeof(Action), 2 * kRuns);
 }

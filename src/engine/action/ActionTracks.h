@@ -38,6 +38,10 @@ public:
     // One frame of dt seconds. `order` holds the running nodes in the order their actions step;
     // the first `leaving` of them are the scene's being left.
     void step(float dt, const std::vector<Node*>& order, std::size_t leaving);
+    // Makes sure the small-block pool holds room for the descriptions of a scene's actions, so
+    // that actions started as it plays take no heap block (the stage calls it when a scene
+    // that has built starts).
+    static void keepRoomForPlay();
     // True while an action of the scene being left runs its callback (it must start no sound).
     bool inLeavingScene() const { return _inLeaving; }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the engine keeps while a stage runs: the log and the trace, the asset root, the texture
 // cache, the touch masks, the input dispatcher, the node table (removed nodes, handles), what
-// runs the actions and the sparks' random source. The stage owns one; when it goes, all of it goes
-// with it, so nothing carries over from one stage to the next.
+// runs the actions, the sparks' random source and their spare buffers. The stage owns one; when it
+// goes, all of it goes with it, so nothing carries over from one stage to the next.
 //
 // The engine's services find the context of the stage that exists now through
 // activeContext(): the factories that scenes call while they build (Picture::create(path) and
@@ -13,6 +13,7 @@
 
 #include "engine/core/LogState.h"
 #include "engine/core/Random.h"
+#include "engine/core/SpareBuffers.h"
 
 namespace engine {
 
@@ -31,6 +32,8 @@ struct Context {
 
     LogState log;
     std::string assetRoot = "assets";
+    // Emitters' particle buffers kept for the next emitter (before the nodes: they go after them).
+    SpareBuffers spareBuffers;
     // The services the stage makes (a bare context, as the settings' fuzz targets make, has
     // only the log and the asset root). Shared pointers, so that this header needs none of
     // their types; nothing else holds them. They go in the reverse order: the dispatcher, the

@@ -1,6 +1,6 @@
 #pragma once
 // Free lists of small blocks for the objects a game event makes and drops in a frame (actions,
-// scheduled calls): a released block is kept on the list of its size and handed out again, so
+// scheduled calls, nodes): a released block is kept on the list of its size and handed out again, so
 // once the first events have run, starting an action or a timer takes nothing from the heap.
 // Blocks are never given back; a list only ever holds as many blocks as were alive at once.
 //
@@ -34,7 +34,7 @@ class SmallPool {
 public:
     // Blocks come in steps of kGrain bytes up to kLargest; larger requests go to the heap.
     static constexpr std::size_t kGrain = 16;
-    static constexpr std::size_t kLargest = 256;
+    static constexpr std::size_t kLargest = 512;
 
     static void* allocate(std::size_t n) {
         if (n == 0) n = 1;

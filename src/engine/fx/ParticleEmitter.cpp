@@ -70,12 +70,21 @@ std::unique_ptr<ParticleEmitter> ParticleEmitter::create(const EmitterSettings& 
     return std::unique_ptr<ParticleEmitter>(new ParticleEmitter(s));
 }
 
+void ParticleEmitter::prepare(const EmitterSettings& s) {
+    if (Context* c = activeContext()) c->spareBuffers.keepOne(kFields * strideFor(s.capacity));
+}
+
 ParticleEmitter::ParticleEmitter(const EmitterSettings& s) : _settings(s) {
     _capacity = size_t(std::max(0, s.capacity));
-    _stride = (_capacity + 3) / 4 * 4;
-    _lanes.reset(new float[kFields * _stride]);
+    _stride = strideFor(s.capacity);
+    if (context()) _lanes = context()->spareBuffers.take(kFields * _stride);
+    else _lanes.reset(new float[kFields * _stride]);
     setTexture(s.texture);
     scheduleUpdate([this](float dt) { advance(dt); });
+}
+
+ParticleEmitter::~ParticleEmitter() {
+    if (context()) context()->spareBuffers.giveBack(std::move(_lanes), kFields * _stride);
 }
 
 void ParticleEmitter::setTexture(const std::string& path) {

@@ -2,6 +2,8 @@
 // A particle emitter in gravity mode: particles leave the emitter with a speed and direction,
 // pulled by gravity and by radial and tangential accelerations, changing colour, size and spin
 // over their life. Particles live in the emitter's own space.
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +38,10 @@ struct EmitterSettings {
 class ParticleEmitter : public Node {
 public:
     static std::unique_ptr<ParticleEmitter> create(const EmitterSettings& settings);
+    // Keeps room on the active stage for the particles of one emitter of these settings, so
+    // that making it later, in the middle of play, takes nothing from the heap.
+    static void prepare(const EmitterSettings& settings);
+    ~ParticleEmitter() override;
     const char* typeName() const override { return "Emitter"; }
     const EmitterSettings& settings() const { return _settings; }
     EmitterSettings& settings() { return _settings; }
@@ -53,6 +59,7 @@ public:
 
 private:
     explicit ParticleEmitter(const EmitterSettings& s);
+    static std::size_t strideFor(int capacity) { return (std::size_t(std::max(0, capacity)) + 3) / 4 * 4; }
     void emitOne();
 
     struct Particle {
@@ -89,7 +96,8 @@ private:
 
     EmitterSettings _settings;
     // Not cleared up front (a burst of hundreds of sparks made in a frame would clear them all):
-    // each group of four is cleared when its first particle is emitted.
+    // each group of four is cleared when its first particle is emitted. Taken from the stage's
+    // spare buffers and given back to them.
     std::unique_ptr<float[]> _lanes;
     size_t _capacity = 0, _stride = 0;
     size_t _live = 0;

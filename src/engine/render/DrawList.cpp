@@ -22,6 +22,8 @@ void DrawList::grow() {
     // Room for a busy scene from the start (a screen of particles and a few hundred
     // pictures), so that the draw list does not grow in the middle of play.
     size_t quads = std::max<size_t>(4096, _vertices.size() / 4 * 2);
+    constexpr size_t kBatches = 256;  // runs of one texture and blend: a shop's shelves change pages often
+    if (_batches.capacity() < kBatches) _batches.reserve(kBatches);
     _vertices.resize(quads * 4);
     _capacity = _vertices.size();
     size_t have = _indices.size() / 6;

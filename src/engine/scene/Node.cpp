@@ -155,10 +155,9 @@ size_t Node::actionCount() const { return _actionSlot.runner ? _actionSlot.runne
 // frame. The list starts with room for a few, so that a node that schedules again and again
 // (a blink, the next turn) does it without growing the list.
 void Node::addTimer(std::unique_ptr<Timer> t) {
-    constexpr size_t kTimers = 4;
     // The stage steps only the nodes that have scheduled calls: a first one changes the version.
     if (_timers.empty()) treeChanged();
-    if (_timers.capacity() < kTimers) _timers.reserve(kTimers);
+    if (_timers.capacity() < kFirstTimers) _timers.reserve(kFirstTimers);
     _timers.push_back(std::move(t));
 }
 

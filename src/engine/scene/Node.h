@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/PoolAllocator.h"
+#include "engine/core/SmallPool.h"
 #include "engine/scene/ActionRunner.h"
 #include "engine/scene/NodeTable.h"
 
@@ -30,6 +32,10 @@ public:
     virtual ~Node();
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
+    // Nodes come from the small-block pool: a picture made in a frame (a dragged copy, a spark
+    // burst) takes the block of one destroyed before, not a heap block.
+    static void* operator new(std::size_t n) { return SmallPool::allocate(n); }
+    static void operator delete(void* p, std::size_t n) noexcept { SmallPool::release(p, n); }
 
     // The kind shown in tree dumps; scenes return their class name.
     virtual const char* typeName() const { return "Node"; }
@@ -208,7 +214,8 @@ private:
     bool _removed = false;
 
     ActionSlot _actionSlot;
-    std::vector<std::unique_ptr<Timer>> _timers;
+    // From the pool: a node made in a frame that schedules a call (an emitter's update) takes no heap block.
+    std::vector<std::unique_ptr<Timer>, PoolAllocator<std::unique_ptr<Timer>>> _timers;
     bool _steppingTimers = false;
     std::unique_ptr<ListenerSet, ListenerSetDeleter> _listeners;
 };

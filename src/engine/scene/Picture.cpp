@@ -46,10 +46,15 @@ void Picture::prepare(const Node& on, std::string_view path) {
 
 std::unique_ptr<Picture> Picture::createEmpty() { return std::unique_ptr<Picture>(new Picture); }
 
+const std::string& Picture::file() const {
+    if (_texture == kNoTexture) return _file;
+    return cacheOf(*this)->info(_texture).path;
+}
+
 void Picture::setPicture(std::string_view path) {
     TextureCache* cache = cacheOf(*this);
-    _file.assign(path);
     if (!cache) {
+        _file.assign(path);
         warn("picture \"%s\" made without a stage shows nothing", _file.c_str());
         return;
     }
@@ -60,8 +65,8 @@ void Picture::setPicture(std::string_view path) {
 
 void Picture::setFrame(std::string_view path, Rect region) {
     TextureCache* cache = cacheOf(*this);
-    if (cache && (path != _file || _texture == kNoTexture)) show(*cache, cache->load(path, {region.width, region.height}));
-    if (path != _file) _file.assign(path);
+    if (!cache) _file.assign(path);
+    else if (_texture == kNoTexture || path != file()) show(*cache, cache->load(path, {region.width, region.height}));
     setRegion(region);
 }
 

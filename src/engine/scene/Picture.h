@@ -24,17 +24,18 @@ public:
     ~Picture() override;
 
     const char* typeName() const override { return "Picture"; }
-    std::string shownFile() const override { return _file.empty() ? "-" : _file; }
+    std::string shownFile() const override { return file().empty() ? "-" : file(); }
 
-    // Shows a new image, whole. A path given as text builds no string: the picture keeps its
-    // own copy, which reuses its room.
+    // Shows a new image, whole. A path the stage's cache knows builds no string: the picture
+    // names its image by the cache's entry.
     void setPicture(std::string_view path);
     // Shows a region of an image (animation frames).
     void setFrame(std::string_view path, Rect region);
     // Cuts the current image to a region; the content size follows it.
     void setRegion(Rect region);
     Rect region() const { return _region; }
-    const std::string& file() const { return _file; }
+    // The image's path, as the cache keeps it.
+    const std::string& file() const;
     bool hasImage() const { return _texture != kNoTexture; }
     TextureId texture() const { return _texture; }
 
@@ -89,7 +90,7 @@ private:
     void updateCoords();
     // Shows `id`, holding it in the cache in place of the one shown before.
     void show(TextureCache& cache, TextureId id);
-    std::string _file;
+    std::string _file;  // the path asked for by a picture made without a stage (no cache to keep it)
     // The quad at full opacity, in the order DrawList::quad() takes its corners: texture
     // coordinates and colour, kept while they hold, so that drawing writes only the corners.
     Vertex _quad[4]{};

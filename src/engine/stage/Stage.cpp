@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/fx/ParticleEmitter.h"
 #include "engine/render/AlphaMask.h"
 #include "engine/render/Placeholder.h"
 #include "engine/scene/Picture.h"
@@ -31,9 +32,6 @@ Stage::Stage() {
     _input.reserve(kQueuedInput);
     _delivering.reserve(kQueuedInput);
     _touchStarts.reserve(kFingers);
-    // Scheduled calls come from the small-block pool: room for a scene's from the start.
-    constexpr size_t kTimers = 64;
-    SmallPool::reserve(sizeof(Timer), kTimers);
     _context.textures = std::make_shared<TextureCache>();
     _context.masks = std::make_shared<AlphaMasks>();
     _context.pictureSizes = std::make_shared<PictureSizes>();
@@ -52,8 +50,21 @@ Stage::~Stage() {
 }
 
 void Stage::startScene(Scene& scene) {
+    keepRoomForPlay();
     Trace::emit(std::string("scene ") + scene.layerName());
     scene.onEnter();
+}
+
+// Actions, scheduled calls and nodes come from the small-block pool. What a scene took as it built
+// is its own; what it makes as it plays (its actions and timers, a dragged copy, a flying one, a
+// cross, a burst of sparks) finds room waiting from its start.
+void Stage::keepRoomForPlay() {
+    constexpr size_t kTimers = 64, kTimerLists = 16, kPictures = 32, kEmitters = 4;
+    ActionTracks::keepRoomForPlay();
+    SmallPool::reserve(sizeof(Timer), kTimers);
+    SmallPool::reserve(kFirstTimers * sizeof(std::unique_ptr<Timer>), kTimerLists);
+    SmallPool::reserve(sizeof(Picture), kPictures);
+    SmallPool::reserve(sizeof(ParticleEmitter), kEmitters);
 }
 
 void Stage::runFirstScene(std::unique_ptr<Scene> scene) {

@@ -107,6 +107,7 @@ private:
     void startScene(Scene& scene);
     // The scheduled calls of the running nodes, in the order of _stepList.
     void stepTimers(float dt);
+    static void keepRoomForPlay();
     void visit(const Node& n, const Affine& parent, float opacity);
 
     // First, so that it goes last: the scenes and the graveyard give back to it as they go.

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+// The room a node's list of timers has from its first timer on.
+constexpr std::size_t kFirstTimers = 4;
+
 struct Timer {
     std::function<void(float)> fn;
     std::string key;

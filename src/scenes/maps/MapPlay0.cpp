@@ -141,6 +141,7 @@ bool MapPlay0::init() {
     kit::playOpening(*this, kOpening);
 
     createUI();
+    character::prepareCelebrationBurst();
 
     kit::listenToKeys(*this);
     kit::listenToTouches(*this);

@@ -5,6 +5,7 @@
 #include "app/GameApp.h"
 #include "scenes/SceneTable.h"
 #include "app/host/HostCalls.h"
+#include "character/CelebrationBurst.h"
 #include "character/MommyRig.h"
 #include "engine/action/Action.h"
 #include "engine/core/Log.h"
@@ -44,6 +45,7 @@ bool ShopScene::init() {
     _dragItem = nullptr;
     kit::playOpening(*this, _table.opening);
     createUI();
+    character::prepareCelebrationBurst();
 
     kit::listenToTouches(*this);
     kit::listenToKeys(*this);
