@@ -53,4 +53,35 @@ TEST(AtlasPacker, OddSizesLandInsideTheirPagesWithTheirBordersFree) {
     EXPECT_EQ(s.y, kPad);
 }
 
+// A page needs the rows its shelves take, rounded up to a power of two, and keeps them until it
+// is emptied.
+TEST(AtlasPacker, APagesHeightFollowsItsShelves) {
+    constexpr int kSide = 64, kPad = 1;
+    AtlasPacker packer(kSide, kPad);
+    EXPECT_EQ(packer.pageHeight(0), 0) << "no page yet";
+    struct Step {
+        int w, h;
+        int page, height;  // where it goes, and the page's height after it
+    } steps[] = {
+        {10, 1, 0, 4},    // a shelf 3 rows high (the border included)
+        {10, 1, 0, 4},    // beside it on the same shelf
+        {20, 2, 0, 8},    // a second shelf: rows 3 to 7
+        {62, 14, 0, 32},  // a third: rows 7 to 23
+        {62, 38, 0, 64},  // the rest of the page, as high as it may be
+        {5, 5, 1, 8},     // a page of its own: the first does not grow past the side
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        AtlasPacker::Spot spot;
+        ASSERT_TRUE(packer.place(s.w, s.h, spot));
+        EXPECT_EQ(spot.page, s.page);
+        EXPECT_LE(spot.y + s.h + kPad, packer.pageHeight(spot.page)) << "inside the rows it has";
+        EXPECT_EQ(packer.pageHeight(spot.page), s.height);
+    }
+    packer.empty(0);
+    EXPECT_EQ(packer.pageHeight(0), 0);
+    EXPECT_EQ(packer.pageHeight(1), 8);
+    EXPECT_EQ(packer.pageHeight(7), 0) << "no such page";
+}
+
 }  // namespace

@@ -373,6 +373,30 @@ TEST_P(RendererTest, PicturesOfOddSizesLandOnExactlyTheirPixelsWithNothingFromTh
     }
 }
 
+// Quarters of four colours of the picture's own, so that a turned or misplaced copy shows.
+Rgb quarterColour(int picture, int quarter) {
+    return Rgb{uint8_t(20 + 20 * picture), uint8_t(quarter * 60 + 20), uint8_t(250 - 20 * picture)};
+}
+
+std::string writeQuarters(test::RenderFixture& f, int picture, int side) {
+    const std::string file = "page/" + std::to_string(picture) + ".png";
+    test::writePng(f.assets.file(file), side, side,
+                   [&](int x, int y) { return quarterColour(picture, (y < side / 2 ? 0 : 2) + (x < side / 2 ? 0 : 1)); });
+    return file;
+}
+
+// Picture `picture`, drawn 150 points a side with its lower left corner at `corner`, shows its
+// four quarters.
+void expectQuarters(test::RenderFixture& f, SDL_Surface* shown, int picture, Vec2 corner, int tolerance) {
+    SCOPED_TRACE("picture " + std::to_string(picture));
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const float qx = quarter % 2 ? 112.5f : 37.5f, qy = quarter < 2 ? 112.5f : 37.5f;
+        const SDL_Point p = f.at({corner.x + qx, corner.y + qy});
+        EXPECT_TRUE(test::near(test::pixel(shown, p.x, p.y), quarterColour(picture, quarter), tolerance))
+            << "quarter " << quarter << ": " << test::pixel(shown, p.x, p.y);
+    }
+}
+
 // On the GL path: a page left less than a quarter full when pictures are released gives its
 // pictures to another page and goes, and they show exactly as before. Nine 300 x 300 pictures
 // fill a page and two more begin the next; seven of the first page's go.
@@ -380,14 +404,9 @@ TEST_P(RendererTest, PicturesLeftOnAnEmptiedAtlasPageMoveOverAndShowAsBefore) {
     if (std::string(GetParam().name) != "gl") GTEST_SKIP() << "no atlas pages";
     MAKE_OR_SKIP(f);
     constexpr int kSide = 300, kPictures = 11;
-    // Quarters of four colours of the picture's own, so that a turned or misplaced copy shows.
-    auto colour = [](int i, int quarter) { return Rgb{uint8_t(20 + 20 * i), uint8_t(quarter * 60 + 20), uint8_t(250 - 20 * i)}; };
     std::vector<engine::Picture*> pictures;
     for (int i = 0; i < kPictures; ++i) {
-        const std::string file = "page/" + std::to_string(i) + ".png";
-        test::writePng(f->assets.file(file), kSide, kSide,
-                       [&](int x, int y) { return colour(i, (y < kSide / 2 ? 0 : 2) + (x < kSide / 2 ? 0 : 1)); });
-        auto* p = f->scene->add(engine::Picture::create(file));
+        auto* p = f->scene->add(engine::Picture::create(writeQuarters(*f, i, kSide)));
         p->setAnchor({0, 0});
         p->setScale(0.5f);
         p->setPosition(float(20 + 190 * (i % 4)), 20);
@@ -417,16 +436,28 @@ TEST_P(RendererTest, PicturesLeftOnAnEmptiedAtlasPageMoveOverAndShowAsBefore) {
     EXPECT_EQ(f->renderer->atlasPages(), 1u);
     auto shown = f->target();
     ASSERT_NE(shown, nullptr);
-    for (int k = 0; k < 4; ++k) {
-        const int i = kStaying[k];
-        SCOPED_TRACE("picture " + std::to_string(i));
-        // Each quarter's middle, in design points from the picture's lower left corner.
-        for (int quarter = 0; quarter < 4; ++quarter) {
-            const float qx = quarter % 2 ? 112.5f : 37.5f, qy = quarter < 2 ? 112.5f : 37.5f;
-            const SDL_Point p = f->at({float(20 + 190 * k) + qx, 200 + qy});
-            EXPECT_TRUE(test::near(test::pixel(shown.get(), p.x, p.y), colour(i, quarter), tolerance()))
-                << "quarter " << quarter << ": " << test::pixel(shown.get(), p.x, p.y);
-        }
+    for (int k = 0; k < 4; ++k) expectQuarters(*f, shown.get(), kStaying[k], {float(20 + 190 * k), 200}, tolerance());
+}
+
+// On the GL path: a page starts as low as its first shelf and grows as shelves are added, its
+// pictures copied over to the taller texture; each of them shows exactly as before, frame after
+// frame. Sides of 60, 120, 240 and 480 pixels take a shelf each: the page grows from 64 rows to
+// 256, 512 and 1,024.
+TEST_P(RendererTest, AnAtlasPageThatGrowsShowsItsEarlierPicturesAsBefore) {
+    if (std::string(GetParam().name) != "gl") GTEST_SKIP() << "no atlas pages";
+    MAKE_OR_SKIP(f);
+    const int kSides[] = {60, 120, 240, 480};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE("after picture " + std::to_string(i));
+        auto* p = f->scene->add(engine::Picture::create(writeQuarters(*f, i, kSides[i])));
+        p->setAnchor({0, 0});
+        p->setScale(150.0f / float(kSides[i]));
+        p->setPosition(float(20 + 190 * i), 20);
+        f->frame();
+        EXPECT_EQ(f->renderer->atlasPages(), 1u);
+        auto shown = f->target();
+        ASSERT_NE(shown, nullptr);
+        for (int k = 0; k <= i; ++k) expectQuarters(*f, shown.get(), k, {float(20 + 190 * k), 20}, tolerance());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/AtlasPacker.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace engine {
@@ -43,6 +44,13 @@ bool AtlasPacker::placeOnPage(int page, int width, int height, Spot& spot) {
     if (!placeOn(_pages[std::size_t(page)], w, h, x, y)) return false;
     spot = {page, x + _padding, y + _padding};
     return true;
+}
+
+int AtlasPacker::pageHeight(int page) const {
+    if (page < 0 || std::size_t(page) >= _pages.size() || _pages[std::size_t(page)].top == 0) return 0;
+    int rows = 1;
+    while (rows < _pages[std::size_t(page)].top) rows *= 2;
+    return std::min(rows, _side);
 }
 
 void AtlasPacker::empty(int page) {

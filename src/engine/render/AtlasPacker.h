@@ -1,8 +1,9 @@
 #pragma once
-// Places pictures on square pages, shelf by shelf in the order they come, each with a border
-// of `padding` pixels kept free around it (the renderer fills it with copies of the picture's
-// edge, so linear filtering at the edge never reads a neighbour). A page whose pictures are all
-// gone is emptied and filled again.
+// Places pictures on pages `pageSide` wide and at most as high, shelf by shelf in the order they
+// come, each with a border of `padding` pixels kept free around it (the renderer fills it with
+// copies of the picture's edge, so linear filtering at the edge never reads a neighbour). A page
+// only needs the rows its shelves take (pageHeight), so its texture can start low and grow as
+// shelves are added. A page whose pictures are all gone is emptied and filled again.
 #include <vector>
 
 namespace engine {
@@ -21,6 +22,10 @@ public:
     bool placeOnPage(int page, int width, int height, Spot& spot);
     // Takes every picture off `page`.
     void empty(int page);
+    // The rows `page`'s texture needs for what is on it: its shelves' height rounded up to a
+    // power of two (so that a row's texture coordinate stays exact), 0 for an empty page. It
+    // only grows until the page is emptied.
+    int pageHeight(int page) const;
     int pageSide() const { return _side; }
     int padding() const { return _padding; }
 

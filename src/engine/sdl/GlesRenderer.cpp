@@ -10,6 +10,7 @@
 #endif
 
 #include "engine/core/Log.h"
+#include "engine/sdl/GlTextureCopy.h"
 
 namespace engine {
 namespace {
@@ -25,9 +26,9 @@ bool opaqueWhite(const Vertex* v, size_t n) {
     return true;
 }
 
-// Pictures at most this large a side go on atlas pages of 1,024 a side (4 MB each); the
-// backgrounds, larger, keep textures of their own. Pages of 2,048 taking the backgrounds too drew
-// no fewer calls and held 26 MB more over a session.
+// Pictures at most this large a side go on atlas pages 1,024 wide and at most as high (4 MB
+// each at most); the backgrounds, larger, keep textures of their own. Pages of 2,048 taking the
+// backgrounds too drew no fewer calls and held 26 MB more over a session.
 constexpr int kAtlasLargest = 512;
 enum Attribute : GLuint { kPosition, kColor, kUv };
 
@@ -250,35 +251,24 @@ bool GlesRenderer::movePictures(int from) {
         if (!placed) return false;
         moves.emplace_back(&t, spot);
     }
-    GLint drawingInto = 0;
-    _gl.GetIntegerv(GL_FRAMEBUFFER_BINDING, &drawingInto);
-    GLuint fb = 0;
-    _gl.GenFramebuffers(1, &fb);
-    _gl.BindFramebuffer(GL_FRAMEBUFFER, fb);
-    _gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _pages[size_t(from)].name, 0);
-    const bool readable = _gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    const float side = float(_pageSide);
+    for (const auto& [t, spot] : moves)
+        if (!growPage(spot.page, trial.pageHeight(spot.page))) return false;
     Page& old = _pages[size_t(from)];
-    for (auto& [t, spot] : moves) {
-        if (!readable) break;
-        Page& page = _pages[size_t(spot.page)];
-        // The picture with its border, from where it was.
-        const int x = int(std::lround(t->u0 * side)), y = int(std::lround(t->v0 * side));
-        _gl.BindTexture(GL_TEXTURE_2D, page.name);
-        _gl.CopyTexSubImage2D(GL_TEXTURE_2D, 0, spot.x - 1, spot.y - 1, x - 1, y - 1, t->width + 2, t->height + 2);
-        const long area = long(t->width + 2) * long(t->height + 2);
-        ++page.pictures;
-        page.area += area;
-        --old.pictures;
-        old.area -= area;
-        t->name = page.name;
-        t->page = spot.page;
-        t->u0 = float(spot.x) / side;
-        t->v0 = float(spot.y) / side;
+    {
+        const TextureCopy copy(_gl, old.name);
+        if (!copy.ready()) return false;
+        for (auto& [t, spot] : moves) {
+            Page& page = _pages[size_t(spot.page)];
+            // The picture with its border, from where it was.
+            copy.copy(page.name, spot.x - 1, spot.y - 1, t->x - 1, t->y - 1, t->width + 2, t->height + 2);
+            const long area = long(t->width + 2) * long(t->height + 2);
+            ++page.pictures;
+            page.area += area;
+            --old.pictures;
+            old.area -= area;
+            putOnPage(*t, spot);
+        }
     }
-    _gl.BindFramebuffer(GL_FRAMEBUFFER, GLuint(drawingInto));
-    _gl.DeleteFramebuffers(1, &fb);
-    if (!readable) return false;
     _packer = std::move(trial);
     _gl.DeleteTextures(1, &old.name);
     old = {};
@@ -286,12 +276,47 @@ bool GlesRenderer::movePictures(int from) {
     return true;
 }
 
+bool GlesRenderer::growPage(int p, int rows) {
+    Page& page = _pages[size_t(p)];
+    if (page.name && rows <= page.height) return true;
+    // Pages start as low as their first shelf and double: a page holds only the rows it uses.
+    const GLuint grown = newTexture(_gl, _pageSide, rows, nullptr);
+    if (page.name) {
+        const TextureCopy copy(_gl, page.name);
+        if (!copy.ready()) {
+            _gl.DeleteTextures(1, &grown);
+            return false;
+        }
+        copy.copy(grown, 0, 0, 0, 0, _pageSide, page.height);
+        _gl.DeleteTextures(1, &page.name);
+    }
+    page.name = grown;
+    page.height = rows;
+    for (Texture& t : _textures)
+        if (t.made && t.page == p) putOnPage(t, {p, t.x, t.y});
+    return true;
+}
+
+void GlesRenderer::putOnPage(Texture& t, const AtlasPacker::Spot& spot) {
+    const Page& page = _pages[size_t(spot.page)];
+    const float side = float(_pageSide), rows = float(page.height);
+    t.name = page.name;
+    t.page = spot.page;
+    t.x = spot.x;
+    t.y = spot.y;
+    t.u0 = float(spot.x) / side;
+    t.v0 = float(spot.y) / rows;
+    t.du = float(t.width) / side;
+    t.dv = float(t.height) / rows;
+}
+
 bool GlesRenderer::placeOnPage(Texture& t, const uint8_t* rgba, int w, int h) {
     AtlasPacker::Spot spot;
     if (w > kAtlasLargest || h > kAtlasLargest || !_packer.place(w, h, spot)) return false;
     if (_pages.size() <= size_t(spot.page)) _pages.resize(size_t(spot.page) + 1);
+    // Should its pictures not copy, the spot stays taken and this picture gets a texture of its own.
+    if (!growPage(spot.page, _packer.pageHeight(spot.page))) return false;
     Page& page = _pages[size_t(spot.page)];
-    if (!page.name) page.name = newTexture(_gl, _pageSide, _pageSide, nullptr);
     // The edge once more all round: linear filtering at the edge then reads the picture's own
     // pixels, as clamping a texture of its own would, never a neighbour's.
     const int fw = w + 2, fh = h + 2;
@@ -310,13 +335,7 @@ bool GlesRenderer::placeOnPage(Texture& t, const uint8_t* rgba, int w, int h) {
     page.area += long(fw) * long(fh);
     t.width = w;
     t.height = h;
-    const float side = float(_pageSide);
-    t.name = page.name;
-    t.page = spot.page;
-    t.u0 = float(spot.x) / side;
-    t.v0 = float(spot.y) / side;
-    t.du = float(w) / side;
-    t.dv = float(h) / side;
+    putOnPage(t, spot);
     return true;
 }
 

@@ -83,11 +83,13 @@ private:
         float u0 = 0, v0 = 0, du = 1, dv = 1;
         int page = -1;              // the atlas page it lies on; -1 for a texture of its own
         int width = 0, height = 0;  // on a page: the picture's pixels
+        int x = 0, y = 0;           // on a page: its top left pixel there
         bool made = false;
         TrimPolygon trim;  // what of the picture to draw
     };
     struct Page {
         GLuint name = 0;
+        int height = 0;  // its texture's rows, as many as its pictures need (AtlasPacker::pageHeight)
         int pictures = 0;
         long area = 0;  // the pixels its pictures take, borders included
     };
@@ -104,10 +106,15 @@ private:
     // Puts `rgba` (`w` x `h`, rows packed) on an atlas page, its edge pixels copied once more all
     // round it; false when it goes on no page.
     bool placeOnPage(Texture& t, const uint8_t* rgba, int w, int h);
+    // The texture lies at `spot`: its texture and coordinates follow that page's as it is now.
+    void putOnPage(Texture& t, const AtlasPacker::Spot& spot);
+    // Gives page `page` a texture of at least `rows` rows, its pictures copied over on the GPU
+    // when it had a smaller one; false (and the page as it was) when they cannot be copied.
+    bool growPage(int page, int rows);
     // Lets the texture go: its own, or its place on a page (the page goes with its last picture).
     void release(Texture& t);
     // Pages left less than a quarter full give their pictures to the other pages where those
-    // fit, and go: a page holds its 4 MB for as long as one picture stays on it.
+    // fit, and go: a page holds its texture for as long as one picture stays on it.
     void packPages();
     // Moves every picture of page `from` onto the other pages, copied on the GPU; false (and
     // nothing moved) when they do not all fit there.
