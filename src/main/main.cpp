@@ -26,6 +26,7 @@
 #include "engine/sdl/WindowPlacement.h"
 #include "engine/stage/Stage.h"
 #include "main/AssetFolderCheck.h"
+#include "main/LargeBlocks.h"
 #include "main/Options.h"
 #include "main/RecordFile.h"
 #include "main/RecordHeader.h"
@@ -49,6 +50,7 @@ int fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    returnLargeBlocksAtOnce();
     Options options;
     std::string error;
     if (!parseOptions(argc, argv, options, error)) return fail(error);

@@ -192,7 +192,7 @@ void GlesRenderer::dropTextures() {
     for (const Texture& t : _textures)
         if (t.made) _leaving.push_back(t);
     _textures.clear();
-    for (auto& [id, surface] : _arriving) SDL_FreeSurface(surface);
+    for (Arrival& a : _arriving) SDL_FreeSurface(a.pixels);
     _arriving.clear();
 }
 
@@ -209,7 +209,15 @@ void GlesRenderer::settleTextures() {
         malloc_trim(0);
 #endif
     }
-    for (auto& [id, surface] : _arriving) makeTexture(id, surface);
+    for (Arrival& a : _arriving) {
+        SDL_Surface* pixels = a.pixels;
+        if (!pixels && a.read) {
+            std::string problem;
+            pixels = a.read(problem);
+            if (!problem.empty()) _problems.emplace_back(a.id, std::move(problem));
+        }
+        makeTexture(a.id, pixels);
+    }
     _arriving.clear();
 }
 
@@ -353,9 +361,9 @@ void GlesRenderer::followCache(const TextureCache& textures) {
             _leaving.push_back(_textures[i]);
             _textures[i] = {};
         }
-    std::erase_if(_arriving, [&](const std::pair<TextureId, SDL_Surface*>& a) {
-        if (!textures.isReleased(a.first)) return false;
-        SDL_FreeSurface(a.second);
+    std::erase_if(_arriving, [&](const Arrival& a) {
+        if (!textures.isReleased(a.id)) return false;
+        SDL_FreeSurface(a.pixels);
         return true;
     });
 }
@@ -363,7 +371,7 @@ void GlesRenderer::followCache(const TextureCache& textures) {
 bool GlesRenderer::hasTexture(const TextureCache& textures, TextureId id) const {
     if (textures.generation() != _generation || id < 0) return false;
     if (size_t(id) < _textures.size() && _textures[size_t(id)].made) return true;
-    return std::any_of(_arriving.begin(), _arriving.end(), [&](const auto& a) { return a.first == id; });
+    return std::any_of(_arriving.begin(), _arriving.end(), [&](const Arrival& a) { return a.id == id; });
 }
 
 void GlesRenderer::adopt(const TextureCache& textures, TextureId id, SDL_Surface* surface) {
@@ -372,14 +380,14 @@ void GlesRenderer::adopt(const TextureCache& textures, TextureId id, SDL_Surface
         SDL_FreeSurface(surface);
         return;
     }
-    _arriving.emplace_back(id, surface);
+    _arriving.push_back({id, surface, {}});
 }
 
 void GlesRenderer::prepare(const DrawList& list, const TextureCache& textures, const PictureSource& source) {
     followCache(textures);
     for (const Batch& b : list.batches())
         if (b.texture >= 0 && size_t(b.texture) < _entries && !hasTexture(textures, b.texture))
-            _arriving.emplace_back(b.texture, source(b.texture));
+            _arriving.push_back({b.texture, nullptr, source(b.texture)});
 }
 
 void GlesRenderer::makeTexture(TextureId id, SDL_Surface* surface) {

@@ -25,8 +25,11 @@ namespace engine {
 
 class GlesRenderer {
 public:
-    // The pixels of a cache entry (a placeholder when its file is missing), for this to own.
-    using PictureSource = std::function<SDL_Surface*(TextureId)>;
+    // Reads a picture's pixels (a placeholder when they cannot be had, with the reason in
+    // `problem`), for this to own. Made where prepare() runs and called where draw() runs, one
+    // picture at a time, so a scene's pictures are never all decoded at once; it touches no cache.
+    using PictureReader = std::function<SDL_Surface*(std::string& problem)>;
+    using PictureSource = std::function<PictureReader(TextureId)>;
     // On the current context; null, with the reason in the log, when it cannot draw there.
     static std::unique_ptr<GlesRenderer> create(bool desktopGl);
     ~GlesRenderer();
@@ -44,7 +47,7 @@ public:
     // that owns the texture cache), but never at the same time as one of them.
 
     // No GL call: takes from the cache what the next draw() needs: the textures to let go, and
-    // the pixels of the pictures `list` shows that have no texture yet.
+    // how to read the pixels of the pictures `list` shows that have no texture yet.
     void prepare(const DrawList& list, const TextureCache& textures, const PictureSource& source);
     // Clears and draws the list into the bound framebuffer, with the textures prepare() saw.
     void draw(const DrawList& list, const Frame& frame);
@@ -63,6 +66,9 @@ public:
     // No GL call: lets every texture go at the next draw() (a new picture set); they are made
     // again as they are drawn.
     void dropTextures();
+    // No GL call: the pictures whose files could not be read since the last call, and why (each
+    // showing its placeholder), for the caller to tell.
+    std::vector<std::pair<TextureId, std::string>> takeProblems() { return std::exchange(_problems, {}); }
     // Atlas pages with pictures on them now.
     size_t atlasPages() const;
     // Draw calls the last frame took.
@@ -126,10 +132,16 @@ private:
     GLuint _program = 0, _plainProgram = 0, _vertexBuffer = 0, _indexBuffer = 0, _white = 0;
     GLint _toClip = -1, _plainToClip = -1;
     std::vector<Texture> _textures;
-    std::vector<Texture> _leaving;                              // let go at the next draw
-    std::vector<std::pair<TextureId, SDL_Surface*>> _arriving;  // made at the next draw
-    size_t _entries = 0;                                        // in the cache, as prepare() saw it
-    int _pageSide = 1024;                                       // or the driver's largest texture, when that is smaller
+    std::vector<Texture> _leaving;  // let go at the next draw
+    struct Arrival {
+        TextureId id;
+        SDL_Surface* pixels;  // adopted; or null, and read when it is made
+        PictureReader read;
+    };
+    std::vector<Arrival> _arriving;  // made at the next draw
+    std::vector<std::pair<TextureId, std::string>> _problems;
+    size_t _entries = 0;   // in the cache, as prepare() saw it
+    int _pageSide = 1024;  // or the driver's largest texture, when that is smaller
     AtlasPacker _packer{_pageSide, 1};
     std::vector<Page> _pages;
     uint64_t _generation = ~uint64_t(0), _releases = 0;

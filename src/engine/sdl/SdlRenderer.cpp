@@ -476,11 +476,23 @@ SDL_Texture* SdlRenderer::texture(const TextureCache& textures, TextureId id) {
 }
 
 SDL_Surface* SdlRenderer::pictureSurface(const TextureCache& textures, TextureId id) const {
-    const TextureInfo& info = textures.info(id);
     std::string problem;
-    SDL_Surface* s = info.missing ? nullptr : decodePicture(pictureFile(info, _set), problem);
-    if (!s && !info.missing) warnOnce("picture-load:" + info.path, "picture \"%s\" %s", info.path.c_str(), problem.c_str());
-    return s ? s : checker(info.width, info.height);
+    SDL_Surface* s = pictureReader(textures, id)(problem);
+    if (!problem.empty()) warnPictureProblem(textures.info(id), problem);
+    return s;
+}
+
+std::function<SDL_Surface*(std::string&)> SdlRenderer::pictureReader(const TextureCache& textures, TextureId id) const {
+    const TextureInfo& info = textures.info(id);
+    return
+        [file = info.missing ? std::string() : pictureFile(info, _set), w = info.width, h = info.height](std::string& problem) {
+            SDL_Surface* s = file.empty() ? nullptr : decodePicture(file, problem);
+            return s ? s : checker(w, h);
+        };
+}
+
+void SdlRenderer::warnPictureProblem(const TextureInfo& info, const std::string& problem) {
+    warnOnce("picture-load:" + info.path, "picture \"%s\" %s", info.path.c_str(), problem.c_str());
 }
 
 SDL_Texture* SdlRenderer::makeTexture(const TextureCache& textures, TextureId id, SDL_Surface* s, const TextureLook* look) {

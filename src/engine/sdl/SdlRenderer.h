@@ -4,6 +4,7 @@
 // the texture cache's entries on first use, from the picture set that suits the target's pixels
 // per design point; a missing picture draws as a magenta-and-white checker.
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,10 @@ private:
     void stopGl();
     // The pixels of a cache entry as read from its file, or the placeholder's.
     SDL_Surface* pictureSurface(const TextureCache& textures, TextureId id) const;
+    // The same as a call to make later, which touches no cache (so another thread may make
+    // it): the reason the file could not be read goes to `problem`, for the caller to tell.
+    std::function<SDL_Surface*(std::string& problem)> pictureReader(const TextureCache& textures, TextureId id) const;
+    static void warnPictureProblem(const TextureInfo& info, const std::string& problem);
     void renderGl(const DrawList& list, const TextureCache& textures, float fade);
     // Waits until the GL thread has nothing in hand: its renderer and the frame it draws are
     // free to read and change.

@@ -103,7 +103,8 @@ void SdlRenderer::renderGl(const DrawList& list, const TextureCache& textures, f
     _lastFade = fade;
     outputSize(_glWidth, _glHeight);
     _glArea = designToTarget().bounds({0, 0, _design.width, _design.height});
-    _gl->prepare(_glList, textures, [&](TextureId id) { return pictureSurface(textures, id); });
+    for (const auto& [id, problem] : _gl->takeProblems()) warnPictureProblem(textures.info(id), problem);
+    _gl->prepare(_glList, textures, [&](TextureId id) { return pictureReader(textures, id); });
     _glThread->post([this] {
         drawGl();
         SDL_GL_SwapWindow(_window);

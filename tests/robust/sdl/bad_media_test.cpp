@@ -294,8 +294,12 @@ TEST_F(BadMedia, BrokenPicturesOnThePreloadersThreadArePlaceholders) {
     const char* const names[] = {"map/good.png", "map/truncated.png", "map/garbled.png", "map/notpng.png", "map/huge.png"};
     for (const char* name : names) scene->add(engine::Picture::create(name))->setPosition(400, 240);
     stage.runFirstScene(std::move(scene));
-    stage.advanceClock(1.0 / 60);
-    stage.frame(1.0 / 60);
+    // The GL path reads a picture's file on its own thread as it makes the texture; why one
+    // could not be read is told on the main thread with the next frame.
+    for (int frame = 0; frame < 2; ++frame) {
+        stage.advanceClock(1.0 / 60);
+        stage.frame(1.0 / 60);
+    }
     for (const char* name : names) {
         SCOPED_TRACE(name);
         const engine::TextureId id = cache.load(name);
