@@ -112,7 +112,10 @@ TEST(TextureReleaseTest, AHolderLettingGoReleasesOnlyOnceTheOldSceneIsGone) {
     EXPECT_TRUE(cache.isReleased(idA));
 }
 
-TEST(TextureReleaseTest, TheOldScenesPicturesGoWhenItsFadeEnds) {
+// The fade shows the old scene for its first half only: from then on its own pictures go, though
+// its tree is still there, so that their memory is free before the new scene's are made; what
+// both show stays.
+TEST(TextureReleaseTest, TheOldScenesPicturesGoOnceTheFadeNoLongerShowsIt) {
     PictureFolder folder;
     // More pictures than a frame destroys: the old tree goes over several frames.
     constexpr int kOld = 40;
@@ -127,14 +130,22 @@ TEST(TextureReleaseTest, TheOldScenesPicturesGoWhenItsFadeEnds) {
     next->add(Picture::create("b.png"));
     f.stage.replaceScene(std::move(next), 1.0f);
     TextureCache& cache = engine::activeTextures();
-    f.seconds(0.5);
-    for (size_t i = 0; i < cache.count(); ++i) EXPECT_FALSE(cache.isReleased(TextureId(i))) << "during the fade";
-    f.seconds(1.0);
-    std::set<std::string> released, expected;
-    for (size_t i = 0; i < cache.count(); ++i)
-        if (cache.isReleased(TextureId(i))) released.insert(cache.info(TextureId(i)).path);
+    auto released = [&] {
+        std::set<std::string> paths;
+        for (size_t i = 0; i < cache.count(); ++i)
+            if (cache.isReleased(TextureId(i))) paths.insert(cache.info(TextureId(i)).path);
+        return paths;
+    };
+    std::set<std::string> expected;
     for (int i = 0; i < kOld; ++i) expected.insert("a" + std::to_string(i) + ".png");
-    EXPECT_EQ(released, expected);
+    f.seconds(0.45);
+    EXPECT_EQ(released(), std::set<std::string>{}) << "while the old scene is shown";
+    f.seconds(0.1);
+    EXPECT_TRUE(f.stage.isFading());
+    EXPECT_EQ(released(), expected) << "past the middle of the fade";
+    f.seconds(1.0);
+    EXPECT_FALSE(f.stage.isFading());
+    EXPECT_EQ(released(), expected) << "once the old tree is gone";
 }
 
 // Decodes nothing but notes where it was asked to.

@@ -100,6 +100,17 @@ size_t TextureCache::oldSceneGone() {
     return released;
 }
 
+size_t TextureCache::oldSceneHidden() {
+    size_t released = 0;
+    for (Use& u : _use) {
+        if (u.released || u.keptForNext || u.lastRequest >= _sceneStart) continue;
+        u.released = true;
+        ++released;
+    }
+    if (released) ++_releases;
+    return released;
+}
+
 void TextureCache::letGo(TextureId id) {
     if (id < 0 || size_t(id) >= _use.size()) return;
     Use& u = _use[size_t(id)];

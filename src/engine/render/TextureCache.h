@@ -55,6 +55,11 @@ public:
     // (by a picture of the old tree that is not destroyed yet) goes when its last holder lets
     // go, until the next scene begins. Returns how many were released now.
     size_t oldSceneGone();
+    // The old scene is no longer drawn (the fade has passed its middle), though its tree is
+    // still there: releases every entry requested before the newest scene began and not kept
+    // for it, even while the old tree's pictures hold it, so that its memory is free before
+    // the new scene's pictures are made. Returns how many were released.
+    size_t oldSceneHidden();
     // A picture node starts or stops showing `id` (ids this cache never gave are ignored).
     void hold(TextureId id) {
         if (id >= 0 && size_t(id) < _use.size()) ++_use[size_t(id)].holders;

@@ -95,6 +95,7 @@ void Stage::replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds) {
     _running = std::move(scene);
     _fadeLength = std::max(0.0f, fadeSeconds);
     _fadeElapsed = 0;
+    _leavingHidden = false;
     startScene(*_running);
     if (_fadeLength == 0) {
         _leaving->onExit();
@@ -203,6 +204,11 @@ void Stage::frame(double dt, bool drawIt) {
         if (_fadeElapsed + 1e-4f >= _fadeLength) {
             _leaving->onExit();
             _context.nodes->bury(std::move(_leaving));
+        } else if (!_leavingHidden && !showsLeaving()) {
+            // From here on only the new scene is drawn: what the old one alone showed goes now,
+            // before the new scene's pictures take their memory, not when its tree goes.
+            textures().oldSceneHidden();
+            _leavingHidden = true;
         }
     }
     // Input and posted work come after the frame's step, so that whatever they start (an
@@ -253,6 +259,10 @@ void Stage::visit(const Node& n, const Affine& parent, float opacity) {
     for (; k != end; ++k) child(**k);
 }
 
+bool Stage::showsLeaving() const {
+    return _leaving && _fadeLength > 0 && std::clamp(_fadeElapsed / _fadeLength, 0.0f, 1.0f) < 0.5f;
+}
+
 void Stage::draw() {
     if (!_renderer) return;
     _drawList.clear();
@@ -261,7 +271,7 @@ void Stage::draw() {
     const Scene* shown = _running.get();
     if (_leaving && _fadeLength > 0) {
         float t = std::clamp(_fadeElapsed / _fadeLength, 0.0f, 1.0f);
-        if (t < 0.5f) {
+        if (showsLeaving()) {
             shown = _leaving.get();
             fade = t * 2;
         } else {

@@ -109,6 +109,8 @@ private:
     void stepTimers(float dt);
     static void keepRoomForPlay();
     void visit(const Node& n, const Affine& parent, float opacity);
+    // Whether the fade still shows the leaving scene (its first half).
+    bool showsLeaving() const;
 
     // First, so that it goes last: the scenes and the graveyard give back to it as they go.
     Context _context;
@@ -123,6 +125,7 @@ private:
     std::unique_ptr<Scene> _running;
     std::unique_ptr<Scene> _leaving;
     float _fadeLength = 0, _fadeElapsed = 0;
+    bool _leavingHidden = false;  // past the fade's middle, and its pictures released
 
     bool _ended = false;
     bool _loopRunning = true;
