@@ -9,14 +9,14 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/core/Context.h"
+#include "engine/core/Log.h"
 #include "engine/core/Log.h"
 #include "engine/store/Settings.h"
 
 namespace {
 
 // Where the log's sink and warnings live while the fuzzer runs.
-engine::Context g_context;
+engine::Log g_log;
 
 const char* const kKeys[] = {"musicstaticesss", "NUMSCEBE", "state", "idao", "idvay", "idquan", "idgiay", "idtui", "a"};
 
@@ -42,8 +42,8 @@ bool write(const std::string& file, const std::string& text) {
 bool accepted(const std::string& file, const std::string& text, engine::Settings& into) {
     static bool warned;
     warned = false;
-    engine::setLogSink([](const std::string&) { warned = true; });
-    engine::resetWarnings();
+    g_log.setSink([](const std::string&) { warned = true; });
+    g_log.resetWarnings();
     if (!write(file, text)) __builtin_trap();
     into.open(file);
     return !warned;
@@ -54,7 +54,7 @@ bool accepted(const std::string& file, const std::string& text, engine::Settings
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string file = scratchFile();
     const std::string entries(reinterpret_cast<const char*>(data), size);
-    engine::Settings first;
+    engine::Settings first(g_log);
     if (!accepted(file, sealed(entries), first)) return 0;
 
     int ints[std::size(kKeys)];
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         bools[k] = first.getBool(kKeys[k], false);
     }
     if (first.flush()) {
-        engine::Settings second;
+        engine::Settings second(g_log);
         if (!accepted(
                 file,
                 [&] {
@@ -83,11 +83,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The first entry line once more: a key written twice.
     const std::string firstLine = entries.substr(0, entries.find('\n'));
     if (!firstLine.empty()) {
-        engine::Settings twice;
+        engine::Settings twice(g_log);
         if (accepted(file, sealed(firstLine + "\n" + entries), twice)) __builtin_trap();
     }
     // Anything after the end line.
-    engine::Settings junk;
+    engine::Settings junk(g_log);
     if (accepted(file, sealed(entries) + (entries.empty() ? std::string("x") : entries), junk)) __builtin_trap();
     std::remove(file.c_str());
     return 0;

@@ -6,14 +6,14 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/core/Context.h"
+#include "engine/core/Log.h"
 #include "engine/core/Log.h"
 #include "engine/store/Settings.h"
 
 namespace {
 
 // Where the log's sink and warnings live while the fuzzer runs.
-engine::Context g_context;
+engine::Log g_log;
 
 const char* const kKeys[] = {"musicstaticesss", "NUMSCEBE", "state", "idao", "idvay", "idquan", "idgiay", "idtui", "a"};
 
@@ -26,13 +26,13 @@ std::string scratchFile() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string file = scratchFile();
-    engine::setLogSink([](const std::string&) {});
-    engine::resetWarnings();
+    g_log.setSink([](const std::string&) {});
+    g_log.resetWarnings();
     if (FILE* f = std::fopen(file.c_str(), "wb")) {
         std::fwrite(data, 1, size, f);
         std::fclose(f);
     }
-    engine::Settings first(file);
+    engine::Settings first(g_log, file);
     int ints[std::size(kKeys)];
     bool bools[std::size(kKeys)];
     for (size_t k = 0; k < std::size(kKeys); ++k) {
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         bools[k] = first.getBool(kKeys[k], false);
     }
     if (!first.flush()) return 0;
-    engine::Settings second(file);
+    engine::Settings second(g_log, file);
     for (size_t k = 0; k < std::size(kKeys); ++k)
         if (second.getInt(kKeys[k], -77) != ints[k] || second.getBool(kKeys[k], false) != bools[k]) __builtin_trap();
     std::remove(file.c_str());

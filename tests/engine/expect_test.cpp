@@ -36,8 +36,7 @@ struct ExpectTest : ::testing::Test {
     std::unique_ptr<engine::HeadlessRunner> runner;
 
     ExpectTest() {
-        engine::Trace::setSink([this](const std::string& l) { trace.push_back(l); });
-        engine::Trace::setTime(0);
+        f.stage.context().log.setTraceSink([this](const std::string& l) { trace.push_back(l); });
         runner = std::make_unique<engine::HeadlessRunner>(f.stage, app);
         runner->watchTrace();
         group = f.scene->add(std::make_unique<engine::Node>());
@@ -49,14 +48,14 @@ struct ExpectTest : ::testing::Test {
         f.scene->add(std::make_unique<Shows>("fix/moon.png"))->setVisible(false);
         f.scene->scheduleOnce(
             [this](float) {
-                engine::log("ping");
+                f.stage.context().log.debug("ping");
                 star->setVisible(false);
             },
             0.5f);
     }
     ~ExpectTest() override {
         runner.reset();
-        engine::Trace::setSink({});
+        f.stage.context().log.setTraceSink({});
     }
 
     int run(const std::string& script, std::string* errors = nullptr) {
@@ -177,21 +176,21 @@ TEST_F(ExpectTest, NodesAreFoundByTheirPictureAsThePlayerSeesThem) {
 
 TEST(TraceWatch, PassesEveryLineOnAndPutsTheSinkBackUnlessReplaced) {
     std::vector<std::string> seen;
-    engine::Stage stage;  // whose trace it is
-    engine::Trace::setSink([&](const std::string& l) { seen.push_back(l); });
+    engine::Log log;  // whose trace it is
+    log.setTraceSink([&](const std::string& l) { seen.push_back(l); });
     {
-        engine::TraceWatch watch;
-        engine::Trace::emit("one");
+        engine::TraceWatch watch(log);
+        log.trace("one");
         EXPECT_TRUE(watch.take("one"));
         EXPECT_FALSE(watch.seen("one"));
     }
-    engine::Trace::emit("two");
+    log.trace("two");
     EXPECT_EQ(seen.size(), 2u);
     {
-        engine::TraceWatch watch;
-        engine::Trace::setSink({});
+        engine::TraceWatch watch(log);
+        log.setTraceSink({});
     }
-    EXPECT_FALSE(engine::Trace::active()) << "a sink set after the watch stays";
+    EXPECT_FALSE(log.tracing()) << "a sink set after the watch stays";
 }
 
 }  // namespace

@@ -19,10 +19,11 @@ namespace {
 struct SettingsFile : ::testing::Test {
     fs::path file = fs::temp_directory_path() / ("tovalune-settings-" + std::to_string(::getpid()) + ".txt");
     std::vector<std::string> logged;
-    Stage stage;  // where the log goes
+    Stage stage;
+    engine::Log& log = stage.context().log;  // what the settings warn of
     SettingsFile() {
         fs::remove(file);
-        setLogSink([this](const std::string& l) { logged.push_back(l); });
+        log.setSink([this](const std::string& l) { logged.push_back(l); });
     }
     ~SettingsFile() override {
         fs::remove(file);
@@ -37,7 +38,7 @@ struct SettingsFile : ::testing::Test {
 
 TEST_F(SettingsFile, RoundTripWithDefaults) {
     {
-        Settings s(file.string());
+        Settings s(log, file.string());
         EXPECT_EQ(s.getInt("NUMSCEBE", 1), 1);
         EXPECT_TRUE(s.getBool("musicstaticesss", true));
         s.setInt("NUMSCEBE", 4);
@@ -45,7 +46,7 @@ TEST_F(SettingsFile, RoundTripWithDefaults) {
         s.setInt("idao", -3);
         EXPECT_TRUE(s.flush());
     }
-    Settings again(file.string());
+    Settings again(log, file.string());
     EXPECT_EQ(again.getInt("NUMSCEBE", 1), 4);
     EXPECT_FALSE(again.getBool("musicstaticesss", true));
     EXPECT_EQ(again.getInt("idao", 1), -3);
@@ -65,7 +66,7 @@ TEST_F(SettingsFile, AFileSealedWithZlibsChecksumReads) {
 // A browser page saves the file to its storage after each flush: told only once the file holds
 // what was set, and not when it could not be written.
 TEST_F(SettingsFile, FlushedCallbackFollowsEachWrittenFile) {
-    Settings s(file.string());
+    Settings s(log, file.string());
     std::vector<std::string> seen;
     s.setOnFlushed([&] { seen.push_back(read()); });
     s.setInt("NUMSCEBE", 3);
@@ -79,7 +80,7 @@ TEST_F(SettingsFile, FlushedCallbackFollowsEachWrittenFile) {
 }
 
 TEST_F(SettingsFile, DamagedFilesMeanDefaultsAndOneWarning) {
-    Settings good(file.string());
+    Settings good(log, file.string());
     good.setInt("NUMSCEBE", 3);
     good.flush();
     std::string text = read();
@@ -87,27 +88,27 @@ TEST_F(SettingsFile, DamagedFilesMeanDefaultsAndOneWarning) {
     flipped[text.find('3')] = '4';
     for (const std::string& bad : {text.substr(0, text.size() / 2), flipped, std::string("\x01\xff garbage"), std::string()}) {
         write(bad);
-        resetWarnings();
+        log.resetWarnings();
         logged.clear();
-        Settings s(file.string());
+        Settings s(log, file.string());
         EXPECT_EQ(s.getInt("NUMSCEBE", 1), 1);
         EXPECT_EQ(logged.size(), 1u);
         s.setInt("NUMSCEBE", 0);
         EXPECT_TRUE(s.flush());
-        EXPECT_EQ(Settings(file.string()).getInt("NUMSCEBE", 1), 0);  // the next flush wrote a good file
+        EXPECT_EQ(Settings(log, file.string()).getInt("NUMSCEBE", 1), 0);  // the next flush wrote a good file
     }
 }
 
 TEST_F(SettingsFile, AWriteKilledHalfwayLeavesAReadableFile) {
     {
-        Settings s(file.string());
+        Settings s(log, file.string());
         s.setInt("NUMSCEBE", 0);
         s.flush();
     }
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        Settings s(file.string());
+        Settings s(log, file.string());
         for (int i = 0;; ++i) {
             s.setInt("NUMSCEBE", i % 5);
             for (int k = 0; k < 50; ++k) s.setInt("key" + std::to_string(k), i);
@@ -119,7 +120,7 @@ TEST_F(SettingsFile, AWriteKilledHalfwayLeavesAReadableFile) {
     int status = 0;
     waitpid(child, &status, 0);
     logged.clear();
-    Settings after(file.string());
+    Settings after(log, file.string());
     int n = after.getInt("NUMSCEBE", -1);
     EXPECT_GE(n, 0);
     EXPECT_LE(n, 4);

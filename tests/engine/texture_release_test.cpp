@@ -179,7 +179,7 @@ TEST(PreloaderTest, DecodesOnAWorkerAndKeepsThePicturesForTheNextScene) {
     folder.add("ready.png");
     FakeRenderer renderer;
     renderer.adopted.insert(idOf("ready.png"));  // has its texture already: not decoded again
-    engine::Preloader preloader({"map", "one.png", "ready.png", "missing.png"}, &renderer);
+    engine::Preloader preloader(folder.f.stage.context(), {"map", "one.png", "ready.png", "missing.png"}, &renderer);
     EXPECT_EQ(preloader.total(), 5u);
     for (int frame = 0; frame < 600 && !preloader.done(); ++frame) {
         preloader.step(0.004);
@@ -203,8 +203,8 @@ TEST(PreloaderTest, WithoutTexturesOfItsOwnARendererGetsNothingPrepared) {
     PictureFolder folder;
     folder.add("map/a.png");
     engine::NullRenderer null;
-    engine::Preloader preloader({"map"}, &null);
-    engine::Preloader none({"map"}, nullptr);
+    engine::Preloader preloader(folder.f.stage.context(), {"map"}, &null);
+    engine::Preloader none(folder.f.stage.context(), {"map"}, nullptr);
     preloader.step(1);
     EXPECT_TRUE(preloader.done());
     EXPECT_EQ(preloader.total(), 0u);
@@ -217,7 +217,7 @@ TEST(PreloaderTest, GoingAwayBeforeTheEndStopsTheWorker) {
     for (int i = 0; i < 50; ++i) folder.add("many/" + std::to_string(i) + ".png");
     FakeRenderer renderer;
     {
-        engine::Preloader preloader({"many"}, &renderer);
+        engine::Preloader preloader(folder.f.stage.context(), {"many"}, &renderer);
         preloader.step(0.004);
     }
     EXPECT_LE(renderer.adopted.size(), 8u);

@@ -36,10 +36,11 @@ struct SettingsRobust : ::testing::Test {
     fs::path folder = fs::temp_directory_path() / ("tovalune-robust-" + std::to_string(::getpid()));
     fs::path file = folder / "settings.txt";
     std::vector<std::string> logged;
-    engine::Stage stage;  // where the log goes
+    engine::Stage stage;
+    engine::Log& log = stage.context().log;  // what the settings warn of
     SettingsRobust() {
         fs::create_directories(folder);
-        engine::setLogSink([this](const std::string& l) { logged.push_back(l); });
+        log.setSink([this](const std::string& l) { logged.push_back(l); });
     }
     ~SettingsRobust() override {
         ::chmod(folder.c_str(), 0755);
@@ -57,14 +58,14 @@ struct SettingsRobust : ::testing::Test {
 // and the file reads without a warning.
 TEST_F(SettingsRobust, AThousandKilledWritesLeaveTheOldOrTheNewValues) {
     {
-        Settings s(file.string());
+        Settings s(log, file.string());
         fill(s, 0);
         ASSERT_TRUE(s.flush());
     }
     // How long one write takes here, so that the kills land all over it.
     auto t0 = std::chrono::steady_clock::now();
     {
-        Settings s(file.string());
+        Settings s(log, file.string());
         for (int i = 0; i < 20; ++i) s.flush();
     }
     long writeMicros = std::max(
@@ -80,7 +81,7 @@ TEST_F(SettingsRobust, AThousandKilledWritesLeaveTheOldOrTheNewValues) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(ready[0]);
-            Settings s(file.string());
+            Settings s(log, file.string());
             const char go = 1;
             if (::write(ready[1], &go, 1) != 1) ::_exit(1);
             for (int v = s.getInt("NUMSCEBE", -1) + 1;; ++v) {
@@ -97,7 +98,7 @@ TEST_F(SettingsRobust, AThousandKilledWritesLeaveTheOldOrTheNewValues) {
         int status = 0;
         ::waitpid(child, &status, 0);
         logged.clear();
-        Settings after(file.string());
+        Settings after(log, file.string());
         ASSERT_TRUE(logged.empty()) << "kill " << kill << ": " << logged.front();
         int v = after.getInt("NUMSCEBE", -1);
         ASSERT_GE(v, last) << "kill " << kill << " went back to older values";
@@ -150,16 +151,16 @@ TEST_F(SettingsRobust, BadFilesGiveDefaultsOneWarningAndAGoodFileAtTheNextFlush)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         write(c.text);
-        engine::resetWarnings();
+        log.resetWarnings();
         logged.clear();
-        Settings s(file.string());
+        Settings s(log, file.string());
         EXPECT_EQ(s.getInt("NUMSCEBE", 1), 1);
         EXPECT_TRUE(s.getBool("musicstaticesss", true));
         EXPECT_EQ(logged.size(), 1u);
         s.setInt("NUMSCEBE", 4);
         ASSERT_TRUE(s.flush());
         logged.clear();
-        EXPECT_EQ(Settings(file.string()).getInt("NUMSCEBE", 1), 4);
+        EXPECT_EQ(Settings(log, file.string()).getInt("NUMSCEBE", 1), 4);
         EXPECT_TRUE(logged.empty());
     }
 }
@@ -177,8 +178,8 @@ TEST_F(SettingsRobust, AHundredMegabyteFileIsNotReadIntoMemory) {
         rusage before{}, after{};
         ::getrusage(RUSAGE_SELF, &before);
         std::vector<std::string> lines;
-        engine::setLogSink([&](const std::string& l) { lines.push_back(l); });
-        Settings s(file.string());
+        log.setSink([&](const std::string& l) { lines.push_back(l); });
+        Settings s(log, file.string());
         ::getrusage(RUSAGE_SELF, &after);
         bool defaults = s.getInt("NUMSCEBE", 1) == 1 && lines.size() == 1;
         bool small = after.ru_maxrss - before.ru_maxrss < 16 * 1024;  // kilobytes
@@ -189,7 +190,7 @@ TEST_F(SettingsRobust, AHundredMegabyteFileIsNotReadIntoMemory) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_NE(WEXITSTATUS(status), 3) << "the big file did not give defaults and one warning";
     EXPECT_NE(WEXITSTATUS(status), 4) << "reading the big file took more than 16 MB";
-    Settings s(file.string());
+    Settings s(log, file.string());
     s.setInt("NUMSCEBE", 2);
     ASSERT_TRUE(s.flush());
     EXPECT_EQ(fs::file_size(file), sealed({"int NUMSCEBE 2"}).size());
@@ -197,7 +198,7 @@ TEST_F(SettingsRobust, AHundredMegabyteFileIsNotReadIntoMemory) {
 
 TEST_F(SettingsRobust, AFolderInPlaceOfTheFileGivesDefaultsAndTheGameGoesOn) {
     fs::create_directories(file);
-    Settings s(file.string());
+    Settings s(log, file.string());
     EXPECT_EQ(s.getInt("NUMSCEBE", 1), 1);
     s.setInt("NUMSCEBE", 3);
     s.flush();
@@ -217,10 +218,10 @@ TEST_F(SettingsRobust, DevicesAndPipesAreRefusedAtOnce) {
     for (const Case& c : {Case{"/dev/zero", "is not a regular file"}, Case{"/dev/urandom", "is not a regular file"},
                           Case{fifo.c_str(), "is not a regular file"}, Case{"/proc/self/status", "is damaged"}}) {
         SCOPED_TRACE(c.path);
-        engine::resetWarnings();
+        log.resetWarnings();
         logged.clear();
         auto t0 = std::chrono::steady_clock::now();
-        Settings s(c.path);
+        Settings s(log, c.path);
         EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
         EXPECT_EQ(s.getInt("NUMSCEBE", 1), 1);
         ASSERT_EQ(logged.size(), 1u);
@@ -232,7 +233,7 @@ TEST_F(SettingsRobust, DevicesAndPipesAreRefusedAtOnce) {
 // never finds the file empty or half written, and what a killed writer left is cleared away.
 TEST_F(SettingsRobust, TwoWritersOnOneFileNeverShowAReaderABrokenFile) {
     {
-        Settings s(file.string());
+        Settings s(log, file.string());
         fill(s, 0);
         ASSERT_TRUE(s.flush());
     }
@@ -241,8 +242,8 @@ TEST_F(SettingsRobust, TwoWritersOnOneFileNeverShowAReaderABrokenFile) {
         w = ::fork();
         ASSERT_GE(w, 0);
         if (w == 0) {
-            engine::setLogSink([](const std::string&) {});
-            Settings s(file.string());
+            log.setSink([](const std::string&) {});
+            Settings s(log, file.string());
             for (int v = 1;; ++v) {
                 fill(s, v);
                 s.flush();
@@ -252,9 +253,9 @@ TEST_F(SettingsRobust, TwoWritersOnOneFileNeverShowAReaderABrokenFile) {
     int broken = 0, reads = 0;
     for (auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
          std::chrono::steady_clock::now() < until; ++reads) {
-        engine::resetWarnings();
+        log.resetWarnings();
         logged.clear();
-        Settings s(file.string());
+        Settings s(log, file.string());
         if (!logged.empty() || s.getInt("NUMSCEBE", -1) < 0) ++broken;
     }
     for (pid_t w : writers) {
@@ -264,7 +265,7 @@ TEST_F(SettingsRobust, TwoWritersOnOneFileNeverShowAReaderABrokenFile) {
     EXPECT_EQ(broken, 0) << "in " << reads << " reads";
     EXPECT_GT(reads, 100);
     // The killed writers' temporary files go at the next open.
-    Settings again(file.string());
+    Settings again(log, file.string());
     for (auto& entry : fs::directory_iterator(folder))
         EXPECT_EQ(entry.path().filename(), "settings.txt") << "left behind: " << entry.path();
 }

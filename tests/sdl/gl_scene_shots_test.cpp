@@ -35,7 +35,7 @@ std::map<std::string, Surface> shotsOf(engine::SdlRenderer& renderer, const test
     for (const SceneShot& c : kScenes) {
         engine::HeadlessSession session(engine::SessionSetup().withAssets(TOVALUNE_ASSETS).withRenderer(&renderer).withSeed(7));
         engine::Stage& stage = session.stage();
-        engine::ParticleEmitter::sparkRandom().seed(7);  // the same sparks on both
+        stage.context().sparks.seed(7);  // the same sparks on both
         engine::setLogSink([](const std::string&) {});
         GameApp app{stage, &firstScene};
         engine::HeadlessRunner runner(stage, app);

@@ -17,7 +17,7 @@ TEST(SdlPreloadTest, PreparedPicturesAreDrawnAndReleasedOnesComeBack) {
     test::writePng(f.assets.file("map/blue.png"), 40, 40, [](int, int) { return test::Rgb{0, 0, 255}; });
     TextureCache& cache = engine::activeTextures();
     {
-        engine::Preloader preloader({"map"}, f.renderer.get());
+        engine::Preloader preloader(f.stage.context(), {"map"}, f.renderer.get());
         for (int i = 0; i < 500 && !preloader.done(); ++i) {
             preloader.step(0.004);
             SDL_Delay(1);
@@ -58,16 +58,15 @@ TEST(SdlPreloadTest, DecodedInStepsWithoutAWorker) {
         test::writePng(f.assets.file("steps/" + std::to_string(i) + ".png"), 20, 20, [](int, int) {
             return test::Rgb{0, 255, 0};
         });
-    engine::Preloader::setDecodeInSteps(true);
+    f.stage.context().decodeInSteps = true;
     {
-        engine::Preloader preloader({"steps"}, f.renderer.get());
+        engine::Preloader preloader(f.stage.context(), {"steps"}, f.renderer.get());
         for (size_t step = 1; step <= 3; ++step) {
             preloader.step(0);
             EXPECT_EQ(preloader.ready(), step) << "a step without budget still makes one texture";
         }
         EXPECT_TRUE(preloader.done());
     }
-    engine::Preloader::setDecodeInSteps(false);
     TextureCache& cache = engine::activeTextures();
     EXPECT_TRUE(f.renderer->hasTexture(cache, cache.load("steps/2.png")));
     auto scene = engine::Scene::create();

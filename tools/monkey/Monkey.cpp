@@ -254,7 +254,8 @@ void Monkey::relaunch() {
     std::map<std::string, int> stored;
     for (const char* k : kOutfitKeys) stored[k] = _game->stage().settings().getInt(k, -100);
     _game.reset();
-    engine::Settings onDisk(_settingsFile);
+    engine::Log log;  // no stage is left to tell: its warnings go to standard error
+    engine::Settings onDisk(log, _settingsFile);
     for (const char* k : kOutfitKeys)
         if (onDisk.getInt(k, -100) != stored[k]) {
             _report.failed = true;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
-#include "engine/core/LogState.h"
+#include "engine/core/Log.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/headless/HeadlessSession.h"
 #include "engine/stage/Stage.h"

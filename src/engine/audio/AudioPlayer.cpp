@@ -4,30 +4,30 @@
 
 namespace engine {
 
-// The lines that name a sound are only put together when a trace is written: playing a sound
-// allocates nothing.
+// The lines that name a sound are only formatted when a trace is written, into a buffer of
+// fixed size: playing a sound allocates nothing.
 void TracedAudioPlayer::playMusic(const std::string& path, bool loop) {
-    if (Trace::active()) Trace::emit("music play " + path + (loop ? " loop" : " once"));
+    _log.tracef("music play %s %s", path.c_str(), loop ? "loop" : "once");
     if (_inner) _inner->playMusic(path, loop);
 }
 void TracedAudioPlayer::stopMusic() {
-    Trace::emit("music stop");
+    _log.trace("music stop");
     if (_inner) _inner->stopMusic();
 }
 void TracedAudioPlayer::pauseMusic() {
-    Trace::emit("music pause");
+    _log.trace("music pause");
     if (_inner) _inner->pauseMusic();
 }
 void TracedAudioPlayer::resumeMusic() {
-    Trace::emit("music resume");
+    _log.trace("music resume");
     if (_inner) _inner->resumeMusic();
 }
 void TracedAudioPlayer::playEffect(const std::string& path) {
-    if (Trace::active()) Trace::emit("effect play " + path);
+    _log.tracef("effect play %s", path.c_str());
     if (_inner) _inner->playEffect(path);
 }
 void TracedAudioPlayer::stopAllEffects() {
-    Trace::emit("effect stopall");
+    _log.trace("effect stopall");
     if (_inner) _inner->stopAllEffects();
 }
 

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Log;
+
 class AudioPlayer {
 public:
     virtual ~AudioPlayer() = default;
@@ -53,7 +55,8 @@ public:
 // Passes every call on and writes it to the trace.
 class TracedAudioPlayer final : public AudioPlayer {
 public:
-    explicit TracedAudioPlayer(AudioPlayer* inner) : _inner(inner) {}
+    // Every sound is told in the trace of `log`.
+    TracedAudioPlayer(Log& log, AudioPlayer* inner) : _log(log), _inner(inner) {}
     void setInner(AudioPlayer* inner) { _inner = inner; }
     void playMusic(const std::string& path, bool loop) override;
     void stopMusic() override;
@@ -64,6 +67,7 @@ public:
     void stopAllEffects() override;
 
 private:
+    Log& _log;
     AudioPlayer* _inner;
 };
 

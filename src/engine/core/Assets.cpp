@@ -7,8 +7,24 @@
 #include "engine/core/Context.h"
 
 namespace engine {
+
+void Assets::setRoot(const std::string& root) {
+    _root = root;
+    while (_root.size() > 1 && _root.back() == '/') _root.pop_back();
+}
+
+std::string Assets::path(const std::string& relative) const {
+    if (!relative.empty() && relative[0] == '/') return relative;
+    return _root + "/" + relative;
+}
+
+bool Assets::exists(const std::string& relative) const {
+    struct stat st {};
+    return stat(path(relative).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 namespace {
-const std::string kDefaultRoot = "assets";
+const Assets kNoStage;
 }
 
 void setAssetRoot(const std::string& root) {
@@ -18,23 +34,22 @@ void setAssetRoot(const std::string& root) {
         std::fprintf(stderr, "[tovalune] warning: asset root \"%s\" set without a stage; ignored\n", root.c_str());
         return;
     }
-    c->assetRoot = root;
-    while (c->assetRoot.size() > 1 && c->assetRoot.back() == '/') c->assetRoot.pop_back();
+    c->assets.setRoot(root);
 }
 
 const std::string& assetRoot() {
     const Context* c = activeContext();
-    return c ? c->assetRoot : kDefaultRoot;
+    return (c ? c->assets : kNoStage).root();
 }
 
 std::string assetPath(const std::string& relative) {
-    if (!relative.empty() && relative[0] == '/') return relative;
-    return assetRoot() + "/" + relative;
+    const Context* c = activeContext();
+    return (c ? c->assets : kNoStage).path(relative);
 }
 
 bool assetExists(const std::string& relative) {
-    struct stat st {};
-    return stat(assetPath(relative).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    const Context* c = activeContext();
+    return (c ? c->assets : kNoStage).exists(relative);
 }
 
 }  // namespace engine

@@ -1,10 +1,25 @@
 #pragma once
-// Asset files by their literal game path ("character/dau.png") under one asset root, the
-// active stage's ("assets" until set; Context.h).
+// Asset files by their literal game path ("character/dau.png") under one asset root, a stage's
+// own ("assets" until set; Context.h).
 #include <string>
 
 namespace engine {
 
+class Assets {
+public:
+    // Trailing slashes are dropped ("assets/" is "assets").
+    void setRoot(const std::string& root);
+    const std::string& root() const { return _root; }
+    // The file of a game path; an absolute path stays as it is.
+    std::string path(const std::string& relative) const;
+    // Whether that file is a regular file.
+    bool exists(const std::string& relative) const;
+
+private:
+    std::string _root = "assets";
+};
+
+// The same for the stage that exists now, for code that is not given its stage's.
 void setAssetRoot(const std::string& root);
 const std::string& assetRoot();
 std::string assetPath(const std::string& relative);

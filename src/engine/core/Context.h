@@ -11,7 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/LogState.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SpareBuffers.h"
 
@@ -30,8 +31,8 @@ struct Context {
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
 
-    LogState log;
-    std::string assetRoot = "assets";
+    Log log;
+    Assets assets;
     // Emitters' particle buffers kept for the next emitter (before the nodes: they go after them).
     SpareBuffers spareBuffers;
     // The services the stage makes (a bare context, as the settings' fuzz targets make, has
@@ -45,7 +46,8 @@ struct Context {
     std::shared_ptr<InputDispatcher> input;
     // What runs the actions of the stage's nodes (the stage's own, which it sets).
     ActionRunner* actions = nullptr;
-    // The sparks of every emitter: their look is not part of what the game's seed decides.
+    // The sparks of the stage's emitters, apart from the game's random source: their look is not
+    // part of what the game's seed decides, and a test feeding the game's draws is not disturbed.
     Random sparks{0x5eed};
     // Pictures a loading scene prepares are decoded in its frames rather than on a thread.
     bool decodeInSteps = false;

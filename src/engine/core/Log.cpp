@@ -1,23 +1,31 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <string_view>
-
-#include "engine/core/Context.h"
 
 namespace engine {
 namespace {
 
-constexpr size_t kLineLimit = LogState::kLineLimit;
+constexpr size_t kLineLimit = Log::kLineLimit;
 
-LogState* state() {
-    Context* c = activeContext();
-    return c ? &c->log : nullptr;
+// Hands `line` to a sink as the std::string it takes. The string of the outermost call keeps
+// its room from one line to the next; a sink that writes a line itself gets a string of its own.
+void deliver(const LineSink& sink, std::string& reused, int& depth, std::string_view line) {
+    if (depth > 0) {
+        sink(std::string(line));
+        return;
+    }
+    ++depth;
+    reused.assign(line);
+    sink(reused);
+    --depth;
 }
 
+}  // namespace
+
 // A line of fixed room; append() cuts what does not fit.
-struct Line {
+struct Log::Line {
     char text[kLineLimit];
     size_t size = 0;
     void append(std::string_view s) {
@@ -33,96 +41,50 @@ struct Line {
     std::string_view view() const { return {text, size}; }
 };
 
-// Hands `line` to a sink as the std::string it takes. The string of the outermost call keeps
-// its room from one line to the next; a sink that writes a line itself gets a string of its own.
-void deliver(const LineSink& sink, std::string& reused, int& depth, std::string_view line) {
-    if (depth > 0) {
-        sink(std::string(line));
-        return;
-    }
-    ++depth;
-    reused.assign(line);
-    sink(reused);
-    --depth;
-}
-
-void emitTo(LogState& s, std::string_view kindAndDetails) {
-    std::lock_guard lock(s.mutex);
-    if (!s.traceSink) return;
+void Log::traceLocked(std::string_view kindAndDetails) {
+    if (!_traceSink) return;
     Line line;
     char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%.3f ", s.traceTime);
+    std::snprintf(stamp, sizeof stamp, "%.3f ", _traceTime);
     line.append(stamp);
     line.append(kindAndDetails);
-    deliver(s.traceSink, s.traceLine, s.traceDepth, line.view());
+    deliver(_traceSink, _traceLine, _traceDepth, line.view());
 }
 
-enum class Level { Debug, Warning };
-
-void writeLine(const Line& text, Level level) {
-    LogState* s = state();
-    if (!s) {
-        if (level == Level::Warning) std::fprintf(stderr, "[tovalune] %s\n", text.text);
-        return;
-    }
-    std::lock_guard lock(s->mutex);
-    if (s->logSink) deliver(s->logSink, s->logLine, s->logDepth, text.view());
-    else if (level == Level::Warning || s->debugShown) std::fprintf(stderr, "[tovalune] %s\n", text.text);
-    if (!s->traceSink) return;
+void Log::write(const Line& text, Level level) {
+    std::lock_guard lock(_mutex);
+    if (_sink) deliver(_sink, _line, _depth, text.view());
+    else if (level == Level::Warning || _debugShown) std::fprintf(stderr, "[tovalune] %s\n", text.text);
+    if (!_traceSink) return;
     Line traced;
     traced.append("log ");
     traced.append(text.view());
-    emitTo(*s, traced.view());
+    traceLocked(traced.view());
 }
 
-}  // namespace
-
-void log(const char* format, ...) {
+void Log::debug(const char* format, ...) {
     Line line;
     va_list args;
     va_start(args, format);
     line.appendf(format, args);
     va_end(args);
-    writeLine(line, Level::Debug);
+    write(line, Level::Debug);
 }
 
-void warn(const char* format, ...) {
+void Log::warn(const char* format, ...) {
     Line line;
     line.append("warning: ");
     va_list args;
     va_start(args, format);
     line.appendf(format, args);
     va_end(args);
-    writeLine(line, Level::Warning);
+    write(line, Level::Warning);
 }
 
-void setDebugShown(bool shown) {
-    if (LogState* s = state()) s->debugShown = shown;
-}
-
-bool debugShown() {
-    LogState* s = state();
-    return s && s->debugShown;
-}
-
-namespace {
-// A sink set without a stage would hear nothing: a mistake of the caller's, said at once.
-void sinkWithoutStage(const LineSink& sink, const char* which) {
-    if (sink) std::fprintf(stderr, "[tovalune] warning: %s sink set without a stage; ignored\n", which);
-}
-}  // namespace
-
-void setLogSink(LineSink sink) {
-    LogState* s = state();
-    if (!s) return sinkWithoutStage(sink, "log");
-    std::lock_guard lock(s->mutex);
-    s->logSink = std::move(sink);
-}
-
-void warnOnce(const std::string& key, const char* format, ...) {
-    if (LogState* s = state()) {
-        std::lock_guard lock(s->mutex);
-        if (!s->warned.insert(key).second) return;
+void Log::warnOnce(const std::string& key, const char* format, ...) {
+    {
+        std::lock_guard lock(_mutex);
+        if (!_warned.insert(key).second) return;
     }
     Line line;
     line.append("warning: ");
@@ -130,65 +92,68 @@ void warnOnce(const std::string& key, const char* format, ...) {
     va_start(args, format);
     line.appendf(format, args);
     va_end(args);
-    writeLine(line, Level::Warning);
+    write(line, Level::Warning);
 }
 
-void resetWarnings() {
-    if (LogState* s = state()) {
-        std::lock_guard lock(s->mutex);
-        s->warned.clear();
-    }
+void Log::resetWarnings() {
+    std::lock_guard lock(_mutex);
+    _warned.clear();
 }
 
-void Trace::setSink(LineSink sink) {
-    LogState* s = state();
-    if (!s) return sinkWithoutStage(sink, "trace");
-    std::lock_guard lock(s->mutex);
-    s->traceSink = std::move(sink);
-}
-LineSink Trace::sink() {
-    LogState* s = state();
-    if (!s) return {};
-    std::lock_guard lock(s->mutex);
-    return s->traceSink;
+void Log::setSink(LineSink sink) {
+    std::lock_guard lock(_mutex);
+    _sink = std::move(sink);
 }
 
-bool Trace::active() {
-    LogState* s = state();
-    if (!s) return false;
-    std::lock_guard lock(s->mutex);
-    return bool(s->traceSink);
+void Log::setDebugShown(bool shown) {
+    std::lock_guard lock(_mutex);
+    _debugShown = shown;
 }
 
-void Trace::setTime(double seconds) {
-    if (LogState* s = state()) {
-        std::lock_guard lock(s->mutex);
-        s->traceTime = seconds;
-    }
+bool Log::debugShown() {
+    std::lock_guard lock(_mutex);
+    return _debugShown;
 }
 
-double Trace::time() {
-    LogState* s = state();
-    if (!s) return 0;
-    std::lock_guard lock(s->mutex);
-    return s->traceTime;
+void Log::setTraceSink(LineSink sink) {
+    std::lock_guard lock(_mutex);
+    _traceSink = std::move(sink);
 }
 
-void Trace::emit(const std::string& kindAndDetails) {
-    if (LogState* s = state()) emitTo(*s, kindAndDetails);
+LineSink Log::traceSink() {
+    std::lock_guard lock(_mutex);
+    return _traceSink;
 }
 
-void Trace::emitf(const char* format, ...) {
-    LogState* s = state();
-    if (!s) return;
-    std::lock_guard lock(s->mutex);
-    if (!s->traceSink) return;
+bool Log::tracing() {
+    std::lock_guard lock(_mutex);
+    return bool(_traceSink);
+}
+
+void Log::setTraceTime(double seconds) {
+    std::lock_guard lock(_mutex);
+    _traceTime = seconds;
+}
+
+double Log::traceTime() {
+    std::lock_guard lock(_mutex);
+    return _traceTime;
+}
+
+void Log::trace(std::string_view kindAndDetails) {
+    std::lock_guard lock(_mutex);
+    traceLocked(kindAndDetails);
+}
+
+void Log::tracef(const char* format, ...) {
+    std::lock_guard lock(_mutex);
+    if (!_traceSink) return;
     Line line;
     va_list args;
     va_start(args, format);
     line.appendf(format, args);
     va_end(args);
-    emitTo(*s, line.view());
+    traceLocked(line.view());
 }
 
 }  // namespace engine

@@ -64,8 +64,6 @@ static_assert(std::endian::native == std::endian::little, "the vertex colour wor
 
 }  // namespace
 
-Random& ParticleEmitter::sparkRandom() { return activeContext()->sparks; }
-
 std::unique_ptr<ParticleEmitter> ParticleEmitter::create(const EmitterSettings& s) {
     return std::unique_ptr<ParticleEmitter>(new ParticleEmitter(s));
 }

@@ -53,10 +53,6 @@ public:
     void advance(float dt);
     void draw(DrawList& list, const Affine& world, float opacity) const override;
 
-    // The particles' own randomness (the active stage's), apart from the game's random source
-    // so that a game test feeding the game's draws is not disturbed by sparks.
-    static Random& sparkRandom();
-
 private:
     explicit ParticleEmitter(const EmitterSettings& s);
     static std::size_t strideFor(int capacity) { return (std::size_t(std::max(0, capacity)) + 3) / 4 * 4; }

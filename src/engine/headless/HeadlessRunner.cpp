@@ -59,7 +59,7 @@ int HeadlessRunner::run(std::istream& script, std::ostream& errors) {
 }
 
 void HeadlessRunner::watchTrace() {
-    if (!_watch) _watch = std::make_unique<TraceWatch>();
+    if (!_watch) _watch = std::make_unique<TraceWatch>(_stage.context().log);
 }
 
 bool HeadlessRunner::expect(const Expectation& e) {
@@ -133,14 +133,15 @@ bool HeadlessRunner::execute(const ScriptCommand& c) {
         case ScriptCommand::Background: _app.onBackground(); break;
         case ScriptCommand::Foreground: _app.onForeground(); break;
         case ScriptCommand::Shot:
-            if (_shots.empty()) warnOnce("headless.shots", "screenshots are not written: no --shots folder was given");
+            if (_shots.empty())
+                _stage.context().log.warnOnce("headless.shots", "screenshots are not written: no --shots folder was given");
             else if (!_stage.renderer() || !_stage.renderer()->screenshot(_shots + "/" + c.text + ".png"))
-                warn("screenshot %s was not written", c.text.c_str());
+                _stage.context().log.warn("screenshot %s was not written", c.text.c_str());
             break;
         case ScriptCommand::Tree:
-            if (Scene* s = _stage.runningScene()) dumpTree(*s, [](const std::string& l) { Trace::emit(l); });
+            if (Scene* s = _stage.runningScene()) dumpTree(*s, [this](const std::string& l) { _stage.context().log.trace(l); });
             break;
-        case ScriptCommand::Echo: Trace::emit("echo " + c.text); break;
+        case ScriptCommand::Echo: _stage.context().log.trace("echo " + c.text); break;
         case ScriptCommand::Quit: _quit = true; break;
         case ScriptCommand::Expect: return expect(c.expectation);
     }

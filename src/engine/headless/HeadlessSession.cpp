@@ -24,17 +24,17 @@ HeadlessSession::HeadlessSession(const SessionSetup& setup)
     : _settingsFile(setup.settingsFile.empty() ? freshSettingsFile() : setup.settingsFile),
       _freshSettings(setup.settingsFile.empty()),
       _keepTrace(setup.keepTrace) {
-    if (!setup.assets.empty()) setAssetRoot(setup.assets);
+    if (!setup.assets.empty()) _stage.context().assets.setRoot(setup.assets);
     if (_freshSettings) std::filesystem::remove(_settingsFile);
     _stage.settings().open(_settingsFile);
     _stage.setRenderer(setup.renderer ? setup.renderer : &_nullRenderer);
     if (setup.audio) _stage.setAudioBackend(setup.audio);
     _stage.random().seed(setup.seed);
-    if (_keepTrace) Trace::setSink([this](const std::string& line) { _trace.push_back(line); });
+    if (_keepTrace) _stage.context().log.setTraceSink([this](const std::string& line) { _trace.push_back(line); });
 }
 
 HeadlessSession::~HeadlessSession() {
-    if (_keepTrace) Trace::setSink({});
+    if (_keepTrace) _stage.context().log.setTraceSink({});
     _stage.setAudioBackend(nullptr);
     if (_freshSettings) {
         std::error_code ignored;

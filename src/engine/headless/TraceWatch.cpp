@@ -10,12 +10,12 @@ bool detailsContain(const std::string& line, const std::string& text) {
 
 }  // namespace
 
-TraceWatch::TraceWatch() : _next(Trace::sink()) { Trace::setSink(Forward{this}); }
+TraceWatch::TraceWatch(Log& log) : _log(log), _next(log.traceSink()) { _log.setTraceSink(Forward{this}); }
 
 TraceWatch::~TraceWatch() {
-    const LineSink now = Trace::sink();
+    const LineSink now = _log.traceSink();
     const Forward* mine = now.target<Forward>();
-    if (mine && mine->watch == this) Trace::setSink(std::move(_next));
+    if (mine && mine->watch == this) _log.setTraceSink(std::move(_next));
 }
 
 void TraceWatch::Forward::operator()(const std::string& line) const { watch->keep(line); }

@@ -14,7 +14,8 @@ public:
     // An expectation looks back over at most this many unmatched lines.
     static constexpr size_t kKeptLines = 65536;
 
-    TraceWatch();
+    // Watches the trace of `log`.
+    explicit TraceWatch(Log& log);
     // Puts the sink from before back, unless another has been set since.
     ~TraceWatch();
     TraceWatch(const TraceWatch&) = delete;
@@ -35,6 +36,7 @@ private:
     };
     void keep(const std::string& line);
 
+    Log& _log;
     LineSink _next;
     std::deque<std::string> _lines;
 };

@@ -18,18 +18,13 @@ constexpr uint8_t kTouchableAlpha = 128;
 
 }  // namespace
 
-const AlphaMask* AlphaMask::of(const std::string& path) {
-    Context* c = activeContext();
-    return c ? c->masks->of(path) : nullptr;
-}
-
 const AlphaMask* AlphaMasks::of(const std::string& path) {
     auto& all = _byPath;
     if (auto it = all.find(path); it != all.end()) return it->second.get();
     std::unique_ptr<AlphaMask> mask;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    const std::string file = assetPath(path);
+    const std::string file = _context.assets.path(path);
     if (png_image_begin_read_from_file(&image, file.c_str()) && image.width > 0 && image.height > 0 &&
         image.width <= unsigned(kMaxPictureSide) && image.height <= unsigned(kMaxPictureSide)) {
         image.format = PNG_FORMAT_GA;
@@ -43,7 +38,9 @@ const AlphaMask* AlphaMasks::of(const std::string& path) {
         }
     }
     png_image_free(&image);
-    if (!mask) warnOnce("touch:" + path, "picture \"%s\" cannot be read for touches; its whole box takes them", path.c_str());
+    if (!mask)
+        _context.log.warnOnce("touch:" + path, "picture \"%s\" cannot be read for touches; its whole box takes them",
+                              path.c_str());
     return (all[path] = std::move(mask)).get();
 }
 

@@ -10,13 +10,10 @@
 
 namespace engine {
 
+struct Context;
+
 class AlphaMask {
 public:
-    // The mask of a picture under the active stage's asset root, read on first use and kept
-    // by the stage (AlphaMasks); null (and one warning) when the file cannot be read, or when
-    // there is no stage.
-    static const AlphaMask* of(const std::string& path);
-
     int width() const { return _width; }
     int height() const { return _height; }
     // Pixel (x, y), counted from the top left; false outside the picture.
@@ -33,9 +30,13 @@ private:
 // The masks a stage has read, by path.
 class AlphaMasks {
 public:
+    explicit AlphaMasks(Context& context) : _context(context) {}
+    // The mask of a picture under the context's asset root, read on first use and kept; null
+    // (and one warning) when the file cannot be read.
     const AlphaMask* of(const std::string& path);
 
 private:
+    Context& _context;
     std::unordered_map<std::string, std::unique_ptr<AlphaMask>> _byPath;
 };
 

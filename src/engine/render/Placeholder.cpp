@@ -46,19 +46,20 @@ void PictureSizes::readFor(const std::string& root) {
     _loaded = true;
     _sizes.clear();
     std::string text;
-    const FileProblem problem = readFile(assetPath(kPictureSizesFile), kPictureSizesFileLimit, text);
+    const std::string file = _context.assets.path(kPictureSizesFile);
+    const FileProblem problem = readFile(file, kPictureSizesFileLimit, text);
     if (problem == FileProblem::Missing) return;
     if (problem != FileProblem::None || !parseManifest(text, _sizes)) {
         _sizes.clear();
-        warnOnce("picture-sizes:" + _root, "picture sizes \"%s\" %s; placeholders take the sizes the game asks for",
-                 assetPath(kPictureSizesFile).c_str(),
-                 problem != FileProblem::None ? describe(problem, kPictureSizesFileLimit).c_str() : "is damaged");
+        _context.log.warnOnce("picture-sizes:" + _root, "picture sizes \"%s\" %s; placeholders take the sizes the game asks for",
+                              file.c_str(),
+                              problem != FileProblem::None ? describe(problem, kPictureSizesFileLimit).c_str() : "is damaged");
     }
 }
 
 Size PictureSizes::listed(std::string_view path) {
     std::lock_guard lock(_mutex);
-    if (!_loaded || _root != assetRoot()) readFor(assetRoot());
+    if (!_loaded || _root != _context.assets.root()) readFor(_context.assets.root());
     auto it = _sizes.find(std::string(path));
     return it == _sizes.end() ? Size{} : it->second;
 }
@@ -68,13 +69,8 @@ bool withinPictureBounds(long width, long height) {
            width * height <= kMaxPicturePixels;
 }
 
-Size listedPictureSize(std::string_view path) {
-    Context* c = activeContext();
-    return c ? c->pictureSizes->listed(path) : Size{};
-}
-
-Size placeholderSize(std::string_view path, Size expected) {
-    Size size = listedPictureSize(path);
+Size placeholderSize(PictureSizes& sizes, std::string_view path, Size expected) {
+    Size size = sizes.listed(path);
     if (size.width <= 0 || size.height <= 0) size = expected;
     if (size.width < 1 || size.height < 1) size = {32, 32};
     float width = std::min(std::round(size.width), float(kMaxPictureSide));

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+struct Context;
+
 // The largest picture side, and the most pixels of one picture (2048 x 2048, 16 MB decoded):
 // a picture or placeholder beyond either is not made.
 constexpr int kMaxPictureSide = 4096;
@@ -24,10 +26,14 @@ constexpr const char* kPictureSizesFile = "picture-sizes.txt";
 // The manifest a stage has read, for its asset root; read again when the root changes.
 class PictureSizes {
 public:
+    explicit PictureSizes(Context& context) : _context(context) {}
+    // The manifest's size of `path`, or a zero size when it lists none (read once per asset
+    // root; a manifest that is missing or damaged lists none, with one warning if damaged).
     Size listed(std::string_view path);
 
 private:
     void readFor(const std::string& root);
+    Context& _context;
     std::mutex _mutex;  // the preloader's thread and the main thread both ask
     std::string _root;
     bool _loaded = false;
@@ -36,13 +42,8 @@ private:
 
 // Whether a picture of `width` x `height` may be decoded.
 bool withinPictureBounds(long width, long height);
-// The manifest's size of `path` under the active stage's asset root, or a zero size when it
-// lists none or there is no stage
-// (read once per asset root; a manifest that is missing or damaged lists none, with one warning
-// if damaged).
-Size listedPictureSize(std::string_view path);
 // The placeholder's size for `path`: the manifest's, else `expected`, else 32 x 32, made to fit
 // the bounds above.
-Size placeholderSize(std::string_view path, Size expected);
+Size placeholderSize(PictureSizes& sizes, std::string_view path, Size expected);
 
 }  // namespace engine

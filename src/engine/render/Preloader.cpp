@@ -10,24 +10,17 @@
 namespace engine {
 namespace {
 bool isPicture(const std::string& path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0; }
-bool decodeInSteps() {
-    const Context* c = activeContext();
-    return c && c->decodeInSteps;
-}
 }  // namespace
 
-void Preloader::setDecodeInSteps(bool inSteps) {
-    if (Context* c = activeContext()) c->decodeInSteps = inSteps;
-}
-
-Preloader::Preloader(const std::vector<std::string>& sources, Renderer* renderer) : _renderer(renderer) {
+Preloader::Preloader(Context& context, const std::vector<std::string>& sources, Renderer* renderer)
+    : _context(context), _renderer(renderer) {
     if (!renderer || !renderer->keepsTextures()) return;
     for (const std::string& s : sources) {
         if (isPicture(s)) _paths.push_back(s);
         else
-            for (std::string& p : picturesIn(s)) _paths.push_back(std::move(p));
+            for (std::string& p : picturesIn(context.assets, s)) _paths.push_back(std::move(p));
     }
-    if (!_paths.empty() && !decodeInSteps()) _worker = std::thread([this] { work(); });
+    if (!_paths.empty() && !context.decodeInSteps) _worker = std::thread([this] { work(); });
 }
 
 Preloader::~Preloader() {
@@ -60,7 +53,7 @@ void Preloader::step(double budgetSeconds) {
     if (done()) return;
     const auto start = Clock::now();
     auto spent = [&] { return std::chrono::duration<double>(Clock::now() - start).count() >= budgetSeconds; };
-    TextureCache& cache = activeTextures();
+    TextureCache& cache = *_context.textures;
     for (size_t n = 0; n < kEntriesPerStep && _entered < _paths.size() && (n == 0 || !spent()); ++n) {
         const TextureId id = cache.load(_paths[_entered++]);
         cache.keepForNextScene(id);
@@ -77,7 +70,7 @@ void Preloader::step(double budgetSeconds) {
         std::lock_guard lock(_mutex);
         _allEntered = _entered == _paths.size();
     }
-    if (decodeInSteps()) return decodeHere(spent);
+    if (_context.decodeInSteps) return decodeHere(spent);
     _wake.notify_one();
     while (!done() && !spent()) {
         std::pair<TextureId, std::unique_ptr<DecodedPicture>> next;
@@ -96,7 +89,7 @@ void Preloader::step(double budgetSeconds) {
 template <class Spent>
 void Preloader::decodeHere(const Spent& spent) {
     // At least one a step, so that loading goes on however short the budget.
-    TextureCache& cache = activeTextures();
+    TextureCache& cache = *_context.textures;
     while (!_toDecode.empty()) {
         auto [id, info] = std::move(_toDecode.front());
         _toDecode.pop_front();
@@ -107,11 +100,11 @@ void Preloader::decodeHere(const Spent& spent) {
     }
 }
 
-std::vector<std::string> Preloader::picturesIn(const std::string& folder) {
+std::vector<std::string> Preloader::picturesIn(const Assets& assets, const std::string& folder) {
     std::vector<std::string> out;
     std::error_code ec;
-    const std::filesystem::path root(assetRoot());
-    for (std::filesystem::recursive_directory_iterator it(assetPath(folder), ec), end; !ec && it != end; it.increment(ec))
+    const std::filesystem::path root(assets.root());
+    for (std::filesystem::recursive_directory_iterator it(assets.path(folder), ec), end; !ec && it != end; it.increment(ec))
         if (it->is_regular_file(ec) && isPicture(it->path().string()))
             out.push_back(it->path().lexically_relative(root).generic_string());
     std::sort(out.begin(), out.end());

@@ -17,12 +17,17 @@
 
 namespace engine {
 
+class Assets;
+struct Context;
+
 class Preloader {
 public:
     // `sources` are game paths of pictures (".png") or of folders, whose pictures and
     // subfolders' pictures are all taken. With no renderer, or one that keeps no textures,
-    // there is nothing to do (and nothing is read).
-    Preloader(const std::vector<std::string>& sources, Renderer* renderer);
+    // there is nothing to do (and nothing is read). The pictures go into the context's
+    // texture cache; where its decodeInSteps is set (a browser page built without threads),
+    // they are decoded in step() instead, within its budget.
+    Preloader(Context& context, const std::vector<std::string>& sources, Renderer* renderer);
     // Stops the worker and waits for it; what it decoded and nobody took is dropped.
     ~Preloader();
     Preloader(const Preloader&) = delete;
@@ -37,10 +42,7 @@ public:
     size_t ready() const { return _ready; }
 
     // The pictures of a folder under the asset root and all its subfolders, sorted.
-    static std::vector<std::string> picturesIn(const std::string& folder);
-    // Where threads cannot be started (a browser page built without them) the pictures are
-    // decoded in step() instead, within its budget. Set before the first Preloader is made.
-    static void setDecodeInSteps(bool inSteps);
+    static std::vector<std::string> picturesIn(const Assets& assets, const std::string& folder);
 
 private:
     void work();
@@ -52,6 +54,7 @@ private:
     // Pictures entered in the cache per frame at most: each costs a file header read.
     static constexpr size_t kEntriesPerStep = 8;
 
+    Context& _context;
     Renderer* _renderer = nullptr;
     std::vector<std::string> _paths;
     size_t _entered = 0;

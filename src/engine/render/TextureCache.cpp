@@ -8,6 +8,7 @@
 #include "engine/core/BoundedFile.h"
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
+#include "engine/render/Placeholder.h"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ bool readPngSize(const std::string& file, int& width, int& height) {
 
 void TextureCache::stamp(TextureId id) {
     Use& u = _use[size_t(id)];
-    u.lastRequest = Trace::time();
+    u.lastRequest = _context.log.traceTime();
     u.released = false;
 }
 
@@ -41,18 +42,20 @@ TextureId TextureCache::load(std::string_view requested, Size expected) {
     TextureInfo info;
     info.path.assign(requested);
     const std::string& path = info.path;
-    bool readable = readPngSize(assetPath(path), info.width, info.height);
+    bool readable = readPngSize(_context.assets.path(path), info.width, info.height);
     if (!readable) {
-        warnOnce("picture:" + path, "missing or unreadable picture \"%s\" (looked in %s)", path.c_str(), assetRoot().c_str());
+        _context.log.warnOnce("picture:" + path, "missing or unreadable picture \"%s\" (looked in %s)", path.c_str(),
+                              _context.assets.root().c_str());
     } else if (!withinPictureBounds(info.width, info.height)) {
         // Decoding it would take width x height x 4 bytes before anything could fail.
-        warnOnce("picture:" + path, "picture \"%s\" claims %d x %d pixels, more than %d a side or %ld in all; not loaded",
-                 path.c_str(), info.width, info.height, kMaxPictureSide, kMaxPicturePixels);
+        _context.log.warnOnce("picture:" + path,
+                              "picture \"%s\" claims %d x %d pixels, more than %d a side or %ld in all; not loaded", path.c_str(),
+                              info.width, info.height, kMaxPictureSide, kMaxPicturePixels);
         readable = false;
     }
     if (!readable) {
         info.missing = true;
-        const Size size = placeholderSize(path, expected);
+        const Size size = placeholderSize(*_context.pictureSizes, path, expected);
         info.width = int(size.width);
         info.height = int(size.height);
     }
@@ -64,9 +67,9 @@ TextureId TextureCache::load(std::string_view requested, Size expected) {
     return id;
 }
 
-const TextureInfo& TextureCache::unknown(TextureId id) {
+const TextureInfo& TextureCache::unknown(TextureId id) const {
     static const TextureInfo kUnknown{"", 0, 0, true};
-    if (id != kNoTexture) log("texture %d is not one of this stage's; it shows nothing", id);
+    if (id != kNoTexture) _context.log.debug("texture %d is not one of this stage's; it shows nothing", id);
     return kUnknown;
 }
 

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+struct Context;
+
 using TextureId = int;
 constexpr TextureId kNoTexture = -1;
 
@@ -25,6 +27,9 @@ struct TextureInfo {
 
 class TextureCache {
 public:
+    // Pictures are read under the context's asset root, and it hears of missing ones.
+    explicit TextureCache(Context& context) : _context(context) {}
+
     // Looks the path up, reading the header on first use. A missing or unreadable picture, or
     // one past the picture bounds (Placeholder.h), logs one warning and gets a placeholder of
     // the size the game expects of it. A path already in the cache costs no allocation.
@@ -81,7 +86,9 @@ private:
     // Releases `u` when nothing keeps it: no holder, not kept, and requested only before the
     // newest scene began.
     bool releaseIfUnused(Use& u);
-    static const TextureInfo& unknown(TextureId id);
+    const TextureInfo& unknown(TextureId id) const;
+
+    Context& _context;
 
     std::vector<TextureInfo> _entries;
     std::vector<Use> _use;

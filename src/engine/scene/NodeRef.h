@@ -31,16 +31,17 @@ private:
 };
 
 // A callback that calls `fn(node, args...)` while `node` is on its tree, and after that only
-// logs a debug line naming `what`.
+// logs a debug line naming `what` in the log of the node's stage.
 template <class T, class F>
 auto ifAlive(T* node, const char* what, F fn) {
-    return [ref = NodeRef<T>(node), what, fn = std::move(fn)](auto&&... args) mutable {
-        if (T* n = ref.get()) {
-            fn(n, std::forward<decltype(args)>(args)...);
-            return;
-        }
-        log("%s skipped: its node was removed", what);
-    };
+    return
+        [ref = NodeRef<T>(node), context = node ? node->context() : nullptr, what, fn = std::move(fn)](auto&&... args) mutable {
+            if (T* n = ref.get()) {
+                fn(n, std::forward<decltype(args)>(args)...);
+                return;
+            }
+            if (context) context->log.debug("%s skipped: its node was removed", what);
+        };
 }
 
 }  // namespace engine

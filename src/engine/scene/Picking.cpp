@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/Context.h"
 #include "engine/render/AlphaMask.h"
 #include "engine/scene/Picture.h"
 
@@ -59,6 +60,12 @@ size_t pathUp(const Node& n, std::array<const Node*, N>& path) {
     return length;
 }
 
+// The touch mask of a picture, from its own stage's masks; null for a picture of no stage.
+const AlphaMask* maskOf(const Picture& picture) {
+    Context* c = picture.context();
+    return c ? c->masks->of(picture.file()) : nullptr;
+}
+
 // distanceToOpaque(), looking no farther than `limit` (at most the margin): beyond it, -1.
 // `near` tells whether the finger is within the margin of the picture's box at all.
 float distanceWithin(const Picture& picture, Vec2 world, float margin, float limit, bool* near = nullptr) {
@@ -68,7 +75,7 @@ float distanceWithin(const Picture& picture, Vec2 world, float margin, float lim
     box = {box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin};
     if (near) *near = box.contains(world);
     if (!box.contains(world)) return -1;
-    const AlphaMask* mask = AlphaMask::of(picture.file());
+    const AlphaMask* mask = maskOf(picture);
     const Affine toContent = toWorld.inverse();
     if (opaqueInContent(picture, mask, toContent.apply(world))) return 0;
     if (margin == kTouchMargin) {
@@ -91,10 +98,10 @@ float distanceWithin(const Picture& picture, Vec2 world, float margin, float lim
 
 }  // namespace
 
-void prepareTouches(const Picture& picture) { AlphaMask::of(picture.file()); }
+void prepareTouches(const Picture& picture) { maskOf(picture); }
 
 bool opaqueAt(const Picture& picture, Vec2 world) {
-    return opaqueInContent(picture, AlphaMask::of(picture.file()), picture.toNodeSpace(world));
+    return opaqueInContent(picture, maskOf(picture), picture.toNodeSpace(world));
 }
 
 float distanceToOpaque(const Picture& picture, Vec2 world, float margin) {

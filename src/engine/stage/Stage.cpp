@@ -32,9 +32,9 @@ Stage::Stage() {
     _input.reserve(kQueuedInput);
     _delivering.reserve(kQueuedInput);
     _touchStarts.reserve(kFingers);
-    _context.textures = std::make_shared<TextureCache>();
-    _context.masks = std::make_shared<AlphaMasks>();
-    _context.pictureSizes = std::make_shared<PictureSizes>();
+    _context.textures = std::make_shared<TextureCache>(_context);
+    _context.masks = std::make_shared<AlphaMasks>(_context);
+    _context.pictureSizes = std::make_shared<PictureSizes>(_context);
     _context.nodes = std::make_shared<NodeTable>();
     _context.input = std::make_shared<InputDispatcher>(*_context.nodes);
     _context.actions = &_actions;
@@ -51,7 +51,7 @@ Stage::~Stage() {
 
 void Stage::startScene(Scene& scene) {
     keepRoomForPlay();
-    Trace::emit(std::string("scene ") + scene.layerName());
+    _context.log.tracef("scene %s", scene.layerName());
     scene.onEnter();
 }
 
@@ -106,7 +106,7 @@ void Stage::replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds) {
 void Stage::end() {
     if (_ended) return;
     _ended = true;
-    Trace::emit("end");
+    _context.log.trace("end");
 }
 
 void Stage::post(std::function<void()> work) {
@@ -165,7 +165,7 @@ void Stage::deliverInput() {
 
 void Stage::advanceClock(double dt) {
     _time += dt;
-    Trace::setTime(_time);
+    _context.log.setTraceTime(_time);
 }
 
 void Stage::runPosted() {

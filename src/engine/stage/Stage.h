@@ -115,8 +115,8 @@ private:
     // First, so that it goes last: the scenes and the graveyard give back to it as they go.
     Context _context;
     Random _random;
-    Settings _settings;
-    TracedAudioPlayer _audio{nullptr};
+    Settings _settings{_context.log};
+    TracedAudioPlayer _audio{_context.log, nullptr};
     Renderer* _renderer = nullptr;
     Renderer* _lastRenderer = nullptr;
     ViewSettings _view;

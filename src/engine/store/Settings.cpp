@@ -59,7 +59,7 @@ bool parseEntry(const std::string& line, std::string& type, std::string& key, in
 
 }  // namespace
 
-Settings::Settings(std::string file) {
+Settings::Settings(Log& log, std::string file) : _log(log) {
     if (!file.empty()) open(file);
 }
 
@@ -71,8 +71,8 @@ void Settings::open(const std::string& file) {
     const std::string problem = load();
     if (!problem.empty()) {
         _values.clear();
-        warnOnce("settings:" + _file, "settings file \"%s\" %s; using defaults%s", _file.c_str(), problem.c_str(),
-                 _memoryOnly ? ", kept in memory only" : "");
+        _log.warnOnce("settings:" + _file, "settings file \"%s\" %s; using defaults%s", _file.c_str(), problem.c_str(),
+                      _memoryOnly ? ", kept in memory only" : "");
     }
 }
 
@@ -119,13 +119,13 @@ bool Settings::getBool(std::string_view key, bool fallback) const {
 void Settings::setInt(const std::string& key, int value) {
     if (!validKey(key)) return;
     _values[key] = {false, value};
-    Trace::emit("settings " + key + "=" + std::to_string(value));
+    _log.tracef("settings %s=%d", key.c_str(), value);
 }
 
 void Settings::setBool(const std::string& key, bool value) {
     if (!validKey(key)) return;
     _values[key] = {true, value ? 1 : 0};
-    Trace::emit("settings " + key + "=" + (value ? "1" : "0"));
+    _log.tracef("settings %s=%d", key.c_str(), value ? 1 : 0);
 }
 
 std::string Settings::sealed(const std::string& entryLines) {
@@ -140,11 +140,11 @@ std::string Settings::serialize() const {
 }
 
 bool Settings::flush() {
-    Trace::emit("settings flush");
+    _log.trace("settings flush");
     if (_file.empty()) return true;
     if (_memoryOnly) return false;
     if (!replaceFile(_file, serialize())) {
-        warnOnce("settings-write:" + _file, "cannot write settings file \"%s\"", _file.c_str());
+        _log.warnOnce("settings-write:" + _file, "cannot write settings file \"%s\"", _file.c_str());
         return false;
     }
     if (_onFlushed) _onFlushed();

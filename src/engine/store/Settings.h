@@ -17,10 +17,13 @@
 
 namespace engine {
 
+class Log;
+
 class Settings {
 public:
-    // Reads `file` if it exists; an unreadable file means defaults and one warning.
-    explicit Settings(std::string file = {});
+    // Reads `file` if it exists; an unreadable file means defaults and one warning. Warnings
+    // and the trace of every write go to `log`.
+    explicit Settings(Log& log, std::string file = {});
     void open(const std::string& file);
     const std::string& file() const { return _file; }
 
@@ -47,6 +50,7 @@ private:
     // Reads the file into _values; what is wrong with it, or "" when it is good or absent.
     std::string load();
     std::string serialize() const;
+    Log& _log;
     std::string _file;
     bool _memoryOnly = false;
     std::map<std::string, Value, std::less<>> _values;

@@ -81,8 +81,8 @@ int fail(const std::string& message) {
     return 2;
 }
 
-void traceTo(FILE* trace) {
-    engine::Trace::setSink([trace](const std::string& line) {
+void traceTo(engine::Stage& stage, FILE* trace) {
+    stage.context().log.setTraceSink([trace](const std::string& line) {
         std::fputs(line.c_str(), trace);
         std::fputc('\n', trace);
         std::fflush(trace);
@@ -91,9 +91,9 @@ void traceTo(FILE* trace) {
 
 // What the stage takes from the page: its asset root, and pictures decoded within frames (see
 // the top of this file).
-void prepareStage(const Options& options) {
-    engine::setAssetRoot(options.assets.empty() ? kAssetRoot : options.assets);
-    engine::Preloader::setDecodeInSteps(true);
+void prepareStage(engine::Stage& stage, const Options& options) {
+    stage.context().assets.setRoot(options.assets.empty() ? kAssetRoot : options.assets);
+    stage.context().decodeInSteps = true;
 }
 
 // The browser's storage is written after every flush, so a closed tab keeps what was set.
@@ -121,9 +121,9 @@ int runHeadless(const Options& options) {
     if (!options.shots.empty()) std::filesystem::create_directories(options.shots, ec);
 
     engine::Stage stage;
-    prepareStage(options);
+    prepareStage(stage, options);
     stage.random().seed(options.hasSeed ? options.seed : uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
-    if (trace) traceTo(trace);
+    if (trace) traceTo(stage, trace);
     openSettings(stage, options);
     GameApp app(stage, &firstScene);
     engine::SurfaceAttributes attributes;
@@ -141,7 +141,7 @@ int runHeadless(const Options& options) {
     problems.str({});
     const int status = runner.run(script, problems);
     if (status != 0) std::fprintf(stderr, "tovalune: %s", problems.str().c_str());
-    engine::Trace::setSink({});
+    stage.context().log.setTraceSink({});
     if (trace && trace != stdout) std::fclose(trace);
     web::headlessFinished(status);
     return status;
@@ -150,10 +150,10 @@ int runHeadless(const Options& options) {
 int runWindow(const Options& options) {
     g_run = new WindowRun;  // lives as long as the page
     WindowRun& run = *g_run;
-    prepareStage(options);
+    prepareStage(run.stage, options);
     run.stage.random().seed(options.hasSeed ? options.seed
                                             : uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
-    if (!options.trace.empty()) traceTo(stdout);
+    if (!options.trace.empty()) traceTo(run.stage, stdout);
     openSettings(run.stage, options);
     engine::SurfaceAttributes attributes;
     run.app.onSurfaceAttributes(attributes);
@@ -191,7 +191,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tovalune_back() {
 extern "C" EMSCRIPTEN_KEEPALIVE void tovalune_tree() {
     if (!g_run) return;
     if (engine::Scene* s = g_run->stage.runningScene())
-        engine::dumpTree(*s, [](const std::string& l) { engine::Trace::emit(l); });
+        engine::dumpTree(*s, [](const std::string& l) { g_run->stage.context().log.trace(l); });
 }
 
 int main(int argc, char** argv) {

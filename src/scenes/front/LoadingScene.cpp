@@ -88,7 +88,7 @@ bool LoadingScene::init() {
 void LoadingScene::update(float dt) {
     // Started on the scene's first frame, so that what it prepares is kept for the scene
     // that begins after this one.
-    if (!_preloader) _preloader = std::make_unique<Preloader>(picturesOf(_mapNumber), GameApp::stage()->renderer());
+    if (!_preloader) _preloader = std::make_unique<Preloader>(*context(), picturesOf(_mapNumber), GameApp::stage()->renderer());
     _preloader->step(kPreloadSecondsPerFrame);
     _elapsed += dt;
     if (_elapsed > kFillSeconds && !_adShown) {

@@ -281,7 +281,7 @@ TEST_F(BadMedia, BrokenPicturesOnThePreloadersThreadArePlaceholders) {
     stage.setRenderer(renderer.get());
     engine::TextureCache& cache = stage.textures();
     {
-        engine::Preloader preloader({"map"}, renderer.get());
+        engine::Preloader preloader(stage.context(), {"map"}, renderer.get());
         for (int i = 0; i < 2000 && !preloader.done(); ++i) {
             preloader.step(0.004);
             SDL_Delay(1);
