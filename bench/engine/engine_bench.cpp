@@ -31,7 +31,7 @@ void buildPictures(Scene& scene, int count) {
             level->setRotation(float(d));
         }
         for (int i = 0; i < count / 5; ++i) {
-            auto* p = level->add(Picture::create("bench/missing.png", {0, 0, 64, 64}));
+            auto* p = level->add(scene.make<Picture>("bench/missing.png", Rect{0, 0, 64, 64}));
             float x = float((i * 37) % 800), y = float((i * 53) % 480);
             p->setPosition({x, y});
             p->runAction(forever(rotateBy(0.1f, 50)));
@@ -61,7 +61,7 @@ void buildEmitters(Scene& scene) {
         s.emissionRate = 500 / 4.0f;
         s.additive = true;
         s.texture = "bench/missing.png";
-        auto* e = scene.add(ParticleEmitter::create(s));
+        auto* e = scene.add(scene.make<ParticleEmitter>(s));
         e->setPosition({float(100 + k * 200), 240});
     }
 }
@@ -76,7 +76,7 @@ Result measure(bool pictures, int frames) {
     Stage stage;
     NullRenderer renderer;
     stage.setRenderer(&renderer);
-    auto scene = Scene::create();
+    auto scene = Scene::create(stage.context());
     if (pictures) buildPictures(*scene, 2000);
     else buildEmitters(*scene);
     stage.runFirstScene(std::move(scene));

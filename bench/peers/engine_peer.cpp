@@ -51,9 +51,9 @@ peers::FrameTime medianMs(engine::SdlRenderer& renderer, GlFinish finish, int n,
     Stage stage;
     engine::setAssetRoot(g_spriteFolder);
     stage.setRenderer(&renderer);
-    auto scene = Scene::create();
+    auto scene = Scene::create(stage.context());
     for (const peers::Start& s : peers::starts(n)) {
-        auto pic = Picture::create("sprite.png");
+        auto pic = Picture::create(stage.context(), "sprite.png");
         pic->setPosition(s.x, s.y);
         pic->setRotation(s.degrees);
         pic->runAction(forever(rotateBy(peers::kTurnSeconds, peers::kTurnDegrees)));

@@ -82,11 +82,11 @@ Rates measure(engine::SdlRenderer& renderer, double budgetSeconds) {
     engine::Stage stage;
     engine::setAssetRoot(g_spriteFolder);
     stage.setRenderer(&renderer);
-    auto scene = engine::Scene::create();
+    auto scene = engine::Scene::create(stage.context());
     uint32_t seed = 12345;
     auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
     for (int i = 0; i < kQuads; ++i) {
-        auto pic = engine::Picture::create("sprite.png");
+        auto pic = engine::Picture::create(stage.context(), "sprite.png");
         pic->setPosition(float(next() % 800), float(next() % 480));
         scene->add(std::move(pic));
     }

@@ -220,7 +220,7 @@ void info(const std::string& name, double value, const char* unit) {
 // `shots`: the folder for its screenshots, or empty for none.
 FrameFigures runScene(const SceneCase& c, engine::Renderer& inner, double seconds, bool touches, const std::string& shots = {}) {
     Game game(inner);
-    game.stage.runFirstScene(createScene(c.id));
+    game.stage.runFirstScene(createScene(game.stage.context(), c.id));
     if (c.dialog) {
         game.timing.startFrame();
         game.runner.oneFrame();

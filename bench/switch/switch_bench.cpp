@@ -66,7 +66,7 @@ Switch measure(const MapCase& m, engine::SdlRenderer& renderer, bool preloaded) 
     GameApp::setScene(m.number);
     // The scene before: the loading scene for its 2 s, or the street for a moment with the map's
     // pictures never seen.
-    stage.runFirstScene(createScene(preloaded ? SceneId::Loading : SceneId::Select));
+    stage.runFirstScene(createScene(stage.context(), preloaded ? SceneId::Loading : SceneId::Select));
     runner.frames(preloaded ? kLoadingSeconds : 0.1);
     const size_t before = texturesMade(renderer);
     const auto start = Clock::now();

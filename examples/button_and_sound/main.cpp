@@ -19,10 +19,10 @@ void onPress(engine::Stage& stage, engine::ImageButton* button) {
 
 std::unique_ptr<engine::Scene> buildScene(engine::Stage& stage) {
     using namespace engine;
-    auto scene = Scene::create();
-    auto* menu = scene->add(Menu::create());
-    auto* button =
-        menu->addButton(ImageButton::create("button.png", "button_pressed.png", [&stage](ImageButton* b) { onPress(stage, b); }));
+    auto scene = Scene::create(stage.context());
+    auto* menu = scene->add(scene->make<Menu>());
+    auto* button = menu->addButton(
+        scene->make<ImageButton>("button.png", "button_pressed.png", [&stage](ImageButton* b) { onPress(stage, b); }));
     button->setPosition(400, 240);
     button->setScale(1.5f);
     return scene;

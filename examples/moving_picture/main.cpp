@@ -3,16 +3,18 @@
 #include "ExampleRun.h"
 #include "engine/action/Action.h"
 #include "engine/scene/Picture.h"
+#include "engine/stage/Stage.h"
 
 namespace {
 
-std::unique_ptr<engine::Scene> buildScene(engine::Stage&) {
+std::unique_ptr<engine::Scene> buildScene(engine::Stage& stage) {
     using namespace engine;
-    auto scene = Scene::create();
-    auto* sky = scene->add(Picture::create("sky.png"));
+    // The scene is made on the stage it runs on; what it holds it makes from itself.
+    auto scene = Scene::create(stage.context());
+    auto* sky = scene->add(scene->make<Picture>("sky.png"));
     sky->setAnchor({0, 0});
 
-    auto* kite = scene->add(Picture::create("kite.png"), 1);
+    auto* kite = scene->add(scene->make<Picture>("kite.png"), 1);
     kite->setPosition(200, 300);
     // Across and back, 3 s each way, forever.
     kite->runAction(forever(sequence(moveBy(3, {400, 0}), moveBy(3, {-400, 0}))));

@@ -6,6 +6,7 @@
 #include "ExampleRun.h"
 #include "engine/fx/ParticleEmitter.h"
 #include "engine/input/Listener.h"
+#include "engine/stage/Stage.h"
 
 namespace {
 
@@ -30,10 +31,10 @@ engine::EmitterSettings fountain() {
     return s;
 }
 
-std::unique_ptr<engine::Scene> buildScene(engine::Stage&) {
+std::unique_ptr<engine::Scene> buildScene(engine::Stage& stage) {
     using namespace engine;
-    auto scene = Scene::create();
-    auto* emitter = scene->add(ParticleEmitter::create(fountain()));
+    auto scene = Scene::create(stage.context());
+    auto* emitter = scene->add(scene->make<ParticleEmitter>(fountain()));
     emitter->setPosition(400, 60);
     // The stream sweeps from side to side: the settings are read as each spark is let go.
     auto elapsed = std::make_shared<float>(0);

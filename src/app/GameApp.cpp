@@ -41,7 +41,7 @@ bool GameApp::onLaunch() {
     view.showStats = false;
     view.frameInterval = 1.0 / 60;
     setScene(0);
-    if (_firstScene) _stage.runFirstScene(_firstScene());
+    if (_firstScene) _stage.runFirstScene(_firstScene(_stage.context()));
     return true;
 }
 

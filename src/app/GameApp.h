@@ -7,6 +7,7 @@
 #include "engine/stage/Application.h"
 
 namespace engine {
+struct Context;
 class Scene;
 class Stage;
 }  // namespace engine
@@ -14,7 +15,7 @@ class Stage;
 class GameApp : public engine::Application {
 public:
     // Makes the scene the game opens with (the scenes' table, which the app does not know).
-    using SceneMaker = std::unique_ptr<engine::Scene> (*)();
+    using SceneMaker = std::unique_ptr<engine::Scene> (*)(engine::Context&);
     GameApp(engine::Stage& stage, SceneMaker firstScene);
     ~GameApp() override;
     // The one GameApp, or null before it exists.

@@ -42,7 +42,7 @@ engine::EmitterSettings celebrationBurstSettings() {
 void prepareCelebrationBurst() { engine::ParticleEmitter::prepare(celebrationBurstSettings()); }
 
 std::unique_ptr<engine::ParticleEmitter> makeCelebrationBurst(engine::Node& scene) {
-    auto burst = engine::ParticleEmitter::create(celebrationBurstSettings());
+    auto burst = scene.make<engine::ParticleEmitter>(celebrationBurstSettings());
     burst->setPosition(160, 240);
     engine::Node* raw = burst.get();
     scene.runAction(engine::sequence(engine::delay(0.7f), engine::call([raw] { raw->removeFromParent(); })));

@@ -190,7 +190,7 @@ MommyRig buildMommy(engine::Node& parent, RigVariant variant) {
         Garment garment;
         const engine::FormattedName file =
             garmentOf(p, garment) ? outfit.picture(garment) : engine::FormattedName("%s", row.file);
-        auto pic = row.region.width > 0 ? engine::Picture::create(file, row.region) : engine::Picture::create(file);
+        auto pic = row.region.width > 0 ? parent.make<engine::Picture>(file, row.region) : parent.make<engine::Picture>(file);
         pic->setPosition(row.position + v.shift);
         pic->setAnchor(row.anchor);
         pic->setRotation(row.rotation);
@@ -204,8 +204,8 @@ MommyRig buildMommy(engine::Node& parent, RigVariant variant) {
 
 ContentNodes addContentNodes(engine::Node& layer) {
     ContentNodes n;
-    n.content = layer.add(std::make_unique<engine::Node>(), 1);
-    n.momy = n.content->add(std::make_unique<engine::Node>(), 30);
+    n.content = layer.add(layer.make<engine::Node>(), 1);
+    n.momy = n.content->add(layer.make<engine::Node>(), 30);
     return n;
 }
 

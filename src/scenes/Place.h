@@ -10,7 +10,7 @@
 #include "engine/scene/Scene.h"
 
 struct Place {
-    using Factory = std::unique_ptr<engine::Scene> (*)();
+    using Factory = std::unique_ptr<engine::Scene> (*)(engine::Context&);
 
     // A building on the street; a place reached only from another (the fruit shop) has none.
     struct Building {

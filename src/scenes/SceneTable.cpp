@@ -12,7 +12,7 @@
 
 namespace {
 
-using Factory = std::unique_ptr<engine::Scene> (*)();
+using Factory = std::unique_ptr<engine::Scene> (*)(engine::Context&);
 
 struct Row {
     SceneId id;
@@ -35,14 +35,16 @@ Factory factoryOf(SceneId id) {
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> createScene(SceneId id) {
-    if (Factory create = factoryOf(id)) return create();
-    engine::warnOnce("scene:" + std::to_string(int(id)), "scene %d is not part of the game yet", int(id));
+std::unique_ptr<engine::Scene> createScene(engine::Context& context, SceneId id) {
+    if (Factory create = factoryOf(id)) return create(context);
+    context.log.warnOnce("scene:" + std::to_string(int(id)), "scene %d is not part of the game yet", int(id));
     return nullptr;
 }
 
-std::unique_ptr<engine::Scene> firstScene() { return createScene(SceneId::Policy); }
+std::unique_ptr<engine::Scene> firstScene(engine::Context& context) { return createScene(context, SceneId::Policy); }
 
 void replaceScene(SceneId id, float fadeSeconds) {
-    if (auto scene = createScene(id)) GameApp::stage()->replaceScene(std::move(scene), fadeSeconds);
+    engine::Stage* stage = GameApp::stage();
+    if (!stage) return;
+    if (auto scene = createScene(stage->context(), id)) stage->replaceScene(std::move(scene), fadeSeconds);
 }

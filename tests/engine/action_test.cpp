@@ -143,7 +143,7 @@ TEST_F(Actions, StopAllActionsFromACallbackStartsAfresh) {
 }
 
 TEST_F(Actions, FrameAnimationShowsEachFrameForItsTime) {
-    auto* pic = f.scene->add(Picture::create("a.png", {0, 0, 30, 30}));
+    auto* pic = f.scene->add(Picture::create(f.stage.context(), "a.png", {0, 0, 30, 30}));
     static constexpr engine::Frame kFrames[] = {{"a.png", {0, 0, 30, 30}}, {"b.png", {0, 0, 30, 30}}};
     pic->runAction(forever(animate(kFrames, 0.2f)));
     f.frames(1);
@@ -243,7 +243,7 @@ TEST(ActionOrder, DuringAFadeEachScenesCallbacksSeeItsOwnNodesInStepOrder) {
     // Both callbacks are due in one frame, half a second into the fade.
     fill(*f.scene, old, calls, "old", 0.75f);
     f.seconds(0.25);
-    auto next = Scene::create();
+    auto next = Scene::create(f.stage.context());
     fill(*next, fresh, calls, "new", 0.5f);
     f.stage.replaceScene(std::move(next), 1.0f);
     f.seconds(0.25);

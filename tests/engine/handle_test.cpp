@@ -62,7 +62,7 @@ TEST_F(Handles, ACallbackForARemovedNodeDoesNothingAndSaysSo) {
 
 TEST_F(Handles, ATextureIdFromElsewhereNamesAnEmptyMissingPicture) {
     TextureCache& cache = f.stage.textures();
-    auto* picture = f.scene->add(Picture::create("no/such.png"));
+    auto* picture = f.scene->add(Picture::create(f.stage.context(), "no/such.png"));
     const TextureId known = picture->texture();
     logged.clear();
     for (TextureId id : {TextureId(known + 1), TextureId(1000)}) {

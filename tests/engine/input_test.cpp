@@ -62,9 +62,10 @@ TEST_F(Input, AHandlerCanStopTheEvent) {
 
 TEST_F(Input, MenuTakesTouchesOnVisibleButtonsOnly) {
     listener(f.scene, "layer", 0);
-    auto* menu = f.scene->add(Menu::create(), 10);
+    auto* menu = f.scene->add(Menu::create(f.stage.context()), 10);
     int presses = 0;
-    auto* button = menu->addButton(ImageButton::create("none.png", "none.png", [&](ImageButton*) { ++presses; }));
+    auto* button =
+        menu->addButton(ImageButton::create(f.stage.context(), "none.png", "none.png", [&](ImageButton*) { ++presses; }));
     button->setPosition({100, 100});  // 32 x 32 placeholder around (100, 100)
 
     tap({100, 100});
@@ -89,7 +90,8 @@ TEST_F(Input, MenuTakesTouchesOnVisibleButtonsOnly) {
 
 TEST_F(Input, TouchAreaEndsOnlyWhenReleasedOnIt) {
     std::vector<TouchPhase> phases;
-    auto* area = f.scene->add(TouchArea::create({380, 45}, [&](TouchArea*, TouchPhase p) { phases.push_back(p); }));
+    auto* area =
+        f.scene->add(TouchArea::create(f.stage.context(), {380, 45}, [&](TouchArea*, TouchPhase p) { phases.push_back(p); }));
     area->setPosition({156, 198});
     tap({10, 200});
     f.stage.touchBegan(1, {10, 200});
@@ -107,7 +109,8 @@ TEST_F(Input, AClaimEndsWithItsNode) {
         heard.clear();
         Node* layer = listener(f.scene, "layer", 0);
         std::vector<TouchPhase> phases;
-        auto* area = layer->add(TouchArea::create({100, 100}, [&](TouchArea*, TouchPhase p) { phases.push_back(p); }), 1);
+        auto* area = layer->add(
+            TouchArea::create(f.stage.context(), {100, 100}, [&](TouchArea*, TouchPhase p) { phases.push_back(p); }), 1);
         area->setPosition({50, 50});
         f.stage.touchBegan(1, {50, 50});
         f.frames(1);
@@ -123,7 +126,7 @@ TEST_F(Input, AClaimEndsWithItsNode) {
 
 TEST_F(Input, TouchesDuringAFadeAreIgnored) {
     listener(f.scene, "old", 0);
-    auto next = Scene::create();
+    auto next = Scene::create(f.stage.context());
     listener(next.get(), "new", 0);
     f.stage.replaceScene(std::move(next), 1.0f);
     tap({1, 1});
@@ -208,12 +211,14 @@ TEST_P(InputTaken, TouchesInProgressAreCancelledAndTheirRestIsIgnored) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stage, InputTaken,
-    ::testing::Values(TakenInput{"Cancel", [](test::StageFixture& f) { f.stage.cancelTouches(); }},
-                      TakenInput{"Background", [](test::StageFixture& f) { f.stage.stopLoop(); }},
-                      TakenInput{"NewScene", [](test::StageFixture& f) { f.stage.replaceScene(Scene::create(), 0.5f); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stage, InputTaken,
+                         ::testing::Values(TakenInput{"Cancel", [](test::StageFixture& f) { f.stage.cancelTouches(); }},
+                                           TakenInput{"Background", [](test::StageFixture& f) { f.stage.stopLoop(); }},
+                                           TakenInput{"NewScene",
+                                                      [](test::StageFixture& f) {
+                                                          f.stage.replaceScene(Scene::create(f.stage.context()), 0.5f);
+                                                      }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The scene being left keeps moving under the fade, and its code is known to run for a
 // leaving scene (which must start no sound); the new scene's is not.
@@ -221,7 +226,7 @@ TEST(LeavingScene, ItsActionsRunUnderTheFadeMarkedAsLeaving) {
     test::StageFixture f;
     std::vector<bool> oldSaw, newSaw;
     f.scene->runAction(forever(sequence(delay(0.1f), call([&] { oldSaw.push_back(f.stage.isLeavingSceneAtWork()); }))));
-    auto next = Scene::create();
+    auto next = Scene::create(f.stage.context());
     next->runAction(forever(sequence(delay(0.1f), call([&] { newSaw.push_back(f.stage.isLeavingSceneAtWork()); }))));
     f.seconds(0.15);
     ASSERT_EQ(oldSaw, std::vector<bool>{false});

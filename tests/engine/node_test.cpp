@@ -103,8 +103,8 @@ TEST(Picture, MissingFileIsAPlaceholderAndOneWarning) {
     std::vector<std::string> lines;
     test::StageFixture f;
     setLogSink([&](const std::string& l) { lines.push_back(l); });
-    auto a = Picture::create("no/such/picture.png");
-    auto b = Picture::create("no/such/picture.png", {0, 0, 50, 20});
+    auto a = Picture::create(f.stage.context(), "no/such/picture.png");
+    auto b = Picture::create(f.stage.context(), "no/such/picture.png", {0, 0, 50, 20});
     EXPECT_EQ(lines.size(), 1u);
     EXPECT_EQ(a->contentSize(), (Size{32, 32}));
     EXPECT_EQ(b->contentSize(), (Size{50, 20}));

@@ -34,7 +34,7 @@ TEST(ParticleEmitter, DrawsEveryLivingParticleAsItsTurnedSquare) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
-        auto e = ParticleEmitter::create(still(c.count, c.spin));
+        auto e = ParticleEmitter::create(f.stage.context(), still(c.count, c.spin));
         e->advance(0.1f);
         ASSERT_EQ(e->liveCount(), size_t(c.count));
         DrawList list;
@@ -61,7 +61,7 @@ TEST(ParticleEmitter, ParticlesOfDifferentLivesDieAndTheEmitterFinishes) {
     s.lifeVariance = 0.9f;
     s.speed = 40;
     s.angleVariance = 180;
-    auto e = ParticleEmitter::create(s);
+    auto e = ParticleEmitter::create(f.stage.context(), s);
     e->advance(0.05f);
     ASSERT_EQ(e->liveCount(), 9u);
     size_t before = 9;

@@ -42,7 +42,7 @@ protected:
         ASSERT_TRUE(png_image_write_to_file(&image, (_root / name).c_str(), 0, ga.data(), 0, nullptr));
     }
     Picture* add(const char* file, Vec2 at, int z) {
-        Picture* p = f.scene->add(Picture::create(file), z);
+        Picture* p = f.scene->add(Picture::create(f.stage.context(), file), z);
         p->setAnchor({0, 0});
         p->setPosition(at);
         return p;

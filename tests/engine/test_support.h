@@ -16,7 +16,7 @@ struct StageFixture {
     StageFixture() {
         stage.setRenderer(&renderer);
         stage.setAudioBackend(&audio);
-        auto s = engine::Scene::create();
+        auto s = engine::Scene::create(stage.context());
         scene = s.get();
         stage.runFirstScene(std::move(s));
     }

@@ -58,7 +58,7 @@ TEST(TextureReleaseTest, OnlyWhatTheNewestSceneAskedForOrShowsOrIsKeptStays) {
     engine::Trace::setTime(1);
     const TextureId old = idOf("old.png"), shared = idOf("shared.png"), kept = idOf("kept.png");
     // Shown by a picture that is on no tree: what it shows is in use all the same.
-    auto shownPicture = Picture::create("shown.png");
+    auto shownPicture = Picture::create(folder.f.stage.context(), "shown.png");
     const TextureId shown = shownPicture->texture();
     cache.keepForNextScene(kept);
     engine::Trace::setTime(2);
@@ -89,7 +89,8 @@ TEST(TextureReleaseTest, AHolderLettingGoReleasesOnlyOnceTheOldSceneIsGone) {
     for (const char* p : {"a.png", "b.png"}) folder.add(p);
     TextureCache& cache = engine::activeTextures();
     engine::Trace::setTime(1);
-    auto a = Picture::create("a.png"), twin = Picture::create("a.png"), b = Picture::create("b.png");
+    auto& context = folder.f.stage.context();
+    auto a = Picture::create(context, "a.png"), twin = Picture::create(context, "a.png"), b = Picture::create(context, "b.png");
     const TextureId idA = a->texture(), idB = b->texture();
     EXPECT_EQ(cache.holders(idA), 2u);
     // Changing what a picture shows moves its hold.
@@ -122,12 +123,12 @@ TEST(TextureReleaseTest, TheOldScenesPicturesGoOnceTheFadeNoLongerShowsIt) {
     for (int i = 0; i < kOld; ++i) folder.add("a" + std::to_string(i) + ".png");
     for (const char* p : {"both.png", "b.png"}) folder.add(p);
     test::StageFixture& f = folder.f;
-    for (int i = 0; i < kOld; ++i) f.scene->add(Picture::create("a" + std::to_string(i) + ".png"));
-    f.scene->add(Picture::create("both.png"));
+    for (int i = 0; i < kOld; ++i) f.scene->add(Picture::create(f.stage.context(), "a" + std::to_string(i) + ".png"));
+    f.scene->add(Picture::create(f.stage.context(), "both.png"));
     f.seconds(1);
-    auto next = Scene::create();
-    next->add(Picture::create("both.png"));
-    next->add(Picture::create("b.png"));
+    auto next = Scene::create(f.stage.context());
+    next->add(Picture::create(f.stage.context(), "both.png"));
+    next->add(Picture::create(f.stage.context(), "b.png"));
     f.stage.replaceScene(std::move(next), 1.0f);
     TextureCache& cache = engine::activeTextures();
     auto released = [&] {

@@ -29,7 +29,7 @@ protected:
     // The whole game from launch.
     void launch() { app.onLaunch(); }
     // One scene on its own, as if the previous one had handed over.
-    void open(SceneId id) { stage.runFirstScene(createScene(id)); }
+    void open(SceneId id) { stage.runFirstScene(createScene(stage.context(), id)); }
 
     void run(const std::string& line) {
         engine::ScriptCommand c;

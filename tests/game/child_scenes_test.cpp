@@ -84,7 +84,7 @@ TEST_F(ChildScenes, MommyWearsInTheShopWhatTheRoomShowedWhenSheLeft) {
     tap(box.x + box.width * 0.5f, box.y + box.height * 0.3f);
     seconds(2);
     const std::string shoesWorn = std::to_string(GameApp::getInt(keys::kShoes, 0));
-    stage.replaceScene(createScene(SceneId::MapPlay1), 0);
+    stage.replaceScene(createScene(stage.context(), SceneId::MapPlay1), 0);
     frames(2);
     auto shown = [&](const std::string& file) {
         auto found = nodesShowing(file);

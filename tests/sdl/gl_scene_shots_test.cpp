@@ -39,7 +39,7 @@ std::map<std::string, Surface> shotsOf(engine::SdlRenderer& renderer, const test
         engine::setLogSink([](const std::string&) {});
         GameApp app{stage, &firstScene};
         engine::HeadlessRunner runner(stage, app);
-        stage.runFirstScene(createScene(c.id));
+        stage.runFirstScene(createScene(stage.context(), c.id));
         for (int i = 0; i < c.frames; ++i) {
             runner.oneFrame();
             if (i == 0 && c.dialog) my_Show_Dialog_Exit();

@@ -49,7 +49,7 @@ Scenery build(test::RenderFixture& f) {
     writeSoftDisc(f.assets.file("disc3.png"), 40, 120);
     Scenery s{};
     auto place = [&](const char* file, float x, float y, float scale) {
-        auto* p = f.scene->add(Picture::create(file));
+        auto* p = f.scene->add(Picture::create(f.stage.context(), file));
         p->setPosition(x, y);
         p->setScale(scale);
         return p;
@@ -87,7 +87,9 @@ const Change kChanges[] = {
     {"a picture is hidden", [](Scenery& s, test::RenderFixture&) { s.disc->setVisible(false); }},
     {"it shows again", [](Scenery& s, test::RenderFixture&) { s.disc->setVisible(true); }},
     {"a picture is added on top",
-     [](Scenery&, test::RenderFixture& f) { f.scene->add(Picture::create("grey.png"))->setPosition(100, 100); }},
+     [](Scenery&, test::RenderFixture& f) {
+         f.scene->add(Picture::create(f.stage.context(), "grey.png"))->setPosition(100, 100);
+     }},
     // The same quads over new pixels: the file changed and its texture was made again.
     {"the backdrop's texture is made again from a changed file",
      [](Scenery&, test::RenderFixture& f) {

@@ -42,7 +42,7 @@ std::vector<engine::Picture*> placePictures(test::RenderFixture& f) {
     std::vector<engine::Picture*> out;
     float x = 200;
     for (const char* name : {"dot.png", "lone.png", "odd.png"}) {
-        auto* pic = f.scene->add(engine::Picture::create(name));
+        auto* pic = f.scene->add(engine::Picture::create(f.stage.context(), name));
         pic->setPosition(x, 240);
         pic->setScale(10);
         out.push_back(pic);

@@ -29,14 +29,14 @@ TEST(SdlPreloadTest, PreparedPicturesAreDrawnAndReleasedOnesComeBack) {
     EXPECT_TRUE(f.renderer->hasTexture(cache, blue));
 
     // The next scene shows the prepared red picture; the one after it shows blue only.
-    auto withRed = engine::Scene::create();
-    withRed->add(Picture::create("map/red.png"))->setPosition(400, 240);
+    auto withRed = engine::Scene::create(f.stage.context());
+    withRed->add(Picture::create(f.stage.context(), "map/red.png"))->setPosition(400, 240);
     f.stage.replaceScene(std::move(withRed), 0);
     f.frame();
     EXPECT_TRUE(f.renderer->hasTexture(cache, blue)) << "kept for the scene after the preloading";
     EXPECT_EQ(test::pixel(f.target().get(), f.at({400, 240}).x, f.at({400, 240}).y), (test::Rgb{255, 0, 0}));
-    auto withBlue = engine::Scene::create();
-    withBlue->add(Picture::create("map/blue.png"))->setPosition(400, 240);
+    auto withBlue = engine::Scene::create(f.stage.context());
+    withBlue->add(Picture::create(f.stage.context(), "map/blue.png"))->setPosition(400, 240);
     f.stage.replaceScene(std::move(withBlue), 0);
     f.frame();
     EXPECT_TRUE(cache.isReleased(red));
@@ -44,7 +44,7 @@ TEST(SdlPreloadTest, PreparedPicturesAreDrawnAndReleasedOnesComeBack) {
     EXPECT_TRUE(f.renderer->hasTexture(cache, blue));
     EXPECT_EQ(test::pixel(f.target().get(), f.at({400, 240}).x, f.at({400, 240}).y), (test::Rgb{0, 0, 255}));
 
-    f.stage.runningScene()->add(Picture::create("map/red.png"), 1)->setPosition(400, 240);
+    f.stage.runningScene()->add(Picture::create(f.stage.context(), "map/red.png"), 1)->setPosition(400, 240);
     f.frame();
     EXPECT_EQ(test::pixel(f.target().get(), f.at({400, 240}).x, f.at({400, 240}).y), (test::Rgb{255, 0, 0}));
 }
@@ -69,8 +69,8 @@ TEST(SdlPreloadTest, DecodedInStepsWithoutAWorker) {
     }
     TextureCache& cache = engine::activeTextures();
     EXPECT_TRUE(f.renderer->hasTexture(cache, cache.load("steps/2.png")));
-    auto scene = engine::Scene::create();
-    scene->add(Picture::create("steps/2.png"))->setPosition(400, 240);
+    auto scene = engine::Scene::create(f.stage.context());
+    scene->add(Picture::create(f.stage.context(), "steps/2.png"))->setPosition(400, 240);
     f.stage.replaceScene(std::move(scene), 0);
     f.frame();
     EXPECT_EQ(test::pixel(f.target().get(), f.at({400, 240}).x, f.at({400, 240}).y), (test::Rgb{0, 255, 0}));

@@ -72,10 +72,10 @@ TEST_P(RendererTest, PicturesLandWhereTheEngineSaysMirroredRotatedAndFaded) {
     for (const PlacementCase& c : kPlacements) {
         SCOPED_TRACE(c.name);
         MAKE_OR_SKIP(f);
-        auto* parent = f->scene->add(engine::Picture::createEmpty());
+        auto* parent = f->scene->add(engine::Picture::create(f->stage.context()));
         parent->setPosition(400, 240);
         parent->setScaleX(c.parentMirrored ? -1.0f : 1.0f);
-        auto* pic = parent->add(engine::Picture::create("halves.png"));
+        auto* pic = parent->add(engine::Picture::create(f->stage.context(), "halves.png"));
         pic->setPosition(60, 30);
         pic->setScale(10);
         pic->setRotation(c.rotation);
@@ -137,11 +137,11 @@ TEST_P(RendererTest, TurnedAndMirroredPicturesShowEveryQuarterInItsPlace) {
     for (const TurnCase& c : kTurns) {
         SCOPED_TRACE(c.name);
         MAKE_OR_SKIP(f);
-        auto* parent = f->scene->add(engine::Picture::createEmpty());
+        auto* parent = f->scene->add(engine::Picture::create(f->stage.context()));
         parent->setPosition(c.position);
         parent->setScaleX(c.parentScaleX);
         parent->setScaleY(c.parentScaleY);
-        auto* pic = parent->add(engine::Picture::create("quarters.png"));
+        auto* pic = parent->add(engine::Picture::create(f->stage.context(), "quarters.png"));
         pic->setScale(10);
         pic->setRotation(c.rotation);
         pic->setFlipX(c.flipX);
@@ -175,10 +175,10 @@ TEST_P(RendererTest, TurnedAndMirroredPicturesShowEveryQuarterInItsPlace) {
 // software renderer lays both straight onto its pixels, which must blend as SDL would.
 TEST_P(RendererTest, AOneColourPictureTintedAndFadedBlendsOverWhatIsUnder) {
     MAKE_OR_SKIP(f);
-    auto* wall = f->scene->add(engine::Picture::create("white.png"));
+    auto* wall = f->scene->add(engine::Picture::create(f->stage.context(), "white.png"));
     wall->setPosition(400, 240);
     wall->setScale(40);
-    auto* veil = f->scene->add(engine::Picture::create("grey.png"));
+    auto* veil = f->scene->add(engine::Picture::create(f->stage.context(), "grey.png"));
     veil->setPosition(400, 240);
     veil->setScale(20);
     veil->setColor({1, 0.5f, 0, 1});
@@ -210,7 +210,7 @@ TEST_P(RendererTest, AdditiveBlendingBrightensWhereParticlesOverlap) {
     for (BlendCase c : {BlendCase{engine::Blend::Normal, {100, 100, 100}}, BlendCase{engine::Blend::Additive, {200, 200, 200}}}) {
         MAKE_OR_SKIP(f);
         for (float x : {380.0f, 420.0f}) {
-            auto* spark = f->scene->add(engine::Picture::create("grey.png"));
+            auto* spark = f->scene->add(engine::Picture::create(f->stage.context(), "grey.png"));
             spark->setPosition(x, 240);
             spark->setScale(20);
             spark->setBlend(c.blend);
@@ -226,7 +226,7 @@ TEST_P(RendererTest, AdditiveBlendingBrightensWhereParticlesOverlap) {
 
 TEST_P(RendererTest, AMissingPictureIsAMagentaAndWhiteCheckerOfItsSize) {
     MAKE_OR_SKIP(f);
-    auto* pic = f->scene->add(engine::Picture::create("nowhere/missing.png"));
+    auto* pic = f->scene->add(engine::Picture::create(f->stage.context(), "nowhere/missing.png"));
     pic->setPosition(400, 240);
     ASSERT_EQ(pic->contentSize().width, 32);
     f->frame();
@@ -262,7 +262,7 @@ TEST_P(RendererTest, TheDesignAreaFitsWholeWithBarsAndTouchesMapThroughThem) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         MAKE_OR_SKIP(f, c.width, c.height);
         // A white picture larger than the design area: whatever falls outside it stays black.
-        auto* wall = f->scene->add(engine::Picture::create("white.png"));
+        auto* wall = f->scene->add(engine::Picture::create(f->stage.context(), "white.png"));
         wall->setPosition(400, 240);
         wall->setScale(300);
         f->frame();
@@ -301,7 +301,7 @@ TEST_P(RendererTest, TheDesignAreaFitsWholeWithBarsAndTouchesMapThroughThem) {
 TEST_P(RendererTest, ScreenshotIsTheDesignAreaWithoutBarsAndTheFadeDarkensIt) {
     MAKE_OR_SKIP(f, 1000, 480);
     test::TempFolder shots("shots");
-    auto* pic = f->scene->add(engine::Picture::create("halves.png"));
+    auto* pic = f->scene->add(engine::Picture::create(f->stage.context(), "halves.png"));
     pic->setAnchor({0, 0});
     pic->setScaleX(100);  // covers the whole design area: red left half, blue right half
     pic->setScaleY(120);
@@ -343,7 +343,7 @@ TEST_P(RendererTest, PicturesOfOddSizesLandOnExactlyTheirPixelsWithNothingFromTh
         const OddPicture& o = kOdd[i];
         const std::string file = "odd/" + std::to_string(i) + ".png";
         test::writePng(f->assets.file(file), o.w, o.h, [&](int, int) { return o.colour; });
-        auto* p = f->scene->add(engine::Picture::create(file));
+        auto* p = f->scene->add(engine::Picture::create(f->stage.context(), file));
         p->setAnchor({0, 0});
         p->setPosition(x, 100);
         p->setScale(kScale);
@@ -406,7 +406,7 @@ TEST_P(RendererTest, PicturesLeftOnAnEmptiedAtlasPageMoveOverAndShowAsBefore) {
     constexpr int kSide = 300, kPictures = 11;
     std::vector<engine::Picture*> pictures;
     for (int i = 0; i < kPictures; ++i) {
-        auto* p = f->scene->add(engine::Picture::create(writeQuarters(*f, i, kSide)));
+        auto* p = f->scene->add(engine::Picture::create(f->stage.context(), writeQuarters(*f, i, kSide)));
         p->setAnchor({0, 0});
         p->setScale(0.5f);
         p->setPosition(float(20 + 190 * (i % 4)), 20);
@@ -478,7 +478,7 @@ TEST_P(RendererTest, ManyFramesOfManyBatchesKeepMemoryLevel) {
     MAKE_OR_SKIP(f);
     // Twenty screen-filling batches a frame, the blend mode changing between them.
     for (int i = 0; i < 20; ++i) {
-        auto* p = f->scene->add(engine::Picture::create("grey.png"));
+        auto* p = f->scene->add(engine::Picture::create(f->stage.context(), "grey.png"));
         p->setPosition(400, 240);
         p->setScale(200);
         p->setOpacity(8);

@@ -21,7 +21,7 @@ public:
     const char* typeName() const override { return "FixtureLayer"; }
     bool init() override {
         engine::Layer::init();
-        auto* pic = add(engine::Picture::create("fix/halves.png"));
+        auto* pic = add(make<engine::Picture>("fix/halves.png"));
         pic->setPosition(400, 240);
         pic->setScale(10);
         pic->setTag(5);
@@ -44,8 +44,9 @@ struct FixtureApp : engine::Application {
     bool onLaunch() override {
         auto layer = std::make_unique<FixtureLayer>();
         layer->stage = &stage;
+        layer->attachTo(stage.context());
         layer->init();
-        auto scene = engine::Scene::create();
+        auto scene = engine::Scene::create(stage.context());
         scene->add(std::move(layer));
         stage.runFirstScene(std::move(scene));
         return true;

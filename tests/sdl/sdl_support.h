@@ -109,7 +109,7 @@ struct RenderFixture {
         engine::setAssetRoot(assets.path.string());
         if (!renderer) return;
         stage.setRenderer(renderer.get());
-        auto s = engine::Scene::create();
+        auto s = engine::Scene::create(stage.context());
         scene = s.get();
         stage.runFirstScene(std::move(s));
     }

@@ -62,14 +62,14 @@ TEST(TrimmedPictures, ShowExactlyThePixelsOfTheirWholeQuads) {
     test::writeRgbaPng(f.assets.file("under.png"), 16, 8, [](int x, int y) { return shade(x, y, 255); });
     for (const Fixture& p : kFixtures) test::writeRgbaPng(f.assets.file(p.file), p.w, p.h, p.paint);
 
-    auto* under = f.scene->add(engine::Picture::create("under.png"));
+    auto* under = f.scene->add(engine::Picture::create(f.stage.context(), "under.png"));
     under->setAnchor({0, 0});
     under->setScale(50);
     for (size_t row = 0; row < std::size(kFixtures); ++row)
         for (size_t column = 0; column < std::size(kPoses); ++column) {
             const Fixture& p = kFixtures[row];
             const Pose& pose = kPoses[column];
-            auto* picture = f.scene->add(engine::Picture::create(p.file));
+            auto* picture = f.scene->add(engine::Picture::create(f.stage.context(), p.file));
             // Off the pixel grid by a different fraction each time.
             picture->setPosition(70.37f + 130 * float(column), 50.71f + 92 * float(row));
             picture->setRotation(pose.rotation);
@@ -80,7 +80,7 @@ TEST(TrimmedPictures, ShowExactlyThePixelsOfTheirWholeQuads) {
             picture->setBlend(pose.blend);
         }
     // A part of a picture is drawn whole: its polygon is the whole picture's.
-    auto* part = f.scene->add(engine::Picture::create("lone.png"));
+    auto* part = f.scene->add(engine::Picture::create(f.stage.context(), "lone.png"));
     part->setRegion({20, 0, 25, 20});
     part->setPosition(760.5f, 440.25f);
     part->setScale(2.3f);
@@ -124,7 +124,7 @@ TEST(TrimmedPictures, ARunPastWhatA16BitIndexReachesIsDrawnWhole) {
     constexpr int kColumns = 150, kRows = 110;  // 16,500 quads
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kColumns; ++column) {
-            auto* dot = f.scene->add(engine::Picture::create("dot.png"));
+            auto* dot = f.scene->add(engine::Picture::create(f.stage.context(), "dot.png"));
             dot->setAnchor({0, 0});
             dot->setPosition(float(10 + 2 * column), float(10 + 2 * row));
         }

@@ -64,15 +64,15 @@ static_assert(std::endian::native == std::endian::little, "the vertex colour wor
 
 }  // namespace
 
-std::unique_ptr<ParticleEmitter> ParticleEmitter::create(const EmitterSettings& s) {
-    return std::unique_ptr<ParticleEmitter>(new ParticleEmitter(s));
+std::unique_ptr<ParticleEmitter> ParticleEmitter::create(Context& context, const EmitterSettings& s) {
+    return std::unique_ptr<ParticleEmitter>(new ParticleEmitter(context, s));
 }
 
-void ParticleEmitter::prepare(const EmitterSettings& s) {
-    if (Context* c = activeContext()) c->spareBuffers.keepOne(kFields * strideFor(s.capacity));
+void ParticleEmitter::prepare(Context& context, const EmitterSettings& s) {
+    context.spareBuffers.keepOne(kFields * strideFor(s.capacity));
 }
 
-ParticleEmitter::ParticleEmitter(const EmitterSettings& s) : _settings(s) {
+ParticleEmitter::ParticleEmitter(Context& context, const EmitterSettings& s) : Node(context), _settings(s) {
     _capacity = size_t(std::max(0, s.capacity));
     _stride = strideFor(s.capacity);
     if (context()) _lanes = context()->spareBuffers.take(kFields * _stride);

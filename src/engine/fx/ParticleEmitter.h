@@ -37,10 +37,10 @@ struct EmitterSettings {
 
 class ParticleEmitter : public Node {
 public:
-    static std::unique_ptr<ParticleEmitter> create(const EmitterSettings& settings);
-    // Keeps room on the active stage for the particles of one emitter of these settings, so
+    static std::unique_ptr<ParticleEmitter> create(Context& context, const EmitterSettings& settings);
+    // Keeps room on the stage of `context` for the particles of one emitter of these settings, so
     // that making it later, in the middle of play, takes nothing from the heap.
-    static void prepare(const EmitterSettings& settings);
+    static void prepare(Context& context, const EmitterSettings& settings);
     ~ParticleEmitter() override;
     const char* typeName() const override { return "Emitter"; }
     const EmitterSettings& settings() const { return _settings; }
@@ -54,7 +54,7 @@ public:
     void draw(DrawList& list, const Affine& world, float opacity) const override;
 
 private:
-    explicit ParticleEmitter(const EmitterSettings& s);
+    ParticleEmitter(Context& context, const EmitterSettings& s);
     static std::size_t strideFor(int capacity) { return (std::size_t(std::max(0, capacity)) + 3) / 4 * 4; }
     void emitOne();
 

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-std::unique_ptr<ParticleEmitter> createSnowfall(int capacity, Size area) {
+std::unique_ptr<ParticleEmitter> createSnowfall(Context& context, int capacity, Size area) {
     EmitterSettings s;
     s.capacity = capacity;
     s.duration = -1;
@@ -26,7 +26,7 @@ std::unique_ptr<ParticleEmitter> createSnowfall(int capacity, Size area) {
     s.startSpinVariance = 180;
     s.endSpinVariance = 180;
     s.emissionRate = 8;
-    auto e = ParticleEmitter::create(s);
+    auto e = ParticleEmitter::create(context, s);
     e->setContentSize(area);
     return e;
 }

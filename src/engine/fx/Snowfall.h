@@ -7,6 +7,6 @@
 namespace engine {
 
 // `area` is the width and height the snow covers; place the emitter at the top edge's middle.
-std::unique_ptr<ParticleEmitter> createSnowfall(int capacity, Size area);
+std::unique_ptr<ParticleEmitter> createSnowfall(Context& context, int capacity, Size area);
 
 }  // namespace engine

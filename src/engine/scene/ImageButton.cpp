@@ -2,13 +2,14 @@
 
 namespace engine {
 
-std::unique_ptr<ImageButton> ImageButton::create(const std::string& normal, const std::string& selected, PressHandler onPress) {
-    return create(Picture::create(normal), Picture::create(selected), std::move(onPress));
+std::unique_ptr<ImageButton> ImageButton::create(Context& context, const std::string& normal, const std::string& selected,
+                                                 PressHandler onPress) {
+    return create(context, Picture::create(context, normal), Picture::create(context, selected), std::move(onPress));
 }
 
-std::unique_ptr<ImageButton> ImageButton::create(std::unique_ptr<Picture> normal, std::unique_ptr<Picture> selected,
-                                                 PressHandler onPress) {
-    std::unique_ptr<ImageButton> b(new ImageButton);
+std::unique_ptr<ImageButton> ImageButton::create(Context& context, std::unique_ptr<Picture> normal,
+                                                 std::unique_ptr<Picture> selected, PressHandler onPress) {
+    std::unique_ptr<ImageButton> b(new ImageButton(context));
     b->setContentSize(normal->contentSize());
     for (Picture* p : {normal.get(), selected.get()}) {
         p->setAnchor({0, 0});

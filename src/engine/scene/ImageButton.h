@@ -11,9 +11,10 @@ namespace engine {
 class ImageButton : public Node {
 public:
     using PressHandler = std::function<void(ImageButton*)>;
-    static std::unique_ptr<ImageButton> create(const std::string& normal, const std::string& selected, PressHandler onPress);
-    static std::unique_ptr<ImageButton> create(std::unique_ptr<Picture> normal, std::unique_ptr<Picture> selected,
+    static std::unique_ptr<ImageButton> create(Context& context, const std::string& normal, const std::string& selected,
                                                PressHandler onPress);
+    static std::unique_ptr<ImageButton> create(Context& context, std::unique_ptr<Picture> normal,
+                                               std::unique_ptr<Picture> selected, PressHandler onPress);
     const char* typeName() const override { return "ImageButton"; }
     std::string shownFile() const override { return (_isSelected ? _selected : _normal)->shownFile(); }
 
@@ -26,7 +27,7 @@ public:
     void press();
 
 private:
-    ImageButton() { setAnchor({0.5f, 0.5f}); }
+    explicit ImageButton(Context& context) : Node(context) { setAnchor({0.5f, 0.5f}); }
     Picture* _normal = nullptr;
     Picture* _selected = nullptr;
     PressHandler _onPress;

@@ -6,9 +6,9 @@
 
 namespace engine {
 
-std::unique_ptr<Menu> Menu::create() { return std::unique_ptr<Menu>(new Menu); }
+std::unique_ptr<Menu> Menu::create(Context& context) { return std::unique_ptr<Menu>(new Menu(context)); }
 
-Menu::Menu() {
+Menu::Menu(Context& context) : Node(context) {
     ClaimListener l;
     l.began = [this](const Touch& t) {
         if (!_enabled || !isShown()) return false;

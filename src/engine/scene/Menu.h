@@ -10,7 +10,7 @@ namespace engine {
 
 class Menu : public Node {
 public:
-    static std::unique_ptr<Menu> create();
+    static std::unique_ptr<Menu> create(Context& context);
     const char* typeName() const override { return "Menu"; }
     ImageButton* addButton(std::unique_ptr<ImageButton> button, int zOrder = 0) { return add(std::move(button), zOrder); }
     // Lays the buttons out in one row, `gap` points apart, centred on the menu's position.
@@ -18,7 +18,7 @@ public:
     void setEnabled(bool e) { _enabled = e; }
 
 private:
-    Menu();
+    explicit Menu(Context& context);
     ImageButton* buttonAt(Vec2 world) const;
     bool owns(ImageButton* b) const;
     NodeRef<ImageButton> _tracked;  // the button a touch began on

@@ -14,15 +14,18 @@ namespace {
 constexpr double kTimeEpsilon = 1e-4;
 }  // namespace
 
-namespace {
-// The context of a stage; a bare one (Context.h) keeps no nodes.
-Context* stageContext() {
-    Context* c = activeContext();
-    return c && c->nodes ? c : nullptr;
-}
-}  // namespace
+Node::Node() = default;
 
-Node::Node() : _context(stageContext()), _slot(_context ? _context->nodes->enroll(this) : 0) {}
+Node::Node(Context& context) { attachTo(context); }
+
+void Node::attachTo(Context& context) {
+    // A bare context (Context.h) keeps no nodes. What a node with a context holds has one too:
+    // it took it when it was added.
+    if (_context || !context.nodes) return;
+    _context = &context;
+    _slot = context.nodes->enroll(this);
+    for (auto& c : _owned) c->attachTo(context);
+}
 
 Node::~Node() {
     if (_actionSlot.runner) _actionSlot.runner->forget(*this);
@@ -38,6 +41,7 @@ void Node::treeChanged() {
 Node* Node::addChild(std::unique_ptr<Node> child, int zOrder) {
     Node* raw = child.get();
     if (!raw) return nullptr;
+    if (_context) raw->attachTo(*_context);
     raw->_parent = this;
     raw->_zOrder = zOrder;
     raw->_arrival = ++_childArrivals;

@@ -28,6 +28,10 @@ struct ListenerSetDeleter {
 
 class Node {
 public:
+    // A node of a stage's context (Context.h); one made without takes the context of the first
+    // node it is added to.
+    static std::unique_ptr<Node> create(Context& context) { return std::make_unique<Node>(context); }
+    explicit Node(Context& context);
     Node();
     virtual ~Node();
     Node(const Node&) = delete;
@@ -42,7 +46,15 @@ public:
     // The asset a node shows now, for tree dumps; "-" when none.
     virtual std::string shownFile() const { return "-"; }
 
-    // Tree. Adding hands the child to this node and gives back a plain pointer to it.
+    // A new node of kind T for this node's stage: T::create(this node's context, args...). What a
+    // scene builds it makes so, from the scene's own nodes.
+    template <class T, class... Args>
+    std::unique_ptr<T> make(Args&&... args) const {
+        return T::create(*_context, std::forward<Args>(args)...);
+    }
+
+    // Tree. Adding hands the child to this node and gives back a plain pointer to it; a child
+    // made without a context takes this node's (attachTo).
     Node* addChild(std::unique_ptr<Node> child, int zOrder = 0);
     template <class T>
     T* add(std::unique_ptr<T> child, int zOrder = 0) {
@@ -159,6 +171,9 @@ public:
     // that finds this node until it is removed (NodeTable.h).
     Context* context() const { return _context; }
     NodeHandle handle() const;
+    // Gives a node made without a context, and what it holds that has none, `context`; a node
+    // that has one keeps it.
+    void attachTo(Context& context);
 
     // Drawing: append this node's quads (children are visited by the caller).
     virtual void draw(DrawList& list, const Affine& world, float opacity) const;
@@ -189,8 +204,8 @@ private:
     void cleanup();
     void setParentInternal(Node* p) { _parent = p; }
 
-    Context* const _context;
-    const uint32_t _slot;
+    Context* _context = nullptr;
+    uint32_t _slot = 0;
     Node* _parent = nullptr;
     mutable std::vector<std::unique_ptr<Node>> _owned;
     mutable std::vector<Node*> _sorted;

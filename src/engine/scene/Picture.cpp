@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Context.h"
-#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -11,7 +10,7 @@ namespace {
 TextureCache* cacheOf(const Node& n) { return n.context() ? n.context()->textures.get() : nullptr; }
 }  // namespace
 
-Picture::Picture() {
+Picture::Picture(Context& context) : Node(context) {
     setAnchor({0.5f, 0.5f});
     setColor({});
     _drawKind = kDrawPicture;
@@ -28,14 +27,14 @@ void Picture::show(TextureCache& cache, TextureId id) {
     _texture = id;
 }
 
-std::unique_ptr<Picture> Picture::create(std::string_view path) {
-    std::unique_ptr<Picture> p(new Picture);
+std::unique_ptr<Picture> Picture::create(Context& context, std::string_view path) {
+    std::unique_ptr<Picture> p(new Picture(context));
     p->setPicture(path);
     return p;
 }
 
-std::unique_ptr<Picture> Picture::create(std::string_view path, Rect region) {
-    std::unique_ptr<Picture> p(new Picture);
+std::unique_ptr<Picture> Picture::create(Context& context, std::string_view path, Rect region) {
+    std::unique_ptr<Picture> p(new Picture(context));
     p->setFrame(path, region);
     return p;
 }
@@ -44,7 +43,7 @@ void Picture::prepare(const Node& on, std::string_view path) {
     if (TextureCache* cache = cacheOf(on)) cache->load(path);
 }
 
-std::unique_ptr<Picture> Picture::createEmpty() { return std::unique_ptr<Picture>(new Picture); }
+std::unique_ptr<Picture> Picture::create(Context& context) { return std::unique_ptr<Picture>(new Picture(context)); }
 
 const std::string& Picture::file() const {
     if (_texture == kNoTexture) return _file;
@@ -53,9 +52,8 @@ const std::string& Picture::file() const {
 
 void Picture::setPicture(std::string_view path) {
     TextureCache* cache = cacheOf(*this);
-    if (!cache) {
+    if (!cache) {  // a bare context (Context.h) has no pictures
         _file.assign(path);
-        warn("picture \"%s\" made without a stage shows nothing", _file.c_str());
         return;
     }
     show(*cache, cache->load(path));

@@ -12,10 +12,11 @@ namespace engine {
 
 class Picture : public Node {
 public:
-    static std::unique_ptr<Picture> create(std::string_view path);
-    static std::unique_ptr<Picture> create(std::string_view path, Rect region);
+    // Pictures look their images up in their stage's texture cache.
+    static std::unique_ptr<Picture> create(Context& context, std::string_view path);
+    static std::unique_ptr<Picture> create(Context& context, std::string_view path, Rect region);
     // A picture without an image: a container that still has the picture's anchor (0.5, 0.5).
-    static std::unique_ptr<Picture> createEmpty();
+    static std::unique_ptr<Picture> create(Context& context);
     // Looks `path` up in the cache of the stage `on` was made on, as showing it whole would: a
     // scene names what it will show later as it builds, so that the frame that first shows it
     // reads no file.
@@ -64,7 +65,7 @@ public:
     }
 
 protected:
-    Picture();
+    explicit Picture(Context& context);
 
 private:
     // The kept quad with its corners written in; under a fade it takes its alpha. The transform

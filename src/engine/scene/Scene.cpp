@@ -5,7 +5,7 @@
 
 namespace engine {
 
-Scene::Scene() { setContentSize(kDesignSize); }
+Scene::Scene(Context& stageContext) : Node(stageContext) { setContentSize(kDesignSize); }
 
 Scene::~Scene() {
     if (Context* c = context(); c && c->textures) c->textures->oldSceneGone();

@@ -10,7 +10,7 @@ constexpr Size kDesignSize{800, 480};
 
 class Scene : public Node {
 public:
-    static std::unique_ptr<Scene> create() { return std::unique_ptr<Scene>(new Scene); }
+    static std::unique_ptr<Scene> create(Context& context) { return std::unique_ptr<Scene>(new Scene(context)); }
     // Releases the pictures that only this scene used (see TextureCache::oldSceneGone).
     ~Scene() override;
     const char* typeName() const override { return "Scene"; }
@@ -18,7 +18,7 @@ public:
     const char* layerName() const;
 
 protected:
-    Scene();
+    explicit Scene(Context& context);
 };
 
 class Layer : public Node {

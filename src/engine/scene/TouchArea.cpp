@@ -4,8 +4,8 @@
 
 namespace engine {
 
-std::unique_ptr<TouchArea> TouchArea::create(Size size, Handler handler) {
-    std::unique_ptr<TouchArea> a(new TouchArea);
+std::unique_ptr<TouchArea> TouchArea::create(Context& context, Size size, Handler handler) {
+    std::unique_ptr<TouchArea> a(new TouchArea(context));
     a->setContentSize(size);
     a->_handler = std::move(handler);
     TouchArea* self = a.get();

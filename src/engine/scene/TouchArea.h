@@ -13,11 +13,11 @@ class TouchArea : public Node {
 public:
     using Handler = std::function<void(TouchArea*, TouchPhase)>;
     // Ended comes only when the touch is released on the area; released elsewhere it is Cancelled.
-    static std::unique_ptr<TouchArea> create(Size size, Handler handler);
+    static std::unique_ptr<TouchArea> create(Context& context, Size size, Handler handler);
     const char* typeName() const override { return "TouchArea"; }
 
 private:
-    TouchArea() { setAnchor({0.5f, 0.5f}); }
+    explicit TouchArea(Context& context) : Node(context) { setAnchor({0.5f, 0.5f}); }
     Handler _handler;
 };
 

@@ -11,8 +11,8 @@
 
 using namespace engine;
 
-std::unique_ptr<DevIntroScene> DevIntroScene::create() { return createLayer<DevIntroScene>(); }
-std::unique_ptr<Scene> DevIntroScene::createScene() { return createSceneWith<DevIntroScene>(); }
+std::unique_ptr<DevIntroScene> DevIntroScene::create(engine::Context& context) { return createLayer<DevIntroScene>(context); }
+std::unique_ptr<Scene> DevIntroScene::createScene(engine::Context& context) { return createSceneWith<DevIntroScene>(context); }
 
 DevIntroScene::~DevIntroScene() = default;
 
@@ -24,7 +24,7 @@ bool DevIntroScene::init() {
 }
 
 void DevIntroScene::createUI() {
-    auto* logo = add(Picture::create("Intro/introdev/bglogo.png"), -1);
+    auto* logo = add(make<Picture>("Intro/introdev/bglogo.png"), -1);
     logo->setPosition(400, 240);
     logo->setOpacity(0);
     logo->runAction(sequence(fadeIn(1), delay(1), fadeOut(1)));
@@ -33,7 +33,7 @@ void DevIntroScene::createUI() {
                        call([] { replaceScene(SceneId::Menu, 1.0f); })));
 
     // The logo's sparkle is the celebration burst left running: the same sparks, never removed.
-    auto emitter = ParticleEmitter::create(character::celebrationBurstSettings());
+    auto emitter = make<ParticleEmitter>(character::celebrationBurstSettings());
     emitter->setTexture("test.png");
     emitter->setPosition(400, 240);
     add(std::move(emitter), 10);

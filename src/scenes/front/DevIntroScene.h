@@ -6,8 +6,8 @@
 
 class DevIntroScene : public engine::Layer {
 public:
-    static std::unique_ptr<DevIntroScene> create();
-    static std::unique_ptr<engine::Scene> createScene();
+    static std::unique_ptr<DevIntroScene> create(engine::Context& context);
+    static std::unique_ptr<engine::Scene> createScene(engine::Context& context);
 
     ~DevIntroScene() override;
     bool init() override;

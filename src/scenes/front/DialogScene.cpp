@@ -9,7 +9,7 @@
 
 using namespace engine;
 
-std::unique_ptr<DialogScene> DialogScene::create() { return createLayer<DialogScene>(); }
+std::unique_ptr<DialogScene> DialogScene::create(engine::Context& context) { return createLayer<DialogScene>(context); }
 
 DialogScene::~DialogScene() = default;
 
@@ -24,11 +24,11 @@ bool DialogScene::init() {
     if (!Layer::init()) return false;
     my_Hide_AdMod();
 
-    auto* shade = add(Picture::create("dialogexit/Layer.png"));
+    auto* shade = add(make<Picture>("dialogexit/Layer.png"));
     shade->setAnchor({0, 0});
     shade->setPosition(0, 0);
 
-    auto* panel = add(Picture::create("dialogexit/background.png"));
+    auto* panel = add(make<Picture>("dialogexit/background.png"));
     panel->setPosition(400, 240);
     float width = panel->contentSize().width;
 
@@ -43,9 +43,8 @@ bool DialogScene::init() {
         {"dialogexit/bt_YES.png", 0.25f, &DialogScene::clickYes},
     };
     for (const Choice& c : kChoices) {
-        auto* menu = panel->add(Menu::create());
-        menu->addButton(
-            ImageButton::create(c.picture, c.picture, [this, press = c.press](ImageButton* b) { (this->*press)(b); }));
+        auto* menu = panel->add(make<Menu>());
+        menu->addButton(make<ImageButton>(c.picture, c.picture, [this, press = c.press](ImageButton* b) { (this->*press)(b); }));
         menu->setAnchor({0, 0});
         menu->setPosition(c.atWidth * width, 5);
     }
@@ -62,7 +61,11 @@ void DialogScene::clickYes(ImageButton*) { GameApp::stage()->end(); }
 
 void DialogScene::clickNo(ImageButton*) { close(); }
 
-DialogScene* DialogScene::openOverScene() { return static_cast<DialogScene*>(Overlay::open(create(), Covers::NewestChild, 0)); }
+DialogScene* DialogScene::openOverScene() {
+    engine::Stage* stage = GameApp::stage();
+    if (!stage) return nullptr;
+    return static_cast<DialogScene*>(Overlay::open(create(stage->context()), Covers::NewestChild, 0));
+}
 
 void my_Show_Dialog_Exit() { DialogScene::openOverScene(); }
 

@@ -13,7 +13,7 @@ class ImageButton;
 
 class DialogScene : public kit::Overlay {
 public:
-    static std::unique_ptr<DialogScene> create();
+    static std::unique_ptr<DialogScene> create(engine::Context& context);
     // Opens a new dialog over the running scene, suspending the scene's own layer (its newest
     // child) until the dialog closes; null when no scene runs.
     static DialogScene* openOverScene();

@@ -35,9 +35,9 @@ std::vector<std::string> picturesOf(int mapNumber) {
 
 }  // namespace
 
-std::unique_ptr<Scene> LoadingScene::createScene() { return createSceneWith<LoadingScene>(); }
+std::unique_ptr<Scene> LoadingScene::createScene(engine::Context& context) { return createSceneWith<LoadingScene>(context); }
 
-std::unique_ptr<LoadingScene> LoadingScene::create() { return createLayer<LoadingScene>(); }
+std::unique_ptr<LoadingScene> LoadingScene::create(engine::Context& context) { return createLayer<LoadingScene>(context); }
 
 LoadingScene::~LoadingScene() = default;
 
@@ -55,26 +55,26 @@ bool LoadingScene::init() {
     // The bar's left end sits on a whole point.
     const float x0 = std::floor((800 - _barWidth) / 2);
 
-    auto background = Picture::create("loading/background.png");
+    auto background = make<Picture>("loading/background.png");
     background->setAnchor({0, 0});
     background->setPosition({0, 0});
     add(std::move(background), 0);
 
-    auto logo = Picture::create("loading/logo.png");
+    auto logo = make<Picture>("loading/logo.png");
     logo->setPosition({400, 350});
     logo->runAction(forever(sequence(scaleTo(2, 1.1f), scaleTo(2, 1.0f))));
     add(std::move(logo), 0);
 
-    auto star = Picture::create("loading/star.png");
+    auto star = make<Picture>("loading/star.png");
     star->setPosition({x0, 85});
     _star = add(std::move(star), 10);
 
-    auto frame = Picture::create("loading/bgprocessBar.png");
+    auto frame = make<Picture>("loading/bgprocessBar.png");
     frame->setAnchor({0, 0.5f});
     frame->setPosition({x0, 80});
     add(std::move(frame), 1);
 
-    auto bar = Picture::create("loading/processBar.png");
+    auto bar = make<Picture>("loading/processBar.png");
     bar->setRegion({0, 0, 0, _barHeight});
     bar->setAnchor({0, 0.5f});
     bar->setPosition({x0, 80});

@@ -10,8 +10,8 @@
 
 class LoadingScene : public engine::Layer {
 public:
-    static std::unique_ptr<engine::Scene> createScene();
-    static std::unique_ptr<LoadingScene> create();
+    static std::unique_ptr<engine::Scene> createScene(engine::Context& context);
+    static std::unique_ptr<LoadingScene> create(engine::Context& context);
     const char* typeName() const override { return "LoadingScene"; }
 
     ~LoadingScene() override;

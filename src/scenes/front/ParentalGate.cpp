@@ -31,6 +31,7 @@ ParentalGate* ParentalGate::showing() {
 ParentalGate* ParentalGate::open(Passed passed) {
     if (!GameApp::stage() || showing()) return nullptr;
     std::unique_ptr<ParentalGate> gate(new ParentalGate(std::move(passed)));
+    gate->attachTo(GameApp::stage()->context());
     if (!gate->init()) return nullptr;
     return static_cast<ParentalGate*>(Overlay::open(std::move(gate), Covers::EveryChild, kGateZ));
 }
@@ -56,19 +57,19 @@ LeaveGate& ParentalGate::asLeaveGate() {
 
 bool ParentalGate::init() {
     if (!Layer::init()) return false;
-    auto* shade = add(Picture::create("gate/shade.png"));
+    auto* shade = add(make<Picture>("gate/shade.png"));
     shade->setAnchor({0, 0});
     shade->setContentSize(kDesignSize);  // the whole screen, also while the picture is missing
 
-    _card = add(Picture::create("gate/card.png"));
+    _card = add(make<Picture>("gate/card.png"));
     _card->setPosition(kDesignSize.width / 2, kDesignSize.height / 2);
 
-    _fill = _card->add(Picture::create("gate/fill.png"));
+    _fill = _card->add(make<Picture>("gate/fill.png"));
     _fill->setAnchor({0, 0.5f});
     _fill->setPosition(kBarLeftOnCard);
     _fillWidth = _fill->contentSize().width;
 
-    _button = _card->add(Picture::create("gate/hold.png"));
+    _button = _card->add(make<Picture>("gate/hold.png"));
     _button->setPosition(kButtonOnCard);
     showProgress();
 

@@ -10,8 +10,8 @@
 
 using namespace engine;
 
-std::unique_ptr<PolicyScene> PolicyScene::create() { return createLayer<PolicyScene>(); }
-std::unique_ptr<Scene> PolicyScene::createScene() { return createSceneWith<PolicyScene>(); }
+std::unique_ptr<PolicyScene> PolicyScene::create(engine::Context& context) { return createLayer<PolicyScene>(context); }
+std::unique_ptr<Scene> PolicyScene::createScene(engine::Context& context) { return createSceneWith<PolicyScene>(context); }
 
 PolicyScene::~PolicyScene() = default;
 
@@ -19,20 +19,20 @@ bool PolicyScene::init() {
     if (!Layer::init()) return false;
     my_Hide_AdMod();
 
-    auto* background = add(Picture::create(kBackground));
+    auto* background = add(make<Picture>(kBackground));
     background->setAnchor({0, 0});
     background->setPosition(0, 0);
 
     // The desktop shows no ads, so its notice says so; the ad-showing host's notice names them.
-    add(Picture::create(host().showsAds() ? kNoticeWithAds : kNoticeWithoutAds))->setPosition(400, 240);
+    add(make<Picture>(host().showsAds() ? kNoticeWithAds : kNoticeWithoutAds))->setPosition(400, 240);
 
     // The link line of the notice; the area reaches past the left edge of the screen.
-    auto* link = add(TouchArea::create({380, 45}, [this](TouchArea* a, TouchPhase p) { openWeb(a, p); }));
+    auto* link = add(make<TouchArea>(Size{380, 45}, [this](TouchArea* a, TouchPhase p) { openWeb(a, p); }));
     link->setPosition(156, 198);
 
-    auto ok = ImageButton::create(kOkButton, kOkButton, [this](ImageButton* b) { clickYes(b); });
+    auto ok = make<ImageButton>(kOkButton, kOkButton, [this](ImageButton* b) { clickYes(b); });
     float okHeight = ok->contentSize().height;
-    auto* menu = add(Menu::create(), 10);
+    auto* menu = add(make<Menu>(), 10);
     menu->addButton(std::move(ok));
     menu->setAnchor({0.5f, 0});
     menu->setPosition(400, okHeight / 2 + 15);

@@ -13,8 +13,8 @@ enum class TouchPhase;
 
 class PolicyScene : public engine::Layer {
 public:
-    static std::unique_ptr<PolicyScene> create();
-    static std::unique_ptr<engine::Scene> createScene();
+    static std::unique_ptr<PolicyScene> create(engine::Context& context);
+    static std::unique_ptr<engine::Scene> createScene(engine::Context& context);
 
     ~PolicyScene() override;
     bool init() override;

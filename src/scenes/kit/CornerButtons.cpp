@@ -34,12 +34,12 @@ bool has(const Place& place, int tag) {
 CornerButtons addCornerButtons(engine::Node& layer, int place, std::function<void(engine::ImageButton*)> press) {
     CornerButtons made;
     const Place* where = findPlace(place);
-    auto menu = engine::Menu::create();
+    auto menu = layer.make<engine::Menu>();
     menu->setPosition({0, 0});
     menu->setAnchor({0, 0});
     for (const CornerButton& c : kButtons) {
         if (!where || !has(*where, c.tag)) continue;
-        auto b = engine::ImageButton::create(c.picture, c.picture, press);
+        auto b = layer.make<engine::ImageButton>(c.picture, c.picture, press);
         b->setPosition(c.at);
         b->setScale(c.scale);
         b->setTag(c.tag);

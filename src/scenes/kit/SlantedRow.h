@@ -19,7 +19,8 @@ struct SlantedRow {
     engine::Vec2 anchor;  // the point of each picture that stands on the row
 };
 
-// The row's pictures in order, each at its point; the caller adds them where they belong.
-std::vector<std::unique_ptr<engine::Picture>> makeSlantedRow(const SlantedRow& row);
+// The row's pictures in order, each at its point, made on the stage of `maker`; the caller adds
+// them where they belong.
+std::vector<std::unique_ptr<engine::Picture>> makeSlantedRow(const engine::Node& maker, const SlantedRow& row);
 
 }  // namespace kit

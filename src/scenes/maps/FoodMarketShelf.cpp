@@ -43,20 +43,20 @@ constexpr Frame kGirlFrames[] = {
 }  // namespace
 
 void buildFoodMarketShelf(Node& content, const std::function<void(std::unique_ptr<Picture>, int)>& put) {
-    auto* shelf = content.add(Picture::create("mapplay1/banleft.png"), 2);
+    auto* shelf = content.add(content.make<Picture>("mapplay1/banleft.png"), 2);
     shelf->setAnchor({0, 0});
     shelf->setPosition(0, 0);
-    auto* frame = content.add(Picture::create("mapplay1/khungright.png"), 2);
+    auto* frame = content.add(content.make<Picture>("mapplay1/khungright.png"), 2);
     frame->setAnchor({1, 0});
     frame->setPosition(800, 0);
     for (const kit::SlantedRow& row : kRows) {
         int z = kFrontZ;
-        for (auto& food : kit::makeSlantedRow(row)) put(std::move(food), z--);
+        for (auto& food : kit::makeSlantedRow(content, row)) put(std::move(food), z--);
     }
 }
 
-std::unique_ptr<Picture> makeWalkingGirl(Vec2 from) {
-    auto girl = Picture::create("bggirl/bg-girl_0000.png");
+std::unique_ptr<Picture> makeWalkingGirl(const Node& maker, Vec2 from) {
+    auto girl = maker.make<Picture>("bggirl/bg-girl_0000.png");
     girl->setPosition(from);
     // Looked up now, not in the frames that first show them.
     for (const Frame& f : kGirlFrames) Picture::prepare(*girl, f.path);

@@ -19,7 +19,7 @@ constexpr int kShelfFoods = 15;
 void buildFoodMarketShelf(engine::Node& content, const std::function<void(std::unique_ptr<engine::Picture>, int)>& put);
 
 // The girl, walking on the spot and across the back: from `from` to the left edge, then again
-// and again from beyond the right edge, 9 s each way.
-std::unique_ptr<engine::Picture> makeWalkingGirl(engine::Vec2 from);
+// and again from beyond the right edge, 9 s each way. Made on the stage of `maker`.
+std::unique_ptr<engine::Picture> makeWalkingGirl(const engine::Node& maker, engine::Vec2 from);
 
 }  // namespace shop

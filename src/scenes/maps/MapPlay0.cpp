@@ -126,8 +126,8 @@ const MapPlay0::RowRule MapPlay0::kRowRules[] = {
     {Garment::Dress, kHungByTop, FlightTarget::AboveMomyPicture},
 };
 
-std::unique_ptr<MapPlay0> MapPlay0::create() { return createLayer<MapPlay0>(); }
-std::unique_ptr<Scene> MapPlay0::createScene() { return createSceneWith<MapPlay0>(); }
+std::unique_ptr<MapPlay0> MapPlay0::create(engine::Context& context) { return createLayer<MapPlay0>(context); }
+std::unique_ptr<Scene> MapPlay0::createScene(engine::Context& context) { return createSceneWith<MapPlay0>(context); }
 
 MapPlay0::~MapPlay0() = default;
 
@@ -135,7 +135,7 @@ bool MapPlay0::init() {
     if (!Layer::init()) return false;
     my_Show_AdMod();
     _isFlying = false;
-    _flyingItem = add(Picture::create("character/quan_1.png"), 50);
+    _flyingItem = add(make<Picture>("character/quan_1.png"), 50);
     _flyingItem->setVisible(false);
 
     kit::playOpening(*this, kOpening);
@@ -149,7 +149,7 @@ bool MapPlay0::init() {
 }
 
 void MapPlay0::createUI() {
-    auto* background = add(Picture::create("mapplay0/background.png"), -1);
+    auto* background = add(make<Picture>("mapplay0/background.png"), -1);
     background->setAnchor({0, 0});
     background->setPosition(0, 0);
     createButton();
@@ -158,9 +158,9 @@ void MapPlay0::createUI() {
 
 void MapPlay0::createButton() {
     const char* categories[] = {"mapplay0/itemao.png", "mapplay0/itemquan.png", "mapplay0/itemvay.png"};
-    auto items = Menu::create();
+    auto items = make<Menu>();
     for (int i = 0; i < 3; ++i) {
-        auto b = ImageButton::create(categories[i], categories[i], [this](ImageButton* s) { onClickButtonItem(s); });
+        auto b = make<ImageButton>(categories[i], categories[i], [this](ImageButton* s) { onClickButtonItem(s); });
         b->setTag(i + 1);
         items->addButton(std::move(b));
     }
@@ -187,7 +187,7 @@ void MapPlay0::createUIDo() {
     _outfit.save();
 
     for (const Fixture& f : kFixtures) {
-        auto* p = add(Picture::create(f.file), f.z);
+        auto* p = add(make<Picture>(f.file), f.z);
         p->setPosition(f.position);
         if (f.flickers) p->runAction(forever(animate(kLampFrames, 0.4f)));
     }
@@ -196,7 +196,7 @@ void MapPlay0::createUIDo() {
         Row& items = garmentRow(row.garment);
         items.fill(nullptr);
         int n = 1;
-        for (auto& pic : kit::makeSlantedRow(row.row)) {
+        for (auto& pic : kit::makeSlantedRow(*this, row.row)) {
             pic->setVisible(row.visibleAtStart);
             prepareTouches(*pic);
             items[n - 1] = add(std::move(pic), kHangingTopZ - n);
@@ -206,7 +206,7 @@ void MapPlay0::createUIDo() {
 
     _bagItems.fill(nullptr);
     for (int k = 0; k < 6; ++k) {
-        auto* bag = add(Picture::create(kBags[k].file), kBagZ);
+        auto* bag = add(make<Picture>(kBags[k].file), kBagZ);
         bag->setPosition(kBags[k].position);
         prepareTouches(*bag);
         _bagItems[k] = bag;
@@ -220,7 +220,7 @@ void MapPlay0::createUIDo() {
 
     // The hint hand points at the third trousers (where the third shirt hangs too), then the third
     // shoe, then the third bag, and goes.
-    auto* hand = add(Picture::create("utity/handClick_1.png"), 55);
+    auto* hand = add(make<Picture>("utity/handClick_1.png"), 55);
     hand->setPosition(middleOf(_trouserItems[2]));
     hand->setAnchor({1, 1});
     hand->setScale(0.6f);

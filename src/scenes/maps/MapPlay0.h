@@ -23,8 +23,8 @@ public:
     using Row = std::array<engine::Picture*, 7>;
     using Garment = character::Garment;
 
-    static std::unique_ptr<MapPlay0> create();
-    static std::unique_ptr<engine::Scene> createScene();
+    static std::unique_ptr<MapPlay0> create(engine::Context& context);
+    static std::unique_ptr<engine::Scene> createScene(engine::Context& context);
 
     ~MapPlay0() override;
     bool init() override;

@@ -51,15 +51,15 @@ static_assert(isConsistent(kFoodMarket));
 
 MapPlay1::MapPlay1() : ShopScene(kFoodMarket) {}
 
-std::unique_ptr<MapPlay1> MapPlay1::create() { return createLayer<MapPlay1>(); }
+std::unique_ptr<MapPlay1> MapPlay1::create(engine::Context& context) { return createLayer<MapPlay1>(context); }
 
-std::unique_ptr<Scene> MapPlay1::createScene() { return createSceneWith<MapPlay1>(); }
+std::unique_ptr<Scene> MapPlay1::createScene(engine::Context& context) { return createSceneWith<MapPlay1>(context); }
 
 void MapPlay1::createUI() {
     createContentNodes();
     addBackground("mapplay1/backgroundplay.png");
 
-    _contentNode->add(makeWalkingGirl({641, 324}), 1);
+    _contentNode->add(makeWalkingGirl(*this, {641, 324}), 1);
     buildFoodMarketShelf(*_contentNode, [this](std::unique_ptr<Picture> food, int z) {
         addShelfItem(std::move(food), z);
         if (_itemCount == kLowerRowFoods) log("LOG %i", _itemCount);

@@ -9,8 +9,8 @@
 class MapPlay1 : public ShopScene {
 public:
     MapPlay1();
-    static std::unique_ptr<MapPlay1> create();
-    static std::unique_ptr<engine::Scene> createScene();
+    static std::unique_ptr<MapPlay1> create(engine::Context& context);
+    static std::unique_ptr<engine::Scene> createScene(engine::Context& context);
     const char* typeName() const override { return "MapPlay1"; }
 
     void createUI() override;

@@ -58,9 +58,9 @@ constexpr Decor kStall[] = {
 
 MapPlay2::MapPlay2() : ShopScene(kFruitShop) {}
 
-std::unique_ptr<MapPlay2> MapPlay2::create() { return createLayer<MapPlay2>(); }
+std::unique_ptr<MapPlay2> MapPlay2::create(engine::Context& context) { return createLayer<MapPlay2>(context); }
 
-std::unique_ptr<Scene> MapPlay2::createScene() { return createSceneWith<MapPlay2>(); }
+std::unique_ptr<Scene> MapPlay2::createScene(engine::Context& context) { return createSceneWith<MapPlay2>(context); }
 
 void MapPlay2::createUI() {
     createContentNodes();

@@ -9,8 +9,8 @@
 class MapPlay2 : public ShopScene {
 public:
     MapPlay2();
-    static std::unique_ptr<MapPlay2> create();
-    static std::unique_ptr<engine::Scene> createScene();
+    static std::unique_ptr<MapPlay2> create(engine::Context& context);
+    static std::unique_ptr<engine::Scene> createScene(engine::Context& context);
     const char* typeName() const override { return "MapPlay2"; }
 
     void createUI() override;

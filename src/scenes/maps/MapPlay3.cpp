@@ -66,9 +66,9 @@ constexpr Decor kShelves[] = {
 
 MapPlay3::MapPlay3() : ShopScene(kToyShop) {}
 
-std::unique_ptr<MapPlay3> MapPlay3::create() { return createLayer<MapPlay3>(); }
+std::unique_ptr<MapPlay3> MapPlay3::create(engine::Context& context) { return createLayer<MapPlay3>(context); }
 
-std::unique_ptr<Scene> MapPlay3::createScene() { return createSceneWith<MapPlay3>(); }
+std::unique_ptr<Scene> MapPlay3::createScene(engine::Context& context) { return createSceneWith<MapPlay3>(context); }
 
 void MapPlay3::createUI() {
     createContentNodes();

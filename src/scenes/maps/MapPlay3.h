@@ -9,8 +9,8 @@
 class MapPlay3 : public ShopScene {
 public:
     MapPlay3();
-    static std::unique_ptr<MapPlay3> create();
-    static std::unique_ptr<engine::Scene> createScene();
+    static std::unique_ptr<MapPlay3> create(engine::Context& context);
+    static std::unique_ptr<engine::Scene> createScene(engine::Context& context);
     const char* typeName() const override { return "MapPlay3"; }
 
     void createUI() override;

@@ -79,9 +79,9 @@ constexpr Decor kShelves[] = {
 
 MapPlay4::MapPlay4() : ShopScene(kCosmeticsShop) {}
 
-std::unique_ptr<MapPlay4> MapPlay4::create() { return createLayer<MapPlay4>(); }
+std::unique_ptr<MapPlay4> MapPlay4::create(engine::Context& context) { return createLayer<MapPlay4>(context); }
 
-std::unique_ptr<Scene> MapPlay4::createScene() { return createSceneWith<MapPlay4>(); }
+std::unique_ptr<Scene> MapPlay4::createScene(engine::Context& context) { return createSceneWith<MapPlay4>(context); }
 
 void MapPlay4::createUI() {
     createContentNodes();
@@ -100,7 +100,7 @@ void MapPlay4::createMakeup() {
 }
 
 void MapPlay4::createMakeup(int number, Vec2 home) {
-    auto letter = Picture::create("mapplay4/m.png");
+    auto letter = make<Picture>("mapplay4/m.png");
     letter->setPicture(makeup::letterPicture(number));
     letter->setPosition(home);
     Picture* p = _contentNode->add(std::move(letter), 21);

@@ -10,8 +10,8 @@
 class MapPlay4 : public ShopScene {
 public:
     MapPlay4();
-    static std::unique_ptr<MapPlay4> create();
-    static std::unique_ptr<engine::Scene> createScene();
+    static std::unique_ptr<MapPlay4> create(engine::Context& context);
+    static std::unique_ptr<engine::Scene> createScene(engine::Context& context);
     const char* typeName() const override { return "MapPlay4"; }
 
     void createUI() override;

@@ -22,7 +22,7 @@ void drive(Picture& car, float toX, float againFromX) {
 
 void buildDecor(Node& parent, std::span<const Decor> rows) {
     for (const Decor& d : rows) {
-        auto picture = Picture::create(d.file);
+        auto picture = parent.make<Picture>(d.file);
         picture->setPosition(d.at);
         picture->setAnchor(d.anchor);
         Picture* p = parent.add(std::move(picture), d.z);

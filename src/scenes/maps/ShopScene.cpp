@@ -55,13 +55,13 @@ bool ShopScene::init() {
 }
 
 void ShopScene::createContentNodes() {
-    _contentNode = add(std::make_unique<Node>(), 1);
-    _momyOwned = std::make_unique<Node>();
+    _contentNode = add(make<Node>(), 1);
+    _momyOwned = make<Node>();
     _momyNode = _momyOwned.get();
 }
 
 void ShopScene::addBackground(const char* file) {
-    auto background = Picture::create(file);
+    auto background = make<Picture>(file);
     background->setAnchor({0, 0});
     add(std::move(background), -1);
 }
@@ -89,7 +89,7 @@ void ShopScene::createItem() {
 }
 
 void ShopScene::createItem(int number, Vec2 position) {
-    auto item = Picture::create(itemPicture(number));
+    auto item = make<Picture>(itemPicture(number));
     item->setPosition(position);
     addShelfItem(std::move(item), 20);
     if (size_t(_itemCount) < _items.size()) _items[size_t(_itemCount)] = nullptr;
@@ -143,9 +143,9 @@ void ShopScene::createThink() {
     _wish = -1;
     _isReady = true;
     _turn = -1;
-    auto bubble = Picture::create("utity/tip.png");
+    auto bubble = make<Picture>("utity/tip.png");
     bubble->setPosition(shop::kBubblePlace);
-    auto item = Picture::create(itemPicture(1));
+    auto item = make<Picture>(itemPicture(1));
     item->setPosition(shop::kBubblePlace);
     _thinkBubble = add(std::move(bubble), 30);
     _thinkItem = add(std::move(item), 30);
@@ -175,7 +175,7 @@ void ShopScene::runthink() {
     _wish = drawWish();
     if (_turn == 0) {
         Vec2 from = _items[size_t(_wish - 1)]->position();
-        auto hand = Picture::create("utity/ui_hand_lead.png");
+        auto hand = make<Picture>("utity/ui_hand_lead.png");
         hand->setScale(0.8f);
         hand->setAnchor(_table.handAnchor);
         hand->setPosition(from);
@@ -245,7 +245,7 @@ void ShopScene::onTouchesBegan(const std::vector<Touch>& touches, InputEvent&) {
     _pickedNumber = index + 1;
     // The held item is drawn over everything the shop shows, Mommy and her stroller included.
     if (!_dragItem) {
-        _dragItem = add(Picture::create(travellingPicture(_pickedNumber)), kHeldItemZ);
+        _dragItem = add(make<Picture>(travellingPicture(_pickedNumber)), kHeldItemZ);
     } else {
         _dragItem->setVisible(true);
         _dragItem->setPicture(travellingPicture(_pickedNumber));
@@ -308,7 +308,7 @@ void ShopScene::giveItem() {
     shelf->removeFromParent();
     shelf = nullptr;
 
-    auto given = Picture::create(travellingPicture(_pickedNumber));
+    auto given = make<Picture>(travellingPicture(_pickedNumber));
     given->setPosition(shop::kGivenStart);
     int point = int(GameApp::stage()->random().next() % 3);
     given->setRotation(8);
@@ -336,7 +336,7 @@ void ShopScene::landItem(Picture* item, int point) {
 void ShopScene::refuseItem() {
     _isReady = false;
     GameApp::runAudioEffect(kRefused);
-    auto cross = Picture::create("utity/x.png");
+    auto cross = make<Picture>("utity/x.png");
     cross->setPosition(shop::kCrossPlace);
     cross->setScale(0);
     Picture* crossNode = add(std::move(cross), 36);

@@ -42,8 +42,8 @@ uint32_t nextRandom() { return GameApp::stage()->random().next(); }
 
 }  // namespace
 
-std::unique_ptr<MenuScene> MenuScene::create() { return createLayer<MenuScene>(); }
-std::unique_ptr<Scene> MenuScene::createScene() { return createSceneWith<MenuScene>(); }
+std::unique_ptr<MenuScene> MenuScene::create(engine::Context& context) { return createLayer<MenuScene>(context); }
+std::unique_ptr<Scene> MenuScene::createScene(engine::Context& context) { return createSceneWith<MenuScene>(context); }
 
 MenuScene::~MenuScene() { sound_key::clearNoteButton(this); }
 
@@ -70,31 +70,31 @@ void MenuScene::createUI() {
     _contentNode = nodes.content;
     _momyNode = nodes.momy;
 
-    auto* background = add(Picture::create("mapplay1/backgroundplay.png"), -1);
+    auto* background = add(make<Picture>("mapplay1/backgroundplay.png"), -1);
     background->setAnchor({0, 0});
     background->setPosition(0, 0);
 
-    add(shop::makeWalkingGirl({474, 324}), 0);
+    add(shop::makeWalkingGirl(*this, {474, 324}), 0);
 
-    auto snow = createSnowfall(500, {800, 480});
+    auto snow = createSnowfall(*context(), 500, {800, 480});
     snow->setTexture("test.png");
     snow->setPosition(400, 480);
     add(std::move(snow), 5);
 
-    auto logo = Picture::create("home/logo.png");
+    auto logo = make<Picture>("home/logo.png");
     logo->setPosition(568, 600);
     logo->runAction(forever(sequence(rotateTo(2.5f, 7), rotateTo(2.5f, -7))));
     auto* shownLogo = add(std::move(logo), 10);
     shownLogo->runAction(sequence(moveTo(1, {568, 346}), moveTo(0.4f, {568, 370}), moveTo(0.4f, {568, 346})));
 
-    auto play = ImageButton::create("home/play.png", "home/play.png", [this](ImageButton* b) { onCLickBtnPlay(b); });
+    auto play = make<ImageButton>("home/play.png", "home/play.png", [this](ImageButton* b) { onCLickBtnPlay(b); });
     play->setPosition(568, -230);
     play->runAction(forever(sequence(scaleTo(1, 1.1f), scaleTo(1, 1))));
     play->runAction(sequence(moveTo(1, {568, 130}), moveTo(0.4f, {568, 100}), moveTo(0.6f, {568, 130})));
-    auto more = ImageButton::create("uibutton/btnMoregame.png", "uibutton/btnMoregame.png",
-                                    [this](ImageButton* b) { onCLickMoreGame(b); });
+    auto more =
+        make<ImageButton>("uibutton/btnMoregame.png", "uibutton/btnMoregame.png", [this](ImageButton* b) { onCLickMoreGame(b); });
     more->setPosition(45, 45);
-    auto menu = Menu::create();
+    auto menu = make<Menu>();
     menu->setAnchor({0, 0});
     menu->setPosition(0, 0);
     menu->addButton(std::move(play));
@@ -107,7 +107,7 @@ void MenuScene::createUI() {
         _shelfItems[food++] = _contentNode->add(std::move(item), z);
     });
 
-    auto music = Picture::create(kMusicOnPicture);
+    auto music = make<Picture>(kMusicOnPicture);
     music->setPosition(40, 444);
     music->setScale(0.6f);
     _musicButton = add(std::move(music), 5);

@@ -17,8 +17,8 @@ class Picture;
 
 class MenuScene : public engine::Layer {
 public:
-    static std::unique_ptr<MenuScene> create();
-    static std::unique_ptr<engine::Scene> createScene();
+    static std::unique_ptr<MenuScene> create(engine::Context& context);
+    static std::unique_ptr<engine::Scene> createScene(engine::Context& context);
 
     ~MenuScene() override;
     bool init() override;

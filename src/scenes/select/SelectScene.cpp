@@ -81,9 +81,9 @@ uint32_t drawRandom() { return GameApp::stage()->random().next(); }
 
 }  // namespace
 
-std::unique_ptr<Scene> SelectScene::createScene() { return createSceneWith<SelectScene>(); }
+std::unique_ptr<Scene> SelectScene::createScene(engine::Context& context) { return createSceneWith<SelectScene>(context); }
 
-std::unique_ptr<SelectScene> SelectScene::create() { return createLayer<SelectScene>(); }
+std::unique_ptr<SelectScene> SelectScene::create(engine::Context& context) { return createLayer<SelectScene>(context); }
 
 SelectScene::~SelectScene() = default;
 
@@ -99,7 +99,7 @@ bool SelectScene::init() {
     prepareButtons();
 
     // Kept hidden over the street, this dialog takes the first back key and goes away silently.
-    if (auto dialog = DialogScene::create()) {
+    if (auto dialog = make<DialogScene>()) {
         dialog->setVisible(false);
         _exitDialog = add(std::move(dialog), 10);
     }
@@ -107,19 +107,19 @@ bool SelectScene::init() {
 }
 
 void SelectScene::createUI() {
-    auto backdrop = Picture::create("selectmap/daitrang.png");
+    auto backdrop = make<Picture>("selectmap/daitrang.png");
     backdrop->setAnchor({0, 0});
     backdrop->setPosition({0, 0});
     add(std::move(backdrop), 0);
 
     // The street opens on the building before the stored one (the home when there is none).
-    _street = add(Picture::createEmpty(), 10);
+    _street = add(make<Picture>(), 10);
     _street->setAnchor({0, 0});
     const Place* before = previousOnStreet(_currentMap);
     _street->setPosition({before ? before->building.streetOffset : 0, 0});
 
     for (const StreetPiece& piece : kStreet) {
-        auto picture = Picture::create(piece.file);
+        auto picture = make<Picture>(piece.file);
         picture->setAnchor(piece.anchor);
         Vec2 position = piece.position;
         if (piece.motion == Motion::Sway) position.x += picture->contentSize().width / 2;
@@ -134,7 +134,7 @@ void SelectScene::createUI() {
     }
     for (const Place& place : places()) {
         if (!place.building.picture) continue;
-        auto building = Picture::create(place.building.picture);
+        auto building = make<Picture>(place.building.picture);
         building->setAnchor(kBottomLeft);
         building->setPosition(place.building.at);
         _street->add(std::move(building), kBuildingZ);
@@ -148,7 +148,7 @@ void SelectScene::createLa(int z, Vec2 base, Node* tree) {
     // Where a leaf starts again once it has reached the ground.
     const auto y1 = float((double(base.y) + double(h)) - 0.2 * double(h));
     for (int i = 0; i < 10; ++i) {
-        auto leaf = Picture::create(drawRandom() % 100 > 50 ? "selectmap/la2.png" : "selectmap/la1.png");
+        auto leaf = make<Picture>(drawRandom() % 100 > 50 ? "selectmap/la2.png" : "selectmap/la1.png");
         const float x = base.x - w / 2 + (float(i) / 10) * w;
         const float y0 = base.y + (h / 2) * (1 + float(drawRandom() % 100) / 100);
         leaf->setPosition({x, y0});
@@ -159,25 +159,25 @@ void SelectScene::createLa(int z, Vec2 base, Node* tree) {
 }
 
 void SelectScene::prepareButtons() {
-    auto go = ImageButton::create("selectmap/btngoplay.png", "selectmap/btngoplay.png", [this](ImageButton* b) { onClickGo(b); });
+    auto go = make<ImageButton>("selectmap/btngoplay.png", "selectmap/btngoplay.png", [this](ImageButton* b) { onClickGo(b); });
     // Off the tree it waits: the pulse begins when the button comes on.
     go->runAction(forever(sequence(scaleTo(1, 1.1f), scaleTo(1, 1.0f))));
 
-    auto next = ImageButton::create("utity/next1.png", "utity/next2.png", [this](ImageButton* b) { onbtnClick(b); });
+    auto next = make<ImageButton>("utity/next1.png", "utity/next2.png", [this](ImageButton* b) { onbtnClick(b); });
     next->setTag(1);
     next->setScale(0.9f);
     next->setPosition({730, 240});
 
-    auto prevNormal = Picture::create("utity/next1.png");
-    auto prevSelected = Picture::create("utity/next2.png");
+    auto prevNormal = make<Picture>("utity/next1.png");
+    auto prevSelected = make<Picture>("utity/next2.png");
     prevNormal->setFlipX(true);
     prevSelected->setFlipX(true);
-    auto prev = ImageButton::create(std::move(prevNormal), std::move(prevSelected), [this](ImageButton* b) { onbtnClick(b); });
+    auto prev = make<ImageButton>(std::move(prevNormal), std::move(prevSelected), [this](ImageButton* b) { onbtnClick(b); });
     prev->setTag(2);
     prev->setScale(0.9f);
     prev->setPosition({70, 240});
 
-    _buttons = Menu::create();
+    _buttons = make<Menu>();
     _buttons->setPosition({0, 0});
     _buttons->setAnchor({0, 0});
     _goButton = _buttons->addButton(std::move(go));
@@ -288,13 +288,13 @@ void SelectScene::onClickGo(ImageButton*) {
 }
 
 void SelectScene::createOTO() {
-    auto car = Picture::create("selectmap/thanoto.png");
+    auto car = make<Picture>("selectmap/thanoto.png");
     car->setAnchor({0, 0});
     _car = add(std::move(car), 10);
     turnCar(Facing::Right);
 
     auto wheel = [this](const char* file, Vec2 position) {
-        auto p = Picture::create(file);
+        auto p = make<Picture>(file);
         p->setPosition(position);
         return _car->add(std::move(p), 0);
     };

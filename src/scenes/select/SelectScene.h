@@ -15,8 +15,8 @@ struct Place;
 
 class SelectScene : public engine::Layer {
 public:
-    static std::unique_ptr<engine::Scene> createScene();
-    static std::unique_ptr<SelectScene> create();
+    static std::unique_ptr<engine::Scene> createScene(engine::Context& context);
+    static std::unique_ptr<SelectScene> create(engine::Context& context);
     const char* typeName() const override { return "SelectScene"; }
 
     ~SelectScene() override;

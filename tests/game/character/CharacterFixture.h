@@ -9,7 +9,7 @@ class CharacterFixture : public GameFixture {
 protected:
     // A running scene whose only child is an empty layer; returns the layer.
     engine::Layer* runBareLayer() {
-        auto scene = engine::Scene::create();
+        auto scene = engine::Scene::create(stage.context());
         auto* layer = scene->add(std::make_unique<engine::Layer>());
         layer->init();
         stage.runFirstScene(std::move(scene));

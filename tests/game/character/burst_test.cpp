@@ -45,7 +45,7 @@ TEST_F(BurstTest, ReplacedSceneTakesAPendingBurstWithIt) {
     auto* layer = runBareLayer();
     startBurst(*layer);
     seconds(0.2);
-    auto next = engine::Scene::create();
+    auto next = engine::Scene::create(stage.context());
     next->add(std::make_unique<engine::Layer>());
     stage.replaceScene(std::move(next), 0);
     seconds(1.0);  // the old removal never runs on freed nodes (the sanitizer build would see it)

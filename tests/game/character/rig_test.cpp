@@ -29,7 +29,7 @@ void expectNear(Vec2 got, Vec2 want, const std::string& what) {
 
 // Anchor points on screen in a shop with nothing stored: the part table itself.
 TEST_F(RigTest, ShopPartsStandAtTheirPointsWithTheDefaultOutfit) {
-    engine::Node host;
+    engine::Node host(stage.context());
     auto rig = build(host, RigVariant::Shop);
     struct Row {
         const char* file;
@@ -80,7 +80,7 @@ TEST_F(RigTest, ShopPartsStandAtTheirPointsWithTheDefaultOutfit) {
 // The cosmetics shop shows every part, stroller and shadow included, 60 points further right;
 // the dressing room every part it has 30 right and 25 down, arms posed, no stroller.
 TEST_F(RigTest, VariantsShiftEveryPartOfTheShop) {
-    engine::Node shop, cosmetics, room;
+    engine::Node shop(stage.context()), cosmetics(stage.context()), room(stage.context());
     build(shop, RigVariant::Shop);
     build(cosmetics, RigVariant::CosmeticsShop);
     auto roomRig = build(room, RigVariant::DressingRoom);
@@ -135,7 +135,7 @@ TEST_F(RigTest, StoredOutfitDressesTheShopsButNotTheMenuOrTheRoom) {
     };
     for (Case c : {Case{0, true, false, false, true}, Case{1, true, false, true, false}, Case{2, false, true, false, false}}) {
         storeOutfit(c.state, 3, 4, 5, 2, 6);
-        engine::Node host;
+        engine::Node host(stage.context());
         auto rig = build(host, RigVariant::Shop);
         EXPECT_EQ(rig.shirt->shownFile(), "character/ao_3.png");
         EXPECT_EQ(rig.dress->shownFile(), "character/vay_4.png");
@@ -151,7 +151,7 @@ TEST_F(RigTest, StoredOutfitDressesTheShopsButNotTheMenuOrTheRoom) {
 
     // Whatever is stored, the menu shows shirt 1 over the plain skirt and shoes 1, without a bag;
     // the dressing room starts in the plain outfit with bag 1.
-    engine::Node menu, room;
+    engine::Node menu(stage.context()), room(stage.context());
     auto m = build(menu, RigVariant::Menu);
     auto r = build(room, RigVariant::DressingRoom);
     EXPECT_EQ(m.shirt->shownFile(), "character/ao_1.png");
@@ -172,7 +172,7 @@ TEST_F(RigTest, StoredOutfitDressesTheShopsButNotTheMenuOrTheRoom) {
 // out of range is worn as its default, with one warning for all of them and no missing picture.
 TEST_F(RigTest, OutOfRangeOutfitValuesAreWornAsTheirDefaultsWithOneWarning) {
     storeOutfit(7, 99, 3, -1, 4, 0);
-    engine::Node host, again;
+    engine::Node host(stage.context()), again(stage.context());
     auto rig = build(host, RigVariant::Shop);
     build(again, RigVariant::CosmeticsShop);
     EXPECT_EQ(rig.shirt->shownFile(), "character/ao_1.png");
@@ -191,7 +191,7 @@ TEST_F(RigTest, OutOfRangeOutfitValuesAreWornAsTheirDefaultsWithOneWarning) {
 TEST_F(RigTest, BagHangsLowerForTheLongStrappedBags) {
     for (int id = 1; id <= 6; ++id) {
         storeOutfit(0, 1, 1, 1, 1, id);
-        engine::Node host;
+        engine::Node host(stage.context());
         auto rig = build(host, RigVariant::Shop);
         Vec2 want = id == 3 || id == 6 ? Vec2{673, 294} : Vec2{658, 352};
         expectNear(shownAt(*rig.bag), want, "bag " + std::to_string(id));

@@ -13,12 +13,12 @@ namespace {
 class FixtureLayer : public engine::Layer {
 public:
     static inline bool keepsHiddenDialog = false;
-    static std::unique_ptr<FixtureLayer> create() { return createLayer<FixtureLayer>(); }
+    static std::unique_ptr<FixtureLayer> create(engine::Context& context) { return createLayer<FixtureLayer>(context); }
     const char* typeName() const override { return "FixtureLayer"; }
     bool init() override {
         if (!Layer::init()) return false;
         schedule([this](float) { ++ticks; }, 0.25f);
-        mover = add(engine::Picture::createEmpty());
+        mover = add(make<engine::Picture>());
         mover->runAction(engine::moveBy(10, {100, 0}));
         engine::TouchListener touch;
         touch.began = [this](const std::vector<engine::Touch>&, engine::InputEvent&) { ++touches; };
@@ -30,7 +30,7 @@ public:
             my_Show_Dialog_Exit();
             e.stop();
         });
-        if (keepsHiddenDialog) add(DialogScene::create(), 10)->setVisible(false);
+        if (keepsHiddenDialog) add(make<DialogScene>(), 10)->setVisible(false);
         return true;
     }
     int ticks = 0, touches = 0, backKeys = 0;
@@ -41,7 +41,7 @@ class DialogSceneTest : public test::GameFixture {
 protected:
     FixtureLayer* start(bool hiddenDialog = false) {
         FixtureLayer::keepsHiddenDialog = hiddenDialog;
-        stage.runFirstScene(createSceneWith<FixtureLayer>());
+        stage.runFirstScene(createSceneWith<FixtureLayer>(stage.context()));
         return static_cast<FixtureLayer*>(stage.runningScene()->children().front());
     }
     std::vector<engine::Node*> dialogs() const {

@@ -99,8 +99,8 @@ TEST_F(MenuSceneTest, TouchesAwayFromTheSwitchDoNothing) {
 // Both rows climb from their first point by steps taken from each picture's own width; the
 // content node is mirrored, so a corner placed at x shows at 800 - x.
 TEST_F(MenuSceneTest, ShelfCornersComeFromThePictureWidths) {
-    auto widthOf = [](int number) {
-        return engine::Picture::create("mapplay1/1_" + std::to_string(number) + ".png")->contentSize().width;
+    auto widthOf = [this](int number) {
+        return engine::Picture::create(stage.context(), "mapplay1/1_" + std::to_string(number) + ".png")->contentSize().width;
     };
     Vec2 p{17, 75};
     for (int j = 0; j < 9; ++j) {

@@ -26,7 +26,7 @@ protected:
         engine::Rect b = n->worldBoundingBox();
         return {b.x + b.width / 2, b.y + b.height / 2};
     }
-    static engine::Size sizeOf(const std::string& file) { return engine::Picture::create(file)->contentSize(); }
+    engine::Size sizeOf(const std::string& file) { return engine::Picture::create(stage.context(), file)->contentSize(); }
 
     void openRoom() {
         open(SceneId::MapPlay0);

@@ -248,7 +248,7 @@ TEST_F(RoomChoosingTest, TheOutfitChosenHereDressesMommyInTheShops) {
     choose("shoe", 4);
     choose("bag", 6);
     // A shop built afterwards reads the store.
-    engine::Node shop;
+    engine::Node shop(stage.context());
     const character::MommyRig rig = character::buildMommy(shop, character::RigVariant::Shop);
     EXPECT_EQ(rig.shirt->shownFile(), "character/ao_3.png");
     EXPECT_TRUE(rig.shirt->isVisible());
@@ -261,7 +261,7 @@ TEST_F(RoomChoosingTest, TheOutfitChosenHereDressesMommyInTheShops) {
     EXPECT_EQ(rig.bag->position(), (Vec2{673, 294}));
 
     choose("dress", 5);
-    engine::Node later;
+    engine::Node later(stage.context());
     const character::MommyRig dressed = character::buildMommy(later, character::RigVariant::Shop);
     EXPECT_EQ(dressed.dress->shownFile(), "character/vay_5.png");
     EXPECT_TRUE(dressed.dress->isVisible());

@@ -83,7 +83,7 @@ TEST_F(RoomJourneyTest, HomeMenuPutsTheShopsBackToThePlainOutfitKeepingThePictur
     ASSERT_EQ(runningScene(), "MenuScene");
     EXPECT_TRUE(wasTraced("settings state=0"));
 
-    engine::Node shop;
+    engine::Node shop(stage.context());
     const character::MommyRig rig = character::buildMommy(shop, character::RigVariant::Shop);
     EXPECT_TRUE(rig.shirt->isVisible());
     EXPECT_EQ(rig.shirt->shownFile(), "character/ao_2.png");

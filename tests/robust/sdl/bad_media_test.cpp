@@ -290,9 +290,9 @@ TEST_F(BadMedia, BrokenPicturesOnThePreloadersThreadArePlaceholders) {
         EXPECT_EQ(preloader.total(), 5u);
     }
     // The scene that shows them all, drawn.
-    auto scene = engine::Scene::create();
+    auto scene = engine::Scene::create(stage.context());
     const char* const names[] = {"map/good.png", "map/truncated.png", "map/garbled.png", "map/notpng.png", "map/huge.png"};
-    for (const char* name : names) scene->add(engine::Picture::create(name))->setPosition(400, 240);
+    for (const char* name : names) scene->add(engine::Picture::create(stage.context(), name))->setPosition(400, 240);
     stage.runFirstScene(std::move(scene));
     // The GL path reads a picture's file on its own thread as it makes the texture; why one
     // could not be read is told on the main thread with the next frame.
