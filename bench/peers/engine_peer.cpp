@@ -49,7 +49,7 @@ bool writeSprite(const std::string& file) {
 peers::FrameTime medianMs(engine::SdlRenderer& renderer, GlFinish finish, int n, double seconds, bool raw, bool verbose) {
     using namespace engine;
     Stage stage;
-    engine::setAssetRoot(g_spriteFolder);
+    stage.context().assets.setRoot(g_spriteFolder);
     stage.setRenderer(&renderer);
     auto scene = Scene::create(stage.context());
     for (const peers::Start& s : peers::starts(n)) {
@@ -79,7 +79,7 @@ peers::FrameTime medianMs(engine::SdlRenderer& renderer, GlFinish finish, int n,
     std::memcpy(vertices.data(), list.vertices(), vertices.size() * sizeof(SDL_Vertex));
     std::vector<int> indices(list.indices(), list.indices() + list.indexCount());
     SDL_Renderer* sdl = renderer.sdlRenderer();
-    SDL_Texture* texture = renderer.texture(activeTextures(), list.batches().at(0).texture);
+    SDL_Texture* texture = renderer.texture(stage.textures(), list.batches().at(0).texture);
     const peers::FrameTime time = peers::medianFrameMs(
         [&] {
             SDL_Event e;
@@ -139,7 +139,8 @@ int main(int argc, char** argv) {
         setenv("TOVALUNE_RENDERER", "sdl", 1);
         SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
     }
-    auto renderer = engine::SdlRenderer::createWindow("peers", peers::kWindowWidth, peers::kWindowHeight);
+    engine::Log log;  // what the renderer says of its making, on standard error
+    auto renderer = engine::SdlRenderer::createWindow(log, "peers", peers::kWindowWidth, peers::kWindowHeight);
     if (!renderer || renderer->driverName() != driver) {
         std::fprintf(stderr, "no %s renderer in a window (got \"%s\"): %s\n", driver.c_str(),
                      renderer ? renderer->driverName().c_str() : "none", SDL_GetError());

@@ -80,7 +80,7 @@ struct Rates {
 
 Rates measure(engine::SdlRenderer& renderer, double budgetSeconds) {
     engine::Stage stage;
-    engine::setAssetRoot(g_spriteFolder);
+    stage.context().assets.setRoot(g_spriteFolder);
     stage.setRenderer(&renderer);
     auto scene = engine::Scene::create(stage.context());
     uint32_t seed = 12345;
@@ -99,7 +99,7 @@ Rates measure(engine::SdlRenderer& renderer, double budgetSeconds) {
     std::memcpy(vertices.data(), list.vertices(), vertices.size() * sizeof(SDL_Vertex));
     std::vector<int> indices(list.indices(), list.indices() + list.indexCount());
     SDL_Renderer* r = renderer.sdlRenderer();
-    SDL_Texture* texture = renderer.texture(engine::activeTextures(), list.batches().at(0).texture);
+    SDL_Texture* texture = renderer.texture(stage.textures(), list.batches().at(0).texture);
 
     auto finishGl =
         renderer.driverName() == "opengles2" ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish")) : nullptr;
@@ -186,8 +186,9 @@ int main(int argc, char** argv) {
     g_spriteFolder = folder;
     int failures = 0;
 
+    engine::Log log;  // what the renderers say of their making, on standard error
     auto glStart = Clock::now();
-    auto gl = engine::SdlRenderer::createOffscreenGles2(800, 480);
+    auto gl = engine::SdlRenderer::createOffscreenGles2(log, 800, 480);
     double glMs = seconds(glStart) * 1000;
     if (gl) {
         info("render.gles2_create", glMs, "ms");
@@ -201,7 +202,7 @@ int main(int argc, char** argv) {
         std::printf("bench render.gles2 - - budget - unavailable\n");
     }
 
-    auto sw = engine::SdlRenderer::createSoftware(800, 480);
+    auto sw = engine::SdlRenderer::createSoftware(log, 800, 480);
     if (sw) {
         Rates r = measure(*sw, budgetSeconds);
         info("render.software_engine", r.engine, "frames/s");

@@ -103,7 +103,10 @@ public:
     size_t drawCalls() const override { return _inner.drawCalls(); }
     bool keepsTextures() const override { return _inner.keepsTextures(); }
     bool hasTexture(const engine::TextureCache& t, engine::TextureId id) const override { return _inner.hasTexture(t, id); }
-    std::unique_ptr<engine::DecodedPicture> decode(const engine::TextureInfo& info) const override { return _inner.decode(info); }
+    std::unique_ptr<engine::DecodedPicture> decode(const engine::TextureCache& textures,
+                                                   const engine::TextureInfo& info) const override {
+        return _inner.decode(textures, info);
+    }
     void adopt(const engine::TextureCache& t, engine::TextureId id, std::unique_ptr<engine::DecodedPicture> p) override {
         _inner.adopt(t, id, std::move(p));
     }
@@ -136,7 +139,7 @@ private:
 // The game on a fresh settings file with a fixed seed, no sound device, no trace.
 struct Game {
     explicit Game(engine::Renderer& inner) : timing(inner) {
-        engine::setLogSink([](const std::string&) {});
+        stage.context().log.setSink([](const std::string&) {});
         stage.settings().setOnFlushed([this] { ++settingsWrites; });
     }
     TimingRenderer timing;
@@ -491,14 +494,15 @@ int main(int argc, char** argv) {
     // Under callgrind the null renderer unless one is named: --renderer software counts its drawing too.
     if (g_callgrind && !rendererNamed) rendererName = "null";
     engine::NullRenderer null;
+    engine::Log log;  // what the renderer says of its making, on standard error
     std::unique_ptr<engine::SdlRenderer> real;
     engine::Renderer* renderer = &null;
     // gl-whole: the engine's GL path drawing every picture whole, not trimmed, to compare.
     const bool gl = rendererName == "gl" || rendererName == "gl-whole";
     if (rendererName == "software" || gl || rendererName == "gles2") {
-        real = rendererName == "software" ? engine::SdlRenderer::createSoftware(800, 480)
-               : gl                       ? engine::SdlRenderer::createOffscreenGl(800, 480)
-                                          : engine::SdlRenderer::createOffscreenGles2(800, 480);
+        real = rendererName == "software" ? engine::SdlRenderer::createSoftware(log, 800, 480)
+               : gl                       ? engine::SdlRenderer::createOffscreenGl(log, 800, 480)
+                                          : engine::SdlRenderer::createOffscreenGles2(log, 800, 480);
         if (real && rendererName == "gl-whole") real->setTrimming(false);
         if (!real) {
             std::fprintf(stderr, "no %s renderer\n", rendererName.c_str());

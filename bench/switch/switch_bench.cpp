@@ -50,8 +50,7 @@ struct Switch {
     size_t decoded = 0;  // textures the measured frame had to make
 };
 
-size_t texturesMade(engine::SdlRenderer& r) {
-    const engine::TextureCache& cache = engine::activeTextures();
+size_t texturesMade(engine::SdlRenderer& r, const engine::TextureCache& cache) {
     size_t n = 0;
     for (size_t i = 0; i < cache.count(); ++i) n += r.hasTexture(cache, engine::TextureId(i)) ? 1 : 0;
     return n;
@@ -60,7 +59,7 @@ size_t texturesMade(engine::SdlRenderer& r) {
 Switch measure(const MapCase& m, engine::SdlRenderer& renderer, bool preloaded) {
     engine::HeadlessSession session(engine::SessionSetup().withAssets(TOVALUNE_ASSETS).withRenderer(&renderer).withSeed(7));
     engine::Stage& stage = session.stage();
-    engine::setLogSink([](const std::string&) {});
+    stage.context().log.setSink([](const std::string&) {});
     GameApp app{stage, &firstScene};
     engine::HeadlessRunner runner(stage, app);
     GameApp::setScene(m.number);
@@ -68,13 +67,13 @@ Switch measure(const MapCase& m, engine::SdlRenderer& renderer, bool preloaded) 
     // pictures never seen.
     stage.runFirstScene(createScene(stage.context(), preloaded ? SceneId::Loading : SceneId::Select));
     runner.frames(preloaded ? kLoadingSeconds : 0.1);
-    const size_t before = texturesMade(renderer);
+    const size_t before = texturesMade(renderer, stage.textures());
     const auto start = Clock::now();
     replaceScene(m.id, 0);
     runner.oneFrame();
     Switch s;
     s.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    const size_t after = texturesMade(renderer);
+    const size_t after = texturesMade(renderer, stage.textures());
     s.decoded = after > before ? after - before : 0;
     return s;
 }
@@ -125,8 +124,9 @@ int main(int argc, char** argv) {
         const char* prefix;
         int width, height;
     };
+    engine::Log log;  // what the renderers say of their making, on standard error
     for (const Target& target : {Target{"switch.", 800, 480}, Target{"switch.twice.", 1600, 960}}) {
-        auto renderer = engine::SdlRenderer::createSoftware(target.width, target.height);
+        auto renderer = engine::SdlRenderer::createSoftware(log, target.width, target.height);
         if (!renderer) {
             std::fprintf(stderr, "no software renderer\n");
             return 1;

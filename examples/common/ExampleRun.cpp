@@ -66,16 +66,17 @@ int run(int argc, char** argv, const char* title, const char* assetFolder,
         return 2;
     }
     engine::Stage stage;
-    engine::setAssetRoot(assetFolder);
+    stage.context().assets.setRoot(assetFolder);
     const engine::Size design = stage.view().design;
-    auto renderer = options.frames ? engine::SdlRenderer::createOffscreen(int(design.width), int(design.height))
-                                   : engine::SdlRenderer::createWindow(title, int(design.width), int(design.height), {});
+    auto renderer =
+        options.frames ? engine::SdlRenderer::createOffscreen(stage.context().log, int(design.width), int(design.height))
+                       : engine::SdlRenderer::createWindow(stage.context().log, title, int(design.width), int(design.height), {});
     if (!renderer) {
         std::fprintf(stderr, "%s: no renderer could be created\n", argv[0]);
         return 1;
     }
     stage.setRenderer(renderer.get());
-    engine::SdlAudioPlayer audio;
+    engine::SdlAudioPlayer audio(stage.context());
     stage.setAudioBackend(&audio);
     ExampleApp app(stage, buildScene);
     if (!app.onLaunch()) return 1;

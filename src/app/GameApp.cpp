@@ -22,11 +22,13 @@ GameApp::~GameApp() {
 }
 
 GameApp* GameApp::shared() {
-    engine::log("GameApp::shared %p", static_cast<void*>(g_shared));
+    if (g_shared) g_shared->_stage.context().log.debug("GameApp::shared %p", static_cast<void*>(g_shared));
     return g_shared;
 }
 
 engine::Stage* GameApp::stage() { return g_shared ? &g_shared->_stage : nullptr; }
+
+engine::Log* GameApp::log() { return g_shared ? &g_shared->_stage.context().log : nullptr; }
 
 void GameApp::onSurfaceAttributes(engine::SurfaceAttributes& a) { a = {8, 8, 8, 8, 24, 8}; }
 

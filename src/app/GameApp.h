@@ -8,6 +8,7 @@
 
 namespace engine {
 struct Context;
+class Log;
 class Scene;
 class Stage;
 }  // namespace engine
@@ -22,6 +23,9 @@ public:
     static GameApp* shared();
     // The stage the one GameApp runs on, or null before it exists.
     static engine::Stage* stage();
+    // That stage's log, or null before the GameApp exists (what the host and the app's own
+    // code write to).
+    static engine::Log* log();
 
     bool onLaunch() override;
     void onBackground() override;

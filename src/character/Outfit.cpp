@@ -65,8 +65,8 @@ Outfit Outfit::load() {
         if (v >= 1 && v <= r.count) o.*r.field = v;
         else note(r.key, v);
     }
-    if (!outside.empty())
-        engine::warnOnce("outfit-range", "stored outfit out of range (%s); Mommy wears the default for it", outside.c_str());
+    if (engine::Log* log = GameApp::log(); log && !outside.empty())
+        log->warnOnce("outfit-range", "stored outfit out of range (%s); Mommy wears the default for it", outside.c_str());
     return o;
 }
 

@@ -54,7 +54,7 @@ void RecordFile::write(const std::string& line) {
 }
 
 void RecordFile::stop(const char* why) {
-    engine::warn("the record \"%s\" stops here: %s; the game plays on unrecorded", _path.c_str(), why);
+    _log.warn("the record \"%s\" stops here: %s; the game plays on unrecorded", _path.c_str(), why);
     std::fputs("# the record stops here\n", _file);
     std::fclose(_file);
     _file = nullptr;

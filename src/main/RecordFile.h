@@ -6,9 +6,14 @@
 #include <cstdio>
 #include <string>
 
+namespace engine {
+class Log;
+}  // namespace engine
+
 class RecordFile {
 public:
-    RecordFile() = default;
+    // The warning that the record stops goes to `log`.
+    explicit RecordFile(engine::Log& log) : _log(log) {}
     ~RecordFile();
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
@@ -20,6 +25,7 @@ public:
 
 private:
     void stop(const char* why);
+    engine::Log& _log;
     std::FILE* _file = nullptr;
     std::string _path;
     size_t _written = 0;

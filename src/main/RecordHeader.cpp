@@ -6,7 +6,7 @@
 #include "engine/core/BoundedFile.h"
 #include "engine/core/Log.h"
 
-std::string keepSettingsForReplay(const std::string& settingsFile, const std::string& recordFile) {
+std::string keepSettingsForReplay(engine::Log& log, const std::string& settingsFile, const std::string& recordFile) {
     const std::string copy = recordFile + ".settings";
     std::remove(copy.c_str());
     std::string bytes;
@@ -17,7 +17,7 @@ std::string keepSettingsForReplay(const std::string& settingsFile, const std::st
     out.write(bytes.data(), std::streamsize(bytes.size()));
     out.close();
     if (!out) {
-        engine::warn("cannot write \"%s\": a replay of the record needs the settings file as it is now", copy.c_str());
+        log.warn("cannot write \"%s\": a replay of the record needs the settings file as it is now", copy.c_str());
         std::remove(copy.c_str());
         return "";
     }

@@ -22,7 +22,7 @@ void runWindow(engine::Stage& stage, engine::Application& app, engine::SdlRender
             name += std::to_string(++shots);
             writer->shot(name);
             if (!recording.shotsFolder.empty() && !renderer.screenshot(recording.shotsFolder + "/" + name + ".png"))
-                engine::warn("screenshot %s was not written", name.c_str());
+                stage.context().log.warn("screenshot %s was not written", name.c_str());
         });
     }
     engine::StepClock clock;

@@ -87,7 +87,9 @@ int main(int argc, char** argv) {
         trace = std::fopen(options.trace.c_str(), "w");
         if (!trace) return fail("cannot write trace \"" + options.trace + "\"");
     }
-    RecordFile record;
+    engine::Stage stage;
+    engine::Log& log = stage.context().log;
+    RecordFile record(log);
     if (!options.record.empty() && !record.open(options.record, error))
         return fail("cannot write record \"" + options.record + "\": " + error);
     if (!options.shots.empty()) {
@@ -96,16 +98,15 @@ int main(int argc, char** argv) {
         if (ec) return fail("cannot make shots folder \"" + options.shots + "\": " + ec.message());
     }
 
-    engine::Stage stage;
     const char* logLevel = std::getenv("TOVALUNE_LOG");
-    engine::setDebugShown(options.verbose || (logLevel && std::string_view(logLevel) == "debug"));
-    engine::setAssetRoot(options.assets.empty() ? engine::defaultAssetRoot() : options.assets);
-    if (std::string wrong = checkAssetFolder(); !wrong.empty()) return fail(wrong);
+    log.setDebugShown(options.verbose || (logLevel && std::string_view(logLevel) == "debug"));
+    stage.context().assets.setRoot(options.assets.empty() ? engine::defaultAssetRoot() : options.assets);
+    if (std::string wrong = checkAssetFolder(stage.context().assets); !wrong.empty()) return fail(wrong);
     const uint64_t seed = options.hasSeed ? options.seed : uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
     stage.random().seed(seed);
     if (trace) {
         // Flushed line by line, so that a driver reading the trace sees each event at once.
-        engine::Trace::setSink([trace](const std::string& line) {
+        log.setTraceSink([trace](const std::string& line) {
             std::fputs(line.c_str(), trace);
             std::fputc('\n', trace);
             std::fflush(trace);
@@ -114,8 +115,8 @@ int main(int argc, char** argv) {
     std::string settingsFile = options.settings.empty() ? engine::defaultSettingsFile("tovalune", "tovalune") : options.settings;
     // Without a preference folder the game still plays; what it would remember is forgotten at exit.
     // A replay of the record starts from the settings this session starts from.
-    const std::string settingsCopy = options.record.empty() ? "" : keepSettingsForReplay(settingsFile, options.record);
-    if (settingsFile.empty()) engine::warn("%s; the settings are kept in memory only", engine::prefFolderProblem().c_str());
+    const std::string settingsCopy = options.record.empty() ? "" : keepSettingsForReplay(log, settingsFile, options.record);
+    if (settingsFile.empty()) log.warn("%s; the settings are kept in memory only", engine::prefFolderProblem().c_str());
     else stage.settings().open(settingsFile);
 
     GameApp app(stage, &firstScene);
@@ -124,8 +125,8 @@ int main(int argc, char** argv) {
     const engine::Size design = engine::kDesignSize;
     if (!options.headless) engine::setWindowClass(kWindowClass);
     std::unique_ptr<engine::SdlRenderer> renderer =
-        options.headless ? engine::SdlRenderer::createOffscreen(options.width, options.height)
-                         : engine::SdlRenderer::createWindow(kWindowTitle, options.width, options.height, attributes);
+        options.headless ? engine::SdlRenderer::createOffscreen(log, options.width, options.height)
+                         : engine::SdlRenderer::createWindow(log, kWindowTitle, options.width, options.height, attributes);
     if (!renderer) {
         std::fprintf(stderr, "tovalune: no renderer could be created\n");
         return 1;
@@ -135,7 +136,7 @@ int main(int argc, char** argv) {
     std::optional<engine::WindowPlacement> placement;
     if (!options.headless) {
         engine::applyWindowHabits(renderer->window(), design);
-        engine::setWindowIcon(renderer->window(), kWindowIcon, kWindowIconSize);
+        engine::setWindowIcon(log, renderer->window(), kWindowIcon, kWindowIconSize);
         // The desktop makes its own view, so the game's fallback title for a missing one never shows.
         stage.view().exists = true;
         stage.view().title = kWindowTitle;
@@ -146,7 +147,7 @@ int main(int argc, char** argv) {
     // Headless runs have no sound at all; the trace still shows every sound the game starts.
     std::unique_ptr<engine::SdlAudioPlayer> audio;
     if (!options.headless) {
-        audio = std::make_unique<engine::SdlAudioPlayer>();
+        audio = std::make_unique<engine::SdlAudioPlayer>(stage.context());
         stage.setAudioBackend(audio.get());
     }
 
@@ -155,9 +156,9 @@ int main(int argc, char** argv) {
     // then opens nothing), as the replay of a recorded window session does.
     if (!options.headless || options.gate) {
         DesktopHost::UrlOpener opener;
-        if (!options.headless) opener = [](const std::string& url) { engine::openUrl(url); };
-        setHost(std::make_unique<DesktopHost>(ParentalGate::asLeaveGate(), DesktopHost::defaultPolicyUrl(), std::move(opener),
-                                              DesktopHost::defaultMoreGamesUrl()));
+        if (!options.headless) opener = [&log](const std::string& url) { engine::openUrl(log, url); };
+        setHost(std::make_unique<DesktopHost>(ParentalGate::asLeaveGate(), DesktopHost::defaultPolicyUrl(stage.context().assets),
+                                              std::move(opener), DesktopHost::defaultMoreGamesUrl()));
     }
     // The script's checks see the trace from the launch on.
     std::optional<engine::HeadlessRunner> runner;
@@ -172,7 +173,7 @@ int main(int argc, char** argv) {
     renderer->setDesign(stage.view().design);
     renderer->setTitle(stage.view().title);
     renderer->show();
-    if (placement && placement->fullscreen) engine::toggleFullscreen(renderer->window());
+    if (placement && placement->fullscreen) engine::toggleFullscreen(log, renderer->window());
 
     int status = 0;
     if (runner) {
@@ -191,10 +192,10 @@ int main(int argc, char** argv) {
         }
         runWindow(stage, app, *renderer, {writer ? &*writer : nullptr, options.shots});
         if (!placementFile.empty() && !engine::writeWindowPlacement(placementFile, engine::currentPlacement(renderer->window())))
-            engine::warn("cannot write \"%s\"", placementFile.c_str());
+            log.warn("cannot write \"%s\"", placementFile.c_str());
     }
     stage.setAudioBackend(nullptr);
-    engine::Trace::setSink({});
+    log.setTraceSink({});
     if (trace && trace != stdout) std::fclose(trace);
     return status;
 }

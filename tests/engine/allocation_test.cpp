@@ -92,7 +92,7 @@ TEST(SmallPool, ReservedBlocksAreHandedOutWithoutTheHeap) {
 
 TEST(NoAllocation, ACachedPictureIsLookedUpWithoutBuildingAString) {
     engine::Stage stage;
-    engine::setLogSink([](const std::string&) {});
+    stage.context().log.setSink([](const std::string&) {});
     auto& cache = stage.textures();
     const std::string path = "some/folder/a-picture-with-a-long-name.png";
     const engine::TextureId id = cache.load(path);

@@ -20,7 +20,7 @@ struct Handles : ::testing::Test {
     test::StageFixture f;
     std::vector<std::string> logged;
     Handles() {
-        setLogSink([this](const std::string& l) { logged.push_back(l); });
+        f.stage.context().log.setSink([this](const std::string& l) { logged.push_back(l); });
     }
 };
 

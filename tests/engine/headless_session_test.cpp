@@ -46,15 +46,15 @@ TEST(HeadlessSession, SeedsTheStageAndKeepsItsOwnTraceFromZero) {
     engine::HeadlessSession s(engine::SessionSetup().withSeed(42).keepingTrace());
     engine::Random expected(42);
     EXPECT_EQ(s.stage().random().next(), expected.next());
-    engine::Trace::emit("echo one");
+    s.stage().context().log.trace("echo one");
     EXPECT_EQ(s.trace(), std::vector<std::string>{"0.000 echo one"});
     {
         // A session made while another runs has a trace of its own; the other's comes back after.
         engine::HeadlessSession inner(engine::SessionSetup().keepingTrace());
-        engine::Trace::emit("echo two");
+        inner.stage().context().log.trace("echo two");
         EXPECT_EQ(inner.trace(), std::vector<std::string>{"0.000 echo two"});
     }
-    engine::Trace::emit("echo three");
+    s.stage().context().log.trace("echo three");
     EXPECT_EQ(s.trace(), (std::vector<std::string>{"0.000 echo one", "0.000 echo three"}));
 }
 

@@ -22,12 +22,12 @@ TEST(Log, SinksAreNeverEnteredByTwoThreadsAtOnce) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
         --inside;
     };
-    setLogSink(sink);
-    Trace::setSink(sink);
-    auto work = [] {
+    stage.context().log.setSink(sink);
+    stage.context().log.setTraceSink(sink);
+    auto work = [&stage] {
         for (int i = 0; i < 20; ++i) {
-            log("line %d", i);
-            Trace::emit("echo line");
+            stage.context().log.debug("line %d", i);
+            stage.context().log.trace("echo line");
         }
     };
     std::thread host(work);

@@ -102,7 +102,7 @@ TEST(Node, LeaveStageFreezesSubtreeAndEnterStageResumes) {
 TEST(Picture, MissingFileIsAPlaceholderAndOneWarning) {
     std::vector<std::string> lines;
     test::StageFixture f;
-    setLogSink([&](const std::string& l) { lines.push_back(l); });
+    f.stage.context().log.setSink([&](const std::string& l) { lines.push_back(l); });
     auto a = Picture::create(f.stage.context(), "no/such/picture.png");
     auto b = Picture::create(f.stage.context(), "no/such/picture.png", {0, 0, 50, 20});
     EXPECT_EQ(lines.size(), 1u);

@@ -22,7 +22,7 @@ protected:
     Picking() {
         _root = std::filesystem::temp_directory_path() / ("tovalune-picking-" + std::to_string(::getpid()));
         std::filesystem::create_directories(_root);
-        setAssetRoot(_root.string());
+        f.stage.context().assets.setRoot(_root.string());
         // A 20 x 20 square, opaque except its left half's top 10 rows.
         write("square.png", 20, 20, [](int x, int y) { return x < 10 && y < 10 ? 0 : 255; });
         // A 4 x 4 dot, and a 20 x 20 picture with nothing opaque in it.

@@ -31,8 +31,8 @@ struct PlaceholderTest : ::testing::Test {
         std::ofstream(root / name / engine::kPictureSizesFile) << sizes;
         stage.reset();
         stage = std::make_unique<engine::Stage>();
-        engine::setAssetRoot((root / name).string());
-        engine::setLogSink([this](const std::string& l) {
+        stage->context().assets.setRoot((root / name).string());
+        stage->context().log.setSink([this](const std::string& l) {
             if (l.rfind("warning:", 0) == 0) warnings.push_back(l);
         });
     }

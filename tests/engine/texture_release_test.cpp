@@ -28,8 +28,8 @@ class PictureFolder {
 public:
     PictureFolder() : _root(std::filesystem::temp_directory_path() / ("tovalune-release-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(_root);
-        engine::setAssetRoot(_root.string());
-        engine::setLogSink([](const std::string&) {});
+        f.stage.context().assets.setRoot(_root.string());
+        f.stage.context().log.setSink([](const std::string&) {});
     }
     ~PictureFolder() { std::filesystem::remove_all(_root); }
     void add(const std::string& path, int w = 16, int h = 8) {
@@ -43,28 +43,29 @@ public:
         std::ofstream(_root / path, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
     }
 
+    // The picture's id in the stage's cache, read on first use.
+    TextureId id(const std::string& path) { return f.stage.textures().load(path); }
+
     test::StageFixture f;
 
 private:
     std::filesystem::path _root;
 };
 
-TextureId idOf(const std::string& path) { return engine::activeTextures().load(path); }
-
 TEST(TextureReleaseTest, OnlyWhatTheNewestSceneAskedForOrShowsOrIsKeptStays) {
     PictureFolder folder;
     for (const char* p : {"old.png", "shared.png", "shown.png", "kept.png", "new.png"}) folder.add(p);
-    TextureCache& cache = engine::activeTextures();
-    engine::Trace::setTime(1);
-    const TextureId old = idOf("old.png"), shared = idOf("shared.png"), kept = idOf("kept.png");
+    TextureCache& cache = folder.f.stage.textures();
+    folder.f.stage.context().log.setTraceTime(1);
+    const TextureId old = folder.id("old.png"), shared = folder.id("shared.png"), kept = folder.id("kept.png");
     // Shown by a picture that is on no tree: what it shows is in use all the same.
     auto shownPicture = Picture::create(folder.f.stage.context(), "shown.png");
     const TextureId shown = shownPicture->texture();
     cache.keepForNextScene(kept);
-    engine::Trace::setTime(2);
+    folder.f.stage.context().log.setTraceTime(2);
     cache.beginScene(2);
-    const TextureId fresh = idOf("new.png");
-    idOf("shared.png");  // asked for again by the new scene
+    const TextureId fresh = folder.id("new.png");
+    folder.id("shared.png");  // asked for again by the new scene
     const uint64_t before = cache.releases();
 
     EXPECT_EQ(cache.oldSceneGone(), 1u);
@@ -75,7 +76,7 @@ TEST(TextureReleaseTest, OnlyWhatTheNewestSceneAskedForOrShowsOrIsKeptStays) {
     EXPECT_EQ(cache.oldSceneGone(), 0u);
     EXPECT_EQ(cache.releases(), before + 1);
     // Asked for again, a released picture is back, with the same entry and size.
-    EXPECT_EQ(idOf("old.png"), old);
+    EXPECT_EQ(folder.id("old.png"), old);
     EXPECT_FALSE(cache.isReleased(old));
     EXPECT_EQ(cache.info(old).width, 16);
     // The old scene is gone: its last holder letting go releases the entry at once.
@@ -87,8 +88,8 @@ TEST(TextureReleaseTest, OnlyWhatTheNewestSceneAskedForOrShowsOrIsKeptStays) {
 TEST(TextureReleaseTest, AHolderLettingGoReleasesOnlyOnceTheOldSceneIsGone) {
     PictureFolder folder;
     for (const char* p : {"a.png", "b.png"}) folder.add(p);
-    TextureCache& cache = engine::activeTextures();
-    engine::Trace::setTime(1);
+    TextureCache& cache = folder.f.stage.textures();
+    folder.f.stage.context().log.setTraceTime(1);
     auto& context = folder.f.stage.context();
     auto a = Picture::create(context, "a.png"), twin = Picture::create(context, "a.png"), b = Picture::create(context, "b.png");
     const TextureId idA = a->texture(), idB = b->texture();
@@ -102,7 +103,7 @@ TEST(TextureReleaseTest, AHolderLettingGoReleasesOnlyOnceTheOldSceneIsGone) {
     a.reset();
     EXPECT_FALSE(cache.isReleased(idA));
     // Nor while the old scene is still there, after the new one began.
-    engine::Trace::setTime(2);
+    folder.f.stage.context().log.setTraceTime(2);
     cache.beginScene(2);
     b.reset();
     EXPECT_FALSE(cache.isReleased(idB));
@@ -130,7 +131,7 @@ TEST(TextureReleaseTest, TheOldScenesPicturesGoOnceTheFadeNoLongerShowsIt) {
     next->add(Picture::create(f.stage.context(), "both.png"));
     next->add(Picture::create(f.stage.context(), "b.png"));
     f.stage.replaceScene(std::move(next), 1.0f);
-    TextureCache& cache = engine::activeTextures();
+    TextureCache& cache = f.stage.textures();
     auto released = [&] {
         std::set<std::string> paths;
         for (size_t i = 0; i < cache.count(); ++i)
@@ -156,7 +157,7 @@ public:
     void render(const engine::DrawList&, const TextureCache&, float) override {}
     bool keepsTextures() const override { return true; }
     bool hasTexture(const TextureCache&, TextureId id) const override { return adopted.count(id) > 0; }
-    std::unique_ptr<engine::DecodedPicture> decode(const engine::TextureInfo& info) const override {
+    std::unique_ptr<engine::DecodedPicture> decode(const TextureCache&, const engine::TextureInfo& info) const override {
         std::lock_guard lock(mutex);
         decodedOn.insert(std::this_thread::get_id());
         decoded.insert(info.path);
@@ -179,7 +180,7 @@ TEST(PreloaderTest, DecodesOnAWorkerAndKeepsThePicturesForTheNextScene) {
     folder.add("one.png");
     folder.add("ready.png");
     FakeRenderer renderer;
-    renderer.adopted.insert(idOf("ready.png"));  // has its texture already: not decoded again
+    renderer.adopted.insert(folder.id("ready.png"));  // has its texture already: not decoded again
     engine::Preloader preloader(folder.f.stage.context(), {"map", "one.png", "ready.png", "missing.png"}, &renderer);
     EXPECT_EQ(preloader.total(), 5u);
     for (int frame = 0; frame < 600 && !preloader.done(); ++frame) {
@@ -192,8 +193,8 @@ TEST(PreloaderTest, DecodesOnAWorkerAndKeepsThePicturesForTheNextScene) {
     EXPECT_EQ(renderer.adopted.size(), 4u);
 
     // A scene begins later and asks for none of them; when the old one goes they stay.
-    TextureCache& cache = engine::activeTextures();
-    engine::Trace::setTime(5);
+    TextureCache& cache = folder.f.stage.textures();
+    folder.f.stage.context().log.setTraceTime(5);
     cache.beginScene(5);
     cache.oldSceneGone();
     for (const char* p : {"map/a.png", "map/deeper/b.png", "one.png", "ready.png"})
@@ -210,7 +211,7 @@ TEST(PreloaderTest, WithoutTexturesOfItsOwnARendererGetsNothingPrepared) {
     EXPECT_TRUE(preloader.done());
     EXPECT_EQ(preloader.total(), 0u);
     EXPECT_TRUE(none.done());
-    EXPECT_EQ(engine::activeTextures().count(), 0u);
+    EXPECT_EQ(folder.f.stage.textures().count(), 0u);
 }
 
 TEST(PreloaderTest, GoingAwayBeforeTheEndStopsTheWorker) {

@@ -23,7 +23,7 @@ class GameFixture : public ::testing::Test {
 protected:
     // Everything the engine keeps belongs to the stage, so a fresh one starts clean.
     GameFixture() {
-        engine::setLogSink([](const std::string&) {});
+        stage.context().log.setSink([](const std::string&) {});
     }
 
     // The whole game from launch.

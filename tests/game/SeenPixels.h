@@ -29,8 +29,9 @@ public:
         long seen = 0;    // those not covered by a picture drawn over it
     };
 
-    // `tree` is the running scene's tree dump, in drawing order.
-    explicit SeenPixels(const std::vector<std::string>& tree) : _owner(size_t(kWidth * kHeight), -1) {
+    // `tree` is the running scene's tree dump, in drawing order; its pictures are read under `assets`.
+    SeenPixels(const engine::Assets& assets, const std::vector<std::string>& tree)
+        : _assets(assets), _owner(size_t(kWidth * kHeight), -1) {
         for (const std::string& line : tree) {
             std::istringstream in(line);
             std::string kind, type, file;
@@ -122,7 +123,7 @@ private:
         if (!fresh) return it->second;
         png_image image{};
         image.version = PNG_IMAGE_VERSION;
-        if (png_image_begin_read_from_file(&image, engine::assetPath(file).c_str())) {
+        if (png_image_begin_read_from_file(&image, _assets.path(file).c_str())) {
             image.format = PNG_FORMAT_GA;
             std::vector<uint8_t> ga(PNG_IMAGE_SIZE(image));
             if (png_image_finish_read(&image, nullptr, ga.data(), 0, nullptr)) {
@@ -136,6 +137,7 @@ private:
     }
     int owner(int x, int y) const { return x < 0 || y < 0 || x >= kWidth || y >= kHeight ? -2 : _owner[size_t(y * kWidth + x)]; }
 
+    const engine::Assets& _assets;
     std::vector<Shown> _shown;
     std::vector<const Alpha*> _alphaOfShown;
     std::vector<int> _owner;

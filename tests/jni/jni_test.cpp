@@ -73,8 +73,8 @@ void answerAlert(int dialogId, int button) {
 class JniHostTest : public ::testing::Test {
 protected:
     JniHostTest() {
-        engine::setLogSink([](const std::string&) {});
-        engine::Trace::setSink([this](const std::string& l) { trace.push_back(l.substr(l.find(' ') + 1)); });
+        stage.context().log.setSink([](const std::string&) {});
+        stage.context().log.setTraceSink([this](const std::string& l) { trace.push_back(l.substr(l.find(' ') + 1)); });
     }
     ~JniHostTest() override { setHost(nullptr); }
     std::vector<std::string> trace;

@@ -281,7 +281,7 @@ TEST_F(ReadOnlySettings, OneWarningAndTheGameRunsOnWithItsValuesInMemory) {
     // Root writes into any folder; /proc takes no new files from anyone.
     if (::access(folder.c_str(), W_OK) == 0) folder = "/proc/self";
     std::vector<std::string> logged;
-    engine::setLogSink([&](const std::string& l) { logged.push_back(l); });
+    stage.context().log.setSink([&](const std::string& l) { logged.push_back(l); });
     stage.settings().open((folder / "settings.txt").string());
     launch();
     seconds(1);

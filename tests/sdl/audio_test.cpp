@@ -46,8 +46,8 @@ struct AudioTest : ::testing::Test {
     std::vector<std::string> logged;
     engine::Stage stage;
     AudioTest() {
-        engine::setAssetRoot(assets.path.string());
-        engine::setLogSink([this](const std::string& l) { logged.push_back(l); });
+        stage.context().assets.setRoot(assets.path.string());
+        stage.context().log.setSink([this](const std::string& l) { logged.push_back(l); });
         writeTone(assets.file("music.wav"), 3.0, 220);
         writeTone(assets.file("a.wav"), 1.5, 440);
         writeTone(assets.file("b.wav"), 1.5, 660);
@@ -58,7 +58,7 @@ struct AudioTest : ::testing::Test {
 };
 
 TEST_F(AudioTest, PauseAndResumeContinueTheSameTrackWhereItWas) {
-    engine::SdlAudioPlayer player;
+    engine::SdlAudioPlayer player(stage.context());
     ASSERT_TRUE(player.isOpen());
     player.playMusic("music.wav", false);
     std::this_thread::sleep_for(300ms);
@@ -87,7 +87,7 @@ TEST_F(AudioTest, PauseAndResumeContinueTheSameTrackWhereItWas) {
 }
 
 TEST_F(AudioTest, EffectsPlayOnTheirOwnChannelsAndTheGamesNextEffectStopsTheLast) {
-    engine::SdlAudioPlayer player;
+    engine::SdlAudioPlayer player(stage.context());
     ASSERT_TRUE(player.isOpen());
     player.playEffect("a.wav");
     player.playEffect("b.wav");
@@ -109,7 +109,7 @@ TEST_F(AudioTest, EffectsPlayOnTheirOwnChannelsAndTheGamesNextEffectStopsTheLast
 }
 
 TEST_F(AudioTest, AMissingSoundIsOneWarningAndSilence) {
-    engine::SdlAudioPlayer player;
+    engine::SdlAudioPlayer player(stage.context());
     for (int i = 0; i < 3; ++i) {
         player.playEffect("nowhere/click.mp3");
         player.playMusic("nowhere/song.mp3", true);
@@ -129,7 +129,7 @@ TEST_F(AudioTest, WithoutAnAudioDeviceItPlaysThroughTheDummyDriverAndSaysSoOnce)
     std::string saved = before ? before : "";
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     {
-        engine::SdlAudioPlayer player;
+        engine::SdlAudioPlayer player(stage.context());
         EXPECT_TRUE(player.isOpen());
         player.playEffect("a.wav");
         EXPECT_EQ(player.playingEffects(), 1);

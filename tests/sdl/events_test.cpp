@@ -16,7 +16,7 @@ struct Recorder : engine::Application {
 
 // A 1000 x 480 target: 100 pixels of bar on each side of the design area.
 struct EventsTest : ::testing::Test {
-    test::RenderFixture f{engine::SdlRenderer::createSoftware(1000, 480)};
+    test::RenderFixture f{engine::SdlRenderer::createSoftware(test::rendererLog(), 1000, 480)};
     Recorder app;
     engine::SdlEvents events{f.stage, app, *f.renderer};
     std::vector<std::string> touches;

@@ -36,7 +36,7 @@ std::map<std::string, Surface> shotsOf(engine::SdlRenderer& renderer, const test
         engine::HeadlessSession session(engine::SessionSetup().withAssets(TOVALUNE_ASSETS).withRenderer(&renderer).withSeed(7));
         engine::Stage& stage = session.stage();
         stage.context().sparks.seed(7);  // the same sparks on both
-        engine::setLogSink([](const std::string&) {});
+        stage.context().log.setSink([](const std::string&) {});
         GameApp app{stage, &firstScene};
         engine::HeadlessRunner runner(stage, app);
         stage.runFirstScene(createScene(stage.context(), c.id));
@@ -74,11 +74,11 @@ Difference compare(SDL_Surface* a, SDL_Surface* b) {
 
 TEST(GlSceneShots, EverySceneOnTheEngineGlPathLooksAsOnSdlsGles2Renderer) {
     test::TempFolder folder("gl-shots");
-    auto ours = engine::SdlRenderer::createOffscreenGl(800, 480);
+    auto ours = engine::SdlRenderer::createOffscreenGl(test::rendererLog(), 800, 480);
     if (!ours) GTEST_SKIP() << "no offscreen GL context";
     auto mine = shotsOf(*ours, folder);
     ours.reset();
-    auto sdl = engine::SdlRenderer::createOffscreenGles2(800, 480);
+    auto sdl = engine::SdlRenderer::createOffscreenGles2(test::rendererLog(), 800, 480);
     ASSERT_NE(sdl, nullptr);
     auto theirs = shotsOf(*sdl, folder);
     // TOVALUNE_KEEP_SHOTS=DIR keeps both sets of pictures, to look at them side by side.

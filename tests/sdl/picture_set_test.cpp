@@ -29,12 +29,13 @@ void paintFixtures(const test::TempFolder& assets) {
 // Collects the log lines that tell the set.
 struct SetLog {
     std::vector<std::string> lines;
-    SetLog() {
-        engine::Trace::setSink([this](const std::string& l) {
+    engine::Log& trace;
+    explicit SetLog(engine::Log& of) : trace(of) {
+        trace.setTraceSink([this](const std::string& l) {
             if (l.find("log pictures:") != std::string::npos) lines.push_back(l.substr(l.find("pictures:")));
         });
     }
-    ~SetLog() { engine::Trace::setSink({}); }
+    ~SetLog() { trace.setTraceSink({}); }
 };
 
 // The three pictures side by side, each scaled to 40 x 40 design points.
@@ -75,8 +76,8 @@ const SizeCase kSizes[] = {
 TEST(PictureSetTest, TheTargetsPixelsPerPointChooseTheSetAndAMissingOrWrongTwiceSizeFileFallsBack) {
     for (const SizeCase& c : kSizes) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-        test::RenderFixture f(engine::SdlRenderer::createSoftware(c.width, c.height));
-        SetLog log;  // on the fixture's stage
+        test::RenderFixture f(engine::SdlRenderer::createSoftware(test::rendererLog(), c.width, c.height));
+        SetLog log(f.stage.context().log);
         ASSERT_NE(f.renderer, nullptr);
         paintFixtures(f.assets);
         auto pictures = placePictures(f);
@@ -98,8 +99,8 @@ TEST(PictureSetTest, TheTargetsPixelsPerPointChooseTheSetAndAMissingOrWrongTwice
 }
 
 TEST(PictureSetTest, AResizeAcrossTheLineRedrawsFromTheOtherSetAtTheNextFrame) {
-    test::RenderFixture f(engine::SdlRenderer::createOffscreenGles2(800, 480));
-    SetLog log;  // on the fixture's stage
+    test::RenderFixture f(engine::SdlRenderer::createOffscreenGles2(test::rendererLog(), 800, 480));
+    SetLog log(f.stage.context().log);
     if (!f.renderer) GTEST_SKIP() << "no offscreen GLES2 renderer";
     paintFixtures(f.assets);
     auto pictures = placePictures(f);

@@ -11,11 +11,11 @@ using engine::Picture;
 using engine::TextureCache;
 
 TEST(SdlPreloadTest, PreparedPicturesAreDrawnAndReleasedOnesComeBack) {
-    test::RenderFixture f(engine::SdlRenderer::createSoftware(800, 480));
+    test::RenderFixture f(engine::SdlRenderer::createSoftware(test::rendererLog(), 800, 480));
     ASSERT_TRUE(f.renderer);
     test::writePng(f.assets.file("map/red.png"), 40, 40, [](int, int) { return test::Rgb{255, 0, 0}; });
     test::writePng(f.assets.file("map/blue.png"), 40, 40, [](int, int) { return test::Rgb{0, 0, 255}; });
-    TextureCache& cache = engine::activeTextures();
+    TextureCache& cache = f.stage.textures();
     {
         engine::Preloader preloader(f.stage.context(), {"map"}, f.renderer.get());
         for (int i = 0; i < 500 && !preloader.done(); ++i) {
@@ -52,7 +52,7 @@ TEST(SdlPreloadTest, PreparedPicturesAreDrawnAndReleasedOnesComeBack) {
 // Where no thread can start (a browser page) the pictures are decoded within the steps, at
 // least one a step however small the budget, and drawn as the worker's would be.
 TEST(SdlPreloadTest, DecodedInStepsWithoutAWorker) {
-    test::RenderFixture f(engine::SdlRenderer::createSoftware(800, 480));
+    test::RenderFixture f(engine::SdlRenderer::createSoftware(test::rendererLog(), 800, 480));
     ASSERT_TRUE(f.renderer);
     for (int i = 0; i < 3; ++i)
         test::writePng(f.assets.file("steps/" + std::to_string(i) + ".png"), 20, 20, [](int, int) {
@@ -67,7 +67,7 @@ TEST(SdlPreloadTest, DecodedInStepsWithoutAWorker) {
         }
         EXPECT_TRUE(preloader.done());
     }
-    TextureCache& cache = engine::activeTextures();
+    TextureCache& cache = f.stage.textures();
     EXPECT_TRUE(f.renderer->hasTexture(cache, cache.load("steps/2.png")));
     auto scene = engine::Scene::create(f.stage.context());
     scene->add(Picture::create(f.stage.context(), "steps/2.png"))->setPosition(400, 240);

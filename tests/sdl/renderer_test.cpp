@@ -18,7 +18,7 @@ constexpr Rgb kMagenta{255, 0, 255}, kGreen{0, 255, 0};
 
 struct Backend {
     const char* name;
-    std::unique_ptr<SdlRenderer> (*create)(int, int);
+    std::unique_ptr<SdlRenderer> (*create)(engine::Log&, int, int);
     int tolerance;  // GL filters linearly and rounds its own way
 };
 
@@ -33,7 +33,7 @@ const Backend kBackends[] = {
 class RendererTest : public ::testing::TestWithParam<Backend> {
 protected:
     std::unique_ptr<test::RenderFixture> make(int width = 800, int height = 480) {
-        auto f = std::make_unique<test::RenderFixture>(GetParam().create(width, height));
+        auto f = std::make_unique<test::RenderFixture>(GetParam().create(test::rendererLog(), width, height));
         if (!f->renderer) return nullptr;
         // 8 x 4: the left half red, the right half blue.
         test::writePng(f->assets.file("halves.png"), 8, 4, [](int x, int) { return x < 4 ? kRed : kBlue; });
@@ -193,7 +193,7 @@ TEST_P(RendererTest, AOneColourPictureTintedAndFadedBlendsOverWhatIsUnder) {
     EXPECT_EQ(test::pixel(shown.get(), wallOnly.x, wallOnly.y), kWhite);
 
     // Half way through a fade, all of it at half brightness.
-    f->renderer->render(f->stage.drawList(), engine::activeTextures(), 0.5f);
+    f->renderer->render(f->stage.drawList(), f->stage.textures(), 0.5f);
     auto faded = f->target();
     const Rgb half{expected.r / 2, expected.g / 2, expected.b / 2};
     EXPECT_TRUE(test::near(test::pixel(faded.get(), middle.x, middle.y), half, tolerance() + 1))
@@ -315,7 +315,7 @@ TEST_P(RendererTest, ScreenshotIsTheDesignAreaWithoutBarsAndTheFadeDarkensIt) {
     EXPECT_TRUE(test::near(test::pixel(png.get(), 798, 478), kBlue, tolerance()));
 
     // Half way through a fade the picture shows at half brightness.
-    f->renderer->render(f->stage.drawList(), engine::activeTextures(), 0.5f);
+    f->renderer->render(f->stage.drawList(), f->stage.textures(), 0.5f);
     ASSERT_TRUE(f->renderer->screenshot(shots.file("b.png")));
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> faded(IMG_Load(shots.file("b.png").c_str()), SDL_FreeSurface);
     ASSERT_NE(faded, nullptr);

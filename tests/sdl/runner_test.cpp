@@ -55,7 +55,7 @@ struct FixtureApp : engine::Application {
 };
 
 struct RunnerTest : ::testing::Test {
-    test::RenderFixture f{engine::SdlRenderer::createOffscreen(800, 480)};
+    test::RenderFixture f{engine::SdlRenderer::createOffscreen(test::rendererLog(), 800, 480)};
     test::TempFolder shots{"shots"};
     FixtureApp app{f.stage};
     engine::HeadlessRunner runner{f.stage, app};
@@ -63,11 +63,11 @@ struct RunnerTest : ::testing::Test {
 
     RunnerTest() {
         test::writePng(f.assets.file("fix/halves.png"), 8, 4, [](int x, int) { return x < 4 ? Rgb{255, 0, 0} : Rgb{0, 0, 255}; });
-        engine::Trace::setSink([this](const std::string& l) { trace.push_back(l); });
+        f.stage.context().log.setTraceSink([this](const std::string& l) { trace.push_back(l); });
         runner.setShotsFolder(shots.path.string());
         app.onLaunch();
     }
-    ~RunnerTest() override { engine::Trace::setSink({}); }
+    ~RunnerTest() override { f.stage.context().log.setTraceSink({}); }
     int run(const std::string& script, std::string* errors = nullptr) {
         std::istringstream in(script);
         std::ostringstream err;
@@ -122,9 +122,9 @@ TEST_F(RunnerTest, ABadLineStopsTheRunNamingItsNumber) {
 TEST_F(RunnerTest, WithoutAShotsFolderAShotWritesNothingAndSaysSoOnce) {
     // A benchmark or a tool that plays a test's script without --shots must not litter the
     // folder it runs in with screenshots.
-    engine::resetWarnings();
+    f.stage.context().log.resetWarnings();
     std::vector<std::string> logged;
-    engine::setLogSink([&](const std::string& l) { logged.push_back(l); });
+    f.stage.context().log.setSink([&](const std::string& l) { logged.push_back(l); });
     test::TempFolder cwd{"no-shots"};
     auto before = std::filesystem::current_path();
     std::filesystem::current_path(cwd.path);
@@ -133,7 +133,7 @@ TEST_F(RunnerTest, WithoutAShotsFolderAShotWritesNothingAndSaysSoOnce) {
     std::ostringstream err;
     EXPECT_EQ(plain.run(in, err), 0);
     std::filesystem::current_path(before);
-    engine::setLogSink({});
+    f.stage.context().log.setSink({});
     EXPECT_TRUE(std::filesystem::is_empty(cwd.path));
     EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
                             [](const std::string& l) { return l.find("no --shots folder") != std::string::npos; }),

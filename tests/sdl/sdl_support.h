@@ -98,6 +98,13 @@ inline SDL_Point firstDifference(SDL_Surface* a, SDL_Surface* b) {
     return {-1, -1};
 }
 
+// What the tests' renderers say of their making and of screenshots without a frame: warnings go
+// to standard error. One for the whole run, so that it outlives every renderer.
+inline engine::Log& rendererLog() {
+    static engine::Log log;
+    return log;
+}
+
 // A stage that draws into a real renderer, over a temporary asset root with fixture pictures.
 struct RenderFixture {
     TempFolder assets{"assets"};
@@ -106,7 +113,7 @@ struct RenderFixture {
     std::unique_ptr<engine::SdlRenderer> renderer;
 
     explicit RenderFixture(std::unique_ptr<engine::SdlRenderer> r) : renderer(std::move(r)) {
-        engine::setAssetRoot(assets.path.string());
+        stage.context().assets.setRoot(assets.path.string());
         if (!renderer) return;
         stage.setRenderer(renderer.get());
         auto s = engine::Scene::create(stage.context());

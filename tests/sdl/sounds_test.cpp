@@ -32,12 +32,12 @@ constexpr int kSeamWindow = 2048;
 // Interleaved stereo 16-bit samples, as the mixer plays them.
 using Samples = std::vector<int16_t>;
 
-std::vector<std::string> namedSounds(std::vector<std::string>& missing) {
+std::vector<std::string> namedSounds(const engine::Assets& assets, std::vector<std::string>& missing) {
     std::ifstream list(TOVALUNE_ASSET_LIST);
     std::vector<std::string> present;
     for (std::string line; std::getline(list, line);) {
         if (line.size() < 4 || line.compare(line.size() - 4, 4, ".mp3") != 0) continue;
-        (engine::assetExists(line) ? present : missing).push_back(line);
+        (assets.exists(line) ? present : missing).push_back(line);
     }
     return present;
 }
@@ -47,8 +47,8 @@ void reportMissing(const std::vector<std::string>& missing) {
 }
 
 // Decodes through the mixer's chunk loader, as the player does for effects.
-bool decode(const std::string& path, Samples& out) {
-    Mix_Chunk* c = Mix_LoadWAV(engine::assetPath(path).c_str());
+bool decode(const engine::Assets& assets, const std::string& path, Samples& out) {
+    Mix_Chunk* c = Mix_LoadWAV(assets.path(path).c_str());
     if (!c) return false;
     out.assign(reinterpret_cast<const int16_t*>(c->abuf), reinterpret_cast<const int16_t*>(c->abuf) + c->alen / 2);
     Mix_FreeChunk(c);
@@ -57,26 +57,26 @@ bool decode(const std::string& path, Samples& out) {
 
 struct SoundsTest : ::testing::Test {
     engine::Stage stage;
-    SoundsTest() { engine::setAssetRoot(TOVALUNE_ASSETS); }
+    SoundsTest() { stage.context().assets.setRoot(TOVALUNE_ASSETS); }
 };
 
 TEST_F(SoundsTest, EveryNamedSoundDecodesToASensibleLength) {
     std::vector<std::string> missing;
-    auto sounds = namedSounds(missing);
+    auto sounds = namedSounds(stage.context().assets, missing);
     reportMissing(missing);
     if (sounds.empty()) GTEST_SKIP() << "no sounds in assets yet";
-    engine::SdlAudioPlayer player;  // opens the mixer as the game does
+    engine::SdlAudioPlayer player(stage.context());  // opens the mixer as the game does
     ASSERT_TRUE(player.isOpen());
     for (auto& path : sounds) {
         Samples s;
-        ASSERT_TRUE(decode(path, s)) << path << ": " << Mix_GetError();
+        ASSERT_TRUE(decode(stage.context().assets, path, s)) << path << ": " << Mix_GetError();
         double seconds = double(s.size()) / 2 / kRate;
         double shortest = kShortest;
         for (const ShortestLength& l : kShortSounds)
             if (path == l.path) shortest = l.seconds;
         EXPECT_GE(seconds, shortest) << path;
         EXPECT_LE(seconds, kLongest) << path;
-        Mix_Music* m = Mix_LoadMUS(engine::assetPath(path).c_str());
+        Mix_Music* m = Mix_LoadMUS(stage.context().assets.path(path).c_str());
         ASSERT_NE(m, nullptr) << path << ": " << Mix_GetError();
         EXPECT_NEAR(Mix_MusicDuration(m), seconds, 0.05) << path;
         Mix_FreeMusic(m);
@@ -84,12 +84,12 @@ TEST_F(SoundsTest, EveryNamedSoundDecodesToASensibleLength) {
 }
 
 // The output of the player looping `path` on SDL's disk driver, at least `frames` long.
-Samples renderLoop(const std::string& path, size_t frames, const std::string& file) {
+Samples renderLoop(engine::Context& context, const std::string& path, size_t frames, const std::string& file) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     {
-        engine::SdlAudioPlayer player;
+        engine::SdlAudioPlayer player(context);
         player.playMusic(path, true);
         auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (std::filesystem::file_size(file) < frames * 4 && std::chrono::steady_clock::now() < until)
@@ -108,17 +108,18 @@ TEST_F(SoundsTest, MusicLoopsPlayThreeTimesWithoutAGapOrAJumpAtTheSeams) {
     int tested = 0;
     for (const char* loop : kLoops) {
         SCOPED_TRACE(loop);
-        if (!engine::assetExists(loop)) {
+        if (!stage.context().assets.exists(loop)) {
             std::cout << "skipped, not in assets yet: " << loop << "\n";
             continue;
         }
         Samples one;
         {
-            engine::SdlAudioPlayer player;
-            ASSERT_TRUE(decode(loop, one));
+            engine::SdlAudioPlayer player(stage.context());
+            ASSERT_TRUE(decode(stage.context().assets, loop, one));
         }
         const size_t n = one.size() / 2;
-        Samples out = renderLoop(loop, 3 * n + kRate, dir.file(std::string("out") + std::to_string(tested) + ".raw"));
+        Samples out =
+            renderLoop(stage.context(), loop, 3 * n + kRate, dir.file(std::string("out") + std::to_string(tested) + ".raw"));
         ++tested;
         // Where the loop starts in the output: its first sound against the decoded first sound.
         auto firstSound = [](const Samples& s) {

@@ -20,7 +20,9 @@ SDL_Event keyDown(SDL_Keycode key, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
 }
 
 // A real window on the offscreen video driver.
-std::unique_ptr<engine::SdlRenderer> window() { return engine::SdlRenderer::createWindow("habits", 800, 480); }
+std::unique_ptr<engine::SdlRenderer> window() {
+    return engine::SdlRenderer::createWindow(test::rendererLog(), "habits", 800, 480);
+}
 
 TEST(WindowHabitsTest, TheWindowCannotShrinkBelowThreeFifthsOfTheDesignAndShowsTheCursor) {
     EXPECT_EQ(engine::minimumWindowSize({800, 480}).width, 480);

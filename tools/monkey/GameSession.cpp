@@ -35,8 +35,8 @@ GameSession::GameSession(const std::string& settingsFile, uint64_t seed)
                    .withSettingsFile(settingsFile)
                    .withRenderer(&_renderer)
                    .withSeed(seed)) {
-    engine::Trace::setSink(runSetup().trace);
-    engine::setLogSink(runSetup().log);
+    _stage.context().log.setTraceSink(runSetup().trace);
+    _stage.context().log.setSink(runSetup().log);
     _app.onLaunch();
     _arrival = {sceneName(), nodeCount()};
     _arrived = true;

@@ -224,7 +224,7 @@ bool Monkey::checkRescue(std::string& why) {
     if (child < 0) return true;  // no fork, no rescue check this time
     if (child == 0) {
         runSetup().trace = {};
-        engine::Trace::setSink({});
+        _game->stage().context().log.setTraceSink({});
         // The settings path is relative to the working folder: the copy of the game writes
         // into a folder of its own and leaves the real file alone.
         namespace fs = std::filesystem;

@@ -11,7 +11,7 @@ namespace playthrough {
 
 Game::Game(uint64_t seed, const std::string& assets, engine::LineSink log)
     : _session(engine::SessionSetup().withAssets(assets).withSeed(seed).keepingTrace()) {
-    engine::setLogSink(std::move(log));
+    _stage.context().log.setSink(std::move(log));
     // The checks of the script lines see the trace from the launch on.
     _runner.watchTrace();
     _app.onLaunch();

@@ -37,6 +37,8 @@ public:
     std::vector<NodeLine> tree();
     // The same, as the `node` lines themselves.
     std::vector<std::string> treeLines();
+    // Where its pictures are read from.
+    const engine::Assets& assets() { return _stage.context().assets; }
 
 private:
     engine::HeadlessSession _session;

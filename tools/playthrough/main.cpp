@@ -93,7 +93,7 @@ std::map<int, NodeLine> shelf(const Shop& s, const std::vector<NodeLine>& nodes)
 
 // A point where the item is seen on top, as the child sees it: from the tree and the pictures.
 bool pickPoint(Game& g, const std::map<int, NodeLine>& items, int which, float& x, float& y) {
-    const test::SeenPixels seen(g.treeLines());
+    const test::SeenPixels seen(g.assets(), g.treeLines());
     const NodeLine& n = items.at(which);
     const int index = seen.find(n.file, {n.x, n.y, n.w, n.h});
     engine::Vec2 p;

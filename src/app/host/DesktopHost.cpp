@@ -32,7 +32,7 @@ DesktopHost::DesktopHost(LeaveGate& gate, std::string policyUrl, UrlOpener openU
     : _policyUrl(std::move(policyUrl)), _openUrl(std::move(openUrl)), _moreGamesUrl(std::move(moreGamesUrl)), _gate(gate) {}
 
 void DesktopHost::callStatic(const char* classPath, const char* method) {
-    engine::log("host request %s.%s", classPath, method);
+    if (engine::Log* log = GameApp::log()) log->debug("host request %s.%s", classPath, method);
     const GatedRequest* request = nullptr;
     for (const GatedRequest& g : kGated)
         if (std::strcmp(g.classPath, classPath) == 0 && std::strcmp(g.method, method) == 0) request = &g;
@@ -47,18 +47,18 @@ void DesktopHost::callStatic(const char* classPath, const char* method) {
 
 void DesktopHost::leaveFor(const std::string& url, const char* what) {
     if (url.empty()) {
-        engine::log("host: nothing to open for %s on the desktop", what);
+        if (engine::Log* log = GameApp::log()) log->debug("host: nothing to open for %s on the desktop", what);
         return;
     }
-    engine::log("host: the gate was passed; opening %s", url.c_str());
+    if (engine::Log* log = GameApp::log()) log->debug("host: the gate was passed; opening %s", url.c_str());
     if (_openUrl) _openUrl(url);
 }
 
-std::string DesktopHost::defaultPolicyUrl() {
+std::string DesktopHost::defaultPolicyUrl(const engine::Assets& assets) {
     if (const char* url = std::getenv("TOVALUNE_POLICY_URL"); url && *url) return url;
     std::error_code error;
-    auto page = std::filesystem::absolute(engine::assetPath("privacy.html"), error);
-    return "file://" + (error ? engine::assetPath("privacy.html") : page.lexically_normal().string());
+    auto page = std::filesystem::absolute(assets.path("privacy.html"), error);
+    return "file://" + (error ? assets.path("privacy.html") : page.lexically_normal().string());
 }
 
 std::string DesktopHost::defaultMoreGamesUrl() {

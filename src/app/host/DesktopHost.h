@@ -10,6 +10,10 @@
 #include "app/host/Host.h"
 #include "app/host/LeaveGate.h"
 
+namespace engine {
+class Assets;
+}  // namespace engine
+
 class DesktopHost final : public Host {
 public:
     using UrlOpener = std::function<void(const std::string&)>;
@@ -21,8 +25,8 @@ public:
     const std::string& policyUrl() const { return _policyUrl; }
 
     // The privacy page: the address in TOVALUNE_POLICY_URL when that is set, otherwise the page
-    // shipped with the game, "privacy.html" in the asset folder.
-    static std::string defaultPolicyUrl();
+    // shipped with the game, "privacy.html" in the asset folder of `assets`.
+    static std::string defaultPolicyUrl(const engine::Assets& assets);
     // The more-games page: the address in TOVALUNE_MORE_GAMES_URL, or none.
     static std::string defaultMoreGamesUrl();
 

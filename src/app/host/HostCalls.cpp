@@ -1,5 +1,6 @@
 #include "app/host/HostCalls.h"
 
+#include "app/GameApp.h"
 #include "app/host/Host.h"
 #include "engine/core/Log.h"
 
@@ -17,7 +18,7 @@ std::unique_ptr<Host>& current() {
 }
 
 void call(const char* classPath, const char* method) {
-    engine::Trace::emitf("host %s", method);
+    if (engine::Log* log = GameApp::log()) log->tracef("host %s", method);
     host().callStatic(classPath, method);
 }
 

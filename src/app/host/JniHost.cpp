@@ -36,7 +36,9 @@ void JniHost::callStatic(const char* classPath, const char* method) {
     jmethodID id = env->GetStaticMethodID(type, method, "()V");
     if (id && !cleared(env)) {
         env->CallStaticVoidMethod(type, id);
-        if (cleared(env)) engine::warn("host %s.%s threw", classPath, method);
+        if (cleared(env)) {
+            if (engine::Log* log = GameApp::log()) log->warn("host %s.%s threw", classPath, method);
+        }
     } else {
         cleared(env);
     }

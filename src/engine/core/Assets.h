@@ -19,10 +19,4 @@ private:
     std::string _root = "assets";
 };
 
-// The same for the stage that exists now, for code that is not given its stage's.
-void setAssetRoot(const std::string& root);
-const std::string& assetRoot();
-std::string assetPath(const std::string& relative);
-bool assetExists(const std::string& relative);
-
 }  // namespace engine

@@ -1,12 +1,12 @@
 #pragma once
 // What the engine keeps while a stage runs: the log and the trace, the asset root, the texture
 // cache, the touch masks, the input dispatcher, the node table (removed nodes, handles), what
-// runs the actions, the sparks' random source and their spare buffers. The stage owns one; when it
-// goes, all of it goes with it, so nothing carries over from one stage to the next.
+// runs the actions, the sparks' random source and their spare buffers. The stage owns one; when
+// it goes, all of it goes with it, so nothing carries over from one stage to the next.
 //
-// The engine's services find the context of the stage that exists now through
-// activeContext(): the factories that scenes call while they build (Picture::create(path) and
-// the like) are given no stage. A node keeps the context it was made in.
+// Nothing finds a context by itself: each service is given the one it works for, a node keeps
+// the one it was made with (or took from the node it was added to), and whatever works on a node
+// or a texture cache uses theirs. Two stages in one process never see each other's.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,8 +26,7 @@ class PictureSizes;
 class TextureCache;
 
 struct Context {
-    Context();
-    ~Context();
+    Context() = default;
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
 
@@ -35,10 +34,9 @@ struct Context {
     Assets assets;
     // Emitters' particle buffers kept for the next emitter (before the nodes: they go after them).
     SpareBuffers spareBuffers;
-    // The services the stage makes (a bare context, as the settings' fuzz targets make, has
-    // only the log and the asset root). Shared pointers, so that this header needs none of
-    // their types; nothing else holds them. They go in the reverse order: the dispatcher, the
-    // nodes (which give their pictures back), then the cache.
+    // The services the stage makes (a bare context has only the log and the asset root). Shared
+    // pointers, so that this header needs none of their types; nothing else holds them. They go in
+    // the reverse order: the dispatcher, the nodes (which give their pictures back), then the cache.
     std::shared_ptr<TextureCache> textures;
     std::shared_ptr<AlphaMasks> masks;
     std::shared_ptr<PictureSizes> pictureSizes;
@@ -51,13 +49,6 @@ struct Context {
     Random sparks{0x5eed};
     // Pictures a loading scene prepares are decoded in its frames rather than on a thread.
     bool decodeInSteps = false;
-
-private:
-    Context* const _previous;  // active again when this one goes
 };
-
-// The context of the stage that exists now (the newest, when one is made while another
-// exists), or null when there is none.
-Context* activeContext();
 
 }  // namespace engine

@@ -70,27 +70,3 @@ private:
 };
 
 }  // namespace engine
-
-namespace engine {
-
-// The log of the stage that exists now, for code that is not given its stage's (Context.h);
-// without a stage, warnings go to standard error and everything else nowhere.
-void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void warn(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void warnOnce(const std::string& key, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void setLogSink(LineSink sink);
-void setDebugShown(bool shown);
-bool debugShown();
-void resetWarnings();
-
-class Trace {
-public:
-    static void setSink(LineSink sink);
-    static LineSink sink();
-    static bool active();
-    static void setTime(double seconds);
-    static double time();
-    static void emit(const std::string& kindAndDetails);
-};
-
-}  // namespace engine

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Assets;
+
 enum class PictureSet { Single, Twice };
 
 // From this many target pixels per design point on, the twice-size set is the sharper one.
@@ -21,6 +23,6 @@ PictureSet pictureSetFor(float pixelsPerPoint);
 const char* describe(PictureSet set);
 // The file under the asset root to read for `info` in `set`: the twice-size file when it is
 // there and exactly twice the picture's size each side, otherwise the picture's own path.
-std::string pictureFile(const TextureInfo& info, PictureSet set);
+std::string pictureFile(const Assets& assets, const TextureInfo& info, PictureSet set);
 
 }  // namespace engine

@@ -42,7 +42,7 @@ void Preloader::work() {
             next = std::move(_toDecode.front());
             _toDecode.pop_front();
         }
-        std::unique_ptr<DecodedPicture> picture = _renderer->decode(next.second);
+        std::unique_ptr<DecodedPicture> picture = _renderer->decode(*_context.textures, next.second);
         std::lock_guard lock(_mutex);
         _decoded.emplace_back(next.first, std::move(picture));
     }
@@ -94,7 +94,7 @@ void Preloader::decodeHere(const Spent& spent) {
         auto [id, info] = std::move(_toDecode.front());
         _toDecode.pop_front();
         // A picture that would not decode gets its placeholder where it is first drawn.
-        if (auto picture = _renderer->decode(info)) _renderer->adopt(cache, id, std::move(picture));
+        if (auto picture = _renderer->decode(cache, info)) _renderer->adopt(cache, id, std::move(picture));
         ++_ready;
         if (spent()) break;
     }

@@ -33,8 +33,9 @@ public:
     // (the null one) has nothing to prepare.
     virtual bool keepsTextures() const { return false; }
     virtual bool hasTexture(const TextureCache&, TextureId) const { return false; }
-    // Reads and decodes a picture's file. Called on a worker thread: touches nothing shared.
-    virtual std::unique_ptr<DecodedPicture> decode(const TextureInfo&) const { return nullptr; }
+    // Reads and decodes a picture's file, under the asset root of the cache it is an entry of.
+    // Called on a worker thread: touches nothing shared.
+    virtual std::unique_ptr<DecodedPicture> decode(const TextureCache&, const TextureInfo&) const { return nullptr; }
     // Makes the texture of `id` from what decode() gave (main thread).
     virtual void adopt(const TextureCache&, TextureId, std::unique_ptr<DecodedPicture>) {}
     // Forgets every texture made so far: a stage that takes this renderer over brings a cache

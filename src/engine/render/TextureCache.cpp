@@ -12,8 +12,6 @@
 
 namespace engine {
 
-TextureCache& activeTextures() { return *activeContext()->textures; }
-
 bool readPngSize(const std::string& file, int& width, int& height) {
     std::string head;
     if (readFileStart(file, kPictureFileLimit, 24, head) != FileProblem::None || head.size() < 24) return false;

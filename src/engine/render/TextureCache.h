@@ -29,6 +29,8 @@ class TextureCache {
 public:
     // Pictures are read under the context's asset root, and it hears of missing ones.
     explicit TextureCache(Context& context) : _context(context) {}
+    // The context of the stage whose pictures these are: their asset root and log.
+    Context& context() const { return _context; }
 
     // Looks the path up, reading the header on first use. A missing or unreadable picture, or
     // one past the picture bounds (Placeholder.h), logs one warning and gets a placeholder of
@@ -103,9 +105,6 @@ private:
     double _sceneStart = 0;
     bool _oldSceneGone = false;  // since the newest scene began
 };
-
-// The cache of the stage that exists now (Context.h); there must be one.
-TextureCache& activeTextures();
 
 // Width and height from a PNG file's header; false when the file is not a readable PNG (or
 // not a regular file of at most kPictureFileLimit bytes).

@@ -69,7 +69,7 @@ constexpr const char* kEsFragmentPrefix =
     "#version 100\n#ifdef GL_FRAGMENT_PRECISION_HIGH\nprecision highp float;\n#else\nprecision mediump float;\n#endif\n";
 constexpr const char* kDesktopPrefix = "#version 120\n";
 
-GLuint compile(const GlFunctions& gl, GLenum kind, const char* prefix, const char* body) {
+GLuint compile(Log& log, const GlFunctions& gl, GLenum kind, const char* prefix, const char* body) {
     GLuint s = gl.CreateShader(kind);
     const char* parts[] = {prefix, body};
     gl.ShaderSource(s, 2, parts, nullptr);
@@ -79,7 +79,7 @@ GLuint compile(const GlFunctions& gl, GLenum kind, const char* prefix, const cha
     if (!ok) {
         char why[512] = "";
         gl.GetShaderInfoLog(s, sizeof why, nullptr, why);
-        log("GL shader does not compile: %s", why);
+        log.debug("GL shader does not compile: %s", why);
         gl.DeleteShader(s);
         return 0;
     }
@@ -107,10 +107,10 @@ GLuint newTexture(const GlFunctions& gl, int w, int h, const void* rgba) {
 
 }  // namespace
 
-std::unique_ptr<GlesRenderer> GlesRenderer::create(bool desktopGl) {
-    std::unique_ptr<GlesRenderer> r(new GlesRenderer);
+std::unique_ptr<GlesRenderer> GlesRenderer::create(Log& log, bool desktopGl) {
+    std::unique_ptr<GlesRenderer> r(new GlesRenderer(log));
     if (const char* missing = r->_gl.load()) {
-        log("GL drawing is not available: no %s", missing);
+        log.debug("GL drawing is not available: no %s", missing);
         return nullptr;
     }
     if (!r->build(desktopGl)) return nullptr;
@@ -118,8 +118,8 @@ std::unique_ptr<GlesRenderer> GlesRenderer::create(bool desktopGl) {
 }
 
 GLuint GlesRenderer::link(bool desktopGl, const char* fragmentShader) {
-    GLuint vs = compile(_gl, GL_VERTEX_SHADER, desktopGl ? kDesktopPrefix : kEsVertexPrefix, kVertexShader);
-    GLuint fs = compile(_gl, GL_FRAGMENT_SHADER, desktopGl ? kDesktopPrefix : kEsFragmentPrefix, fragmentShader);
+    GLuint vs = compile(_log, _gl, GL_VERTEX_SHADER, desktopGl ? kDesktopPrefix : kEsVertexPrefix, kVertexShader);
+    GLuint fs = compile(_log, _gl, GL_FRAGMENT_SHADER, desktopGl ? kDesktopPrefix : kEsFragmentPrefix, fragmentShader);
     if (!vs || !fs) return 0;
     GLuint program = _gl.CreateProgram();
     _gl.AttachShader(program, vs);
@@ -135,7 +135,7 @@ GLuint GlesRenderer::link(bool desktopGl, const char* fragmentShader) {
     if (!linked) {
         char why[512] = "";
         _gl.GetProgramInfoLog(program, sizeof why, nullptr, why);
-        log("GL program does not link: %s", why);
+        _log.debug("GL program does not link: %s", why);
         _gl.DeleteProgram(program);
         return 0;
     }
@@ -164,7 +164,7 @@ bool GlesRenderer::build(bool desktopGl) {
     if (largest > 0 && largest < _pageSide) _pageSide = int(largest);
     _packer = AtlasPacker(_pageSide, 1);
     if (GLenum e = _gl.GetError(); e != GL_NO_ERROR) {
-        log("GL drawing could not be set up: error 0x%x", unsigned(e));
+        _log.debug("GL drawing could not be set up: error 0x%x", unsigned(e));
         return false;
     }
     return true;
@@ -532,7 +532,7 @@ std::vector<uint8_t> GlesRenderer::drawToImage(const DrawList& list, const Frame
         draw(list, frame);
         pixels = readPixels(frame.width, frame.height);
     } else {
-        log("cannot draw into an image: the framebuffer is not complete");
+        _log.debug("cannot draw into an image: the framebuffer is not complete");
     }
     _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     _gl.DeleteFramebuffers(1, &fb);

@@ -23,6 +23,8 @@
 
 namespace engine {
 
+class Log;
+
 class GlesRenderer {
 public:
     // Reads a picture's pixels (a placeholder when they cannot be had, with the reason in
@@ -31,7 +33,8 @@ public:
     using PictureReader = std::function<SDL_Surface*(std::string& problem)>;
     using PictureSource = std::function<PictureReader(TextureId)>;
     // On the current context; null, with the reason in the log, when it cannot draw there.
-    static std::unique_ptr<GlesRenderer> create(bool desktopGl);
+    // Set-up problems, and later ones, are told in `log`, which outlives the renderer.
+    static std::unique_ptr<GlesRenderer> create(Log& log, bool desktopGl);
     ~GlesRenderer();
     GlesRenderer(const GlesRenderer&) = delete;
     GlesRenderer& operator=(const GlesRenderer&) = delete;
@@ -82,7 +85,8 @@ public:
     std::string description() const;
 
 private:
-    GlesRenderer() = default;
+    explicit GlesRenderer(Log& log) : _log(log) {}
+    Log& _log;
     struct Texture {
         GLuint name = 0;
         // Where the picture lies in its texture, as fractions: u' = u0 + u * du.

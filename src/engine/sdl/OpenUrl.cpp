@@ -6,9 +6,9 @@
 
 namespace engine {
 
-bool openUrl(const std::string& url) {
+bool openUrl(Log& log, const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
-    warn("could not open %s: %s", url.c_str(), SDL_GetError());
+    log.warn("could not open %s: %s", url.c_str(), SDL_GetError());
     return false;
 }
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-// False, with a warning in the log, when the desktop could not open it.
-bool openUrl(const std::string& url);
+class Log;
+
+// False, with a warning in `log`, when the desktop could not open it.
+bool openUrl(Log& log, const std::string& url);
 
 }  // namespace engine

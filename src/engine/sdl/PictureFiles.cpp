@@ -9,9 +9,9 @@
 
 namespace engine {
 
-SDL_Surface* decodePicture(const std::string& path, std::string& problem) {
+SDL_Surface* decodePicture(const Assets& assets, const std::string& path, std::string& problem) {
     std::string bytes;
-    const FileProblem read = readFile(assetPath(path), kPictureFileLimit, bytes);
+    const FileProblem read = readFile(assets.path(path), kPictureFileLimit, bytes);
     if (read != FileProblem::None) {
         problem = describe(read, kPictureFileLimit);
         return nullptr;

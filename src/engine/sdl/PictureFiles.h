@@ -7,8 +7,10 @@ struct SDL_Surface;
 
 namespace engine {
 
-// The picture at game path `path`, or null with what is wrong in `problem`. Safe on a worker
-// thread once the PNG decoder is set up.
-SDL_Surface* decodePicture(const std::string& path, std::string& problem);
+class Assets;
+
+// The picture at game path `path` under `assets`, or null with what is wrong in `problem`. Safe
+// on a worker thread once the PNG decoder is set up.
+SDL_Surface* decodePicture(const Assets& assets, const std::string& path, std::string& problem);
 
 }  // namespace engine

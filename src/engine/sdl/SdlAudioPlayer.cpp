@@ -7,7 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/core/Assets.h"
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/sdl/SoundFiles.h"
 
@@ -39,16 +39,16 @@ struct SdlAudioPlayer::Impl {
     std::vector<std::string> channelPaths;                // what each channel was last given
 };
 
-SdlAudioPlayer::SdlAudioPlayer() : _impl(std::make_unique<Impl>()) {
+SdlAudioPlayer::SdlAudioPlayer(Context& context) : _context(context), _impl(std::make_unique<Impl>()) {
     Mix_Init(MIX_INIT_MP3);
     _impl->open = openDevice();
     if (!_impl->open) {
         // No sound card here: the dummy driver keeps the mixer (and the game's timing) going.
-        warn("no audio device (%s); sound goes to the dummy driver", Mix_GetError());
+        _context.log.warn("no audio device (%s); sound goes to the dummy driver", Mix_GetError());
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         _impl->open = openDevice();
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-        if (!_impl->open) warn("the dummy audio driver failed too (%s); the game is silent", Mix_GetError());
+        if (!_impl->open) _context.log.warn("the dummy audio driver failed too (%s); the game is silent", Mix_GetError());
     }
     if (_impl->open) {
         Mix_AllocateChannels(kChannels);
@@ -83,15 +83,15 @@ void SdlAudioPlayer::playMusic(const std::string& path, bool loop) {
     _impl->musicPath = path;
     if (_impl->badMusic.count(path)) return;
     std::string problem;
-    if (!_impl->music && musicFileUsable(path, problem)) {
-        _impl->music = Mix_LoadMUS(assetPath(path).c_str());
+    if (!_impl->music && musicFileUsable(_context.assets, path, problem)) {
+        _impl->music = Mix_LoadMUS(_context.assets.path(path).c_str());
         if (!_impl->music) problem = std::string("cannot be opened: ") + Mix_GetError();
     }
     if (_impl->music && Mix_PlayMusic(_impl->music, loop ? -1 : 1) != 0)
         problem = std::string("cannot be played: ") + Mix_GetError();
     else if (_impl->music) return;
     // Told once, then skipped: asking again would only read the file again.
-    warnOnce("sound:" + path, "sound \"%s\" %s; it stays silent", path.c_str(), problem.c_str());
+    _context.log.warnOnce("sound:" + path, "sound \"%s\" %s; it stays silent", path.c_str(), problem.c_str());
     _impl->badMusic.insert(path);
 }
 
@@ -127,8 +127,8 @@ void SdlAudioPlayer::playEffect(const std::string& path) {
     auto it = _impl->effects.find(path);
     if (it == _impl->effects.end()) {
         std::string problem;
-        Mix_Chunk* chunk = loadEffect(path, problem);
-        if (!chunk) warnOnce("sound:" + path, "sound \"%s\" %s; it stays silent", path.c_str(), problem.c_str());
+        Mix_Chunk* chunk = loadEffect(_context.assets, path, problem);
+        if (!chunk) _context.log.warnOnce("sound:" + path, "sound \"%s\" %s; it stays silent", path.c_str(), problem.c_str());
         if (chunk) makeRoomForEffect(chunk->alen);
         it = _impl->effects.emplace(path, chunk).first;
         if (chunk) _impl->effectBytes += chunk->alen;
@@ -141,7 +141,8 @@ void SdlAudioPlayer::playEffect(const std::string& path) {
         channel = Mix_PlayChannel(-1, it->second, 0);
     }
     if (channel < 0) {
-        warnOnce("sound:" + path, "sound \"%s\" cannot be played: %s; it stays silent", path.c_str(), Mix_GetError());
+        _context.log.warnOnce("sound:" + path, "sound \"%s\" cannot be played: %s; it stays silent", path.c_str(),
+                              Mix_GetError());
         _impl->effectBytes -= it->second->alen;
         Mix_FreeChunk(it->second);
         it->second = nullptr;

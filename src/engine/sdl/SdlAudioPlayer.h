@@ -11,9 +11,13 @@
 
 namespace engine {
 
+struct Context;
+
 class SdlAudioPlayer final : public AudioPlayer {
 public:
-    SdlAudioPlayer();
+    // Sounds are read under the context's asset root, and what goes wrong is told in its log;
+    // the context outlives the player.
+    explicit SdlAudioPlayer(Context& context);
     ~SdlAudioPlayer() override;
     SdlAudioPlayer(const SdlAudioPlayer&) = delete;
     SdlAudioPlayer& operator=(const SdlAudioPlayer&) = delete;
@@ -43,6 +47,7 @@ public:
 private:
     // Frees kept effects that are not sounding when keeping `bytes` more would pass kEffectCacheBytes.
     void makeRoomForEffect(size_t bytes);
+    Context& _context;
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

@@ -41,19 +41,19 @@ void SdlEvents::record(ScriptWriter* writer, std::function<void()> onShotKey) {
 }
 
 void SdlEvents::began(int id, Vec2 p) {
-    if (_logInput) log("touch began %d at %.0f %.0f", id, double(p.x), double(p.y));
+    if (_logInput) _stage.context().log.debug("touch began %d at %.0f %.0f", id, double(p.x), double(p.y));
     _stage.touchBegan(id, p);
     if (_recorder) _recorder->touchBegan(id, p);
 }
 
 void SdlEvents::moved(int id, Vec2 p) {
-    if (_logInput) log("touch moved %d at %.0f %.0f", id, double(p.x), double(p.y));
+    if (_logInput) _stage.context().log.debug("touch moved %d at %.0f %.0f", id, double(p.x), double(p.y));
     _stage.touchMoved(id, p);
     if (_recorder) _recorder->touchMoved(id, p);
 }
 
 void SdlEvents::ended(int id, Vec2 p) {
-    if (_logInput) log("touch ended %d at %.0f %.0f", id, double(p.x), double(p.y));
+    if (_logInput) _stage.context().log.debug("touch ended %d at %.0f %.0f", id, double(p.x), double(p.y));
     _stage.touchEnded(id, p);
     if (_recorder) _recorder->touchEnded(id, p);
 }
@@ -132,7 +132,7 @@ void SdlEvents::handle(const SDL_Event& e) {
             }
             break;
         case SDL_KEYDOWN:
-            if (isFullscreenToggle(e)) toggleFullscreen(_renderer.window());
+            if (isFullscreenToggle(e)) toggleFullscreen(_stage.context().log, _renderer.window());
             if (isSoundKey(e)) {
                 _app.onSoundKey();
                 if (_recorder) _recorder->soundKey();

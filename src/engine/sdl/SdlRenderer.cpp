@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/core/Assets.h"
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/sdl/GlThread.h"
 #include "engine/sdl/GlesRenderer.h"
@@ -45,12 +46,12 @@ SDL_Surface* checker(int width, int height) {
 }
 
 // Video is initialised once per renderer that needs it and shut down with it.
-bool initVideo(const char* forcedDriver) {
+bool initVideo(Log& log, const char* forcedDriver) {
     if (forcedDriver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, forcedDriver, SDL_HINT_OVERRIDE);
     int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
     if (forcedDriver) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (failed) {
-        warn("SDL video could not start: %s", SDL_GetError());
+        log.warn("SDL video could not start: %s", SDL_GetError());
         return false;
     }
     return true;
@@ -216,9 +217,9 @@ void blendCopy(SDL_Surface* target, SDL_Rect to, const SDL_Rect& area, SDL_Textu
 
 }  // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title, int width, int height,
+std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(Log& log, const std::string& title, int width, int height,
                                                        const SurfaceAttributes& a) {
-    if (!initVideo(nullptr)) return nullptr;
+    if (!initVideo(log, nullptr)) return nullptr;
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // A touch screen gives fingers; the mouse is handled on its own, so no copies either way.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -230,7 +231,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
     initImages();
-    std::unique_ptr<SdlRenderer> r(new SdlRenderer);
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer(log));
     r->_ownsVideo = true;
     bool gl = wantsEngineGl();
     if (gl) requestGlesContext();
@@ -239,33 +240,33 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
                                   flags | (gl ? SDL_WINDOW_OPENGL : 0));
     if (!r->_window && gl) {
         // A video driver without GL (SDL's dummy one) makes no GL window at all.
-        log("no GL window: %s", SDL_GetError());
+        log.debug("no GL window: %s", SDL_GetError());
         gl = false;
         r->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     }
     if (!r->_window) {
-        warn("cannot open the window: %s", SDL_GetError());
+        log.warn("cannot open the window: %s", SDL_GetError());
         return nullptr;
     }
     if (gl && r->startGl()) return r;
     r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_ACCELERATED);
     if (!r->_renderer) r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_SOFTWARE);
     if (!r->_renderer) {
-        warn("cannot create a renderer for the window: %s", SDL_GetError());
+        log.warn("cannot create a renderer for the window: %s", SDL_GetError());
         return nullptr;
     }
     r->_software = r->driverName() == "software";
-    log("drawing with SDL's %s renderer", r->driverName().c_str());
+    log.debug("drawing with SDL's %s renderer", r->driverName().c_str());
     if (!r->_software) keepLoadedLibrariesForLeakCheck();
     return r;
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreenGles2(int width, int height) {
-    if (!initVideo("offscreen")) return nullptr;
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreenGles2(Log& log, int width, int height) {
+    if (!initVideo(log, "offscreen")) return nullptr;
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     initImages();
-    std::unique_ptr<SdlRenderer> r(new SdlRenderer);
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer(log));
     r->_ownsVideo = true;
     // Asked for GLES 2 from the start: a window made for desktop GL would load that driver
     // first, and SDL would unload it again to make the GLES renderer's window.
@@ -276,7 +277,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreenGles2(int width, int he
     if (r->_window) r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_ACCELERATED);
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
     if (!r->_renderer || r->driverName() != "opengles2") {
-        log("no offscreen GLES2 renderer: %s", SDL_GetError());
+        log.debug("no offscreen GLES2 renderer: %s", SDL_GetError());
         return nullptr;
     }
     // Presenting offscreen swaps nothing, so the GL driver never has to carry out what was
@@ -287,10 +288,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreenGles2(int width, int he
     return r;
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreenGl(int width, int height) {
-    if (!initVideo("offscreen")) return nullptr;
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreenGl(Log& log, int width, int height) {
+    if (!initVideo(log, "offscreen")) return nullptr;
     initImages();
-    std::unique_ptr<SdlRenderer> r(new SdlRenderer);
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer(log));
     r->_ownsVideo = true;
     requestGlesContext();
     r->_window = SDL_CreateWindow("offscreen", 0, 0, width, height, SDL_WINDOW_OPENGL);
@@ -300,28 +301,28 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreenGl(int width, int heigh
     return r;
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createSoftware(int width, int height) {
+std::unique_ptr<SdlRenderer> SdlRenderer::createSoftware(Log& log, int width, int height) {
     initImages();
-    std::unique_ptr<SdlRenderer> r(new SdlRenderer);
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer(log));
     r->_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kSoftwareFormat);
     if (r->_surface) r->_renderer = SDL_CreateSoftwareRenderer(r->_surface);
     r->_software = true;
     if (!r->_renderer) {
-        warn("cannot create the software renderer: %s", SDL_GetError());
+        log.warn("cannot create the software renderer: %s", SDL_GetError());
         return nullptr;
     }
     return r;
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(Log& log, int width, int height) {
     if (wantsEngineGl())
-        if (auto gl = createOffscreenGl(width, height)) return gl;
+        if (auto gl = createOffscreenGl(log, width, height)) return gl;
     if (!wantsSoftware())
-        if (auto gl = createOffscreenGles2(width, height)) return gl;
-    return createSoftware(width, height);
+        if (auto gl = createOffscreenGles2(log, width, height)) return gl;
+    return createSoftware(log, width, height);
 }
 
-SdlRenderer::SdlRenderer() = default;
+SdlRenderer::SdlRenderer(Log& log) : _log(log) {}
 
 SdlRenderer::~SdlRenderer() {
     dropTextures();
@@ -434,12 +435,13 @@ struct SdlDecodedPicture final : DecodedPicture {
 };
 }  // namespace
 
-std::unique_ptr<DecodedPicture> SdlRenderer::decode(const TextureInfo& info) const {
+std::unique_ptr<DecodedPicture> SdlRenderer::decode(const TextureCache& textures, const TextureInfo& info) const {
     // Called on the preloader's thread, which SDL did not start.
     releaseSdlThreadStateAtExit();
     const PictureSet set = _set;
     std::string problem;
-    SDL_Surface* s = info.missing ? nullptr : decodePicture(pictureFile(info, set), problem);
+    const Assets& assets = textures.context().assets;
+    SDL_Surface* s = info.missing ? nullptr : decodePicture(assets, pictureFile(assets, info, set), problem);
     SdlRenderer::TextureLook look;
     if (_software) s = forSoftware(s, look);
     if (!s) return nullptr;
@@ -452,7 +454,7 @@ std::unique_ptr<DecodedPicture> SdlRenderer::decode(const TextureInfo& info) con
 
 void SdlRenderer::adopt(const TextureCache& textures, TextureId id, std::unique_ptr<DecodedPicture> picture) {
     if (id < 0 || size_t(id) >= textures.count() || !picture) return;
-    choosePictureSet();
+    choosePictureSet(textures.context().log);
     auto& decoded = static_cast<SdlDecodedPicture&>(*picture);
     // Read before the set changed: the texture comes from the new set where it is drawn.
     if (decoded.set != _set) return;
@@ -478,21 +480,22 @@ SDL_Texture* SdlRenderer::texture(const TextureCache& textures, TextureId id) {
 SDL_Surface* SdlRenderer::pictureSurface(const TextureCache& textures, TextureId id) const {
     std::string problem;
     SDL_Surface* s = pictureReader(textures, id)(problem);
-    if (!problem.empty()) warnPictureProblem(textures.info(id), problem);
+    if (!problem.empty()) warnPictureProblem(textures.context().log, textures.info(id), problem);
     return s;
 }
 
 std::function<SDL_Surface*(std::string&)> SdlRenderer::pictureReader(const TextureCache& textures, TextureId id) const {
     const TextureInfo& info = textures.info(id);
-    return
-        [file = info.missing ? std::string() : pictureFile(info, _set), w = info.width, h = info.height](std::string& problem) {
-            SDL_Surface* s = file.empty() ? nullptr : decodePicture(file, problem);
+    const Assets& assets = textures.context().assets;
+    return [&assets, file = info.missing ? std::string() : pictureFile(assets, info, _set), w = info.width,
+            h = info.height](std::string& problem) {
+            SDL_Surface* s = file.empty() ? nullptr : decodePicture(assets, file, problem);
             return s ? s : checker(w, h);
         };
 }
 
-void SdlRenderer::warnPictureProblem(const TextureInfo& info, const std::string& problem) {
-    warnOnce("picture-load:" + info.path, "picture \"%s\" %s", info.path.c_str(), problem.c_str());
+void SdlRenderer::warnPictureProblem(Log& log, const TextureInfo& info, const std::string& problem) {
+    log.warnOnce("picture-load:" + info.path, "picture \"%s\" %s", info.path.c_str(), problem.c_str());
 }
 
 SDL_Texture* SdlRenderer::makeTexture(const TextureCache& textures, TextureId id, SDL_Surface* s, const TextureLook* look) {
@@ -521,7 +524,8 @@ SDL_Texture* SdlRenderer::makeTexture(const TextureCache& textures, TextureId id
     }
     if (s) SDL_FreeSurface(s);
     if (!t) {
-        warnOnce("texture:" + info.path, "cannot make a texture of \"%s\": %s", info.path.c_str(), SDL_GetError());
+        textures.context().log.warnOnce("texture:" + info.path, "cannot make a texture of \"%s\": %s", info.path.c_str(),
+                                        SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -589,7 +593,7 @@ bool SdlRenderer::drawList(const DrawList& list, const TextureCache& textures, f
             SDL_SetTextureBlendMode(t, sdlBlend(b.blend));
             if (SDL_RenderGeometry(_renderer, t, reinterpret_cast<const SDL_Vertex*>(quads), int(quadCount * 4), list.indices(),
                                    int(quadCount * 6)) != 0) {
-                warnOnce("geometry", "drawing failed: %s", SDL_GetError());
+                _log.warnOnce("geometry", "drawing failed: %s", SDL_GetError());
                 ok = false;
             }
         }
@@ -632,7 +636,7 @@ bool SdlRenderer::drawQuads(SDL_Texture* t, TextureId id, Blend blend, const Ver
         SDL_SetTextureAlphaMod(t, 255);
         if (SDL_RenderGeometry(_renderer, t, reinterpret_cast<const SDL_Vertex*>(quads + 4 * runStart), int(runLength * 4),
                                indices, int(runLength * 6)) != 0) {
-            warnOnce("geometry", "drawing failed: %s", SDL_GetError());
+            _log.warnOnce("geometry", "drawing failed: %s", SDL_GetError());
             ok = false;
         }
         runLength = 0;
@@ -687,7 +691,7 @@ bool SdlRenderer::drawQuads(SDL_Texture* t, TextureId id, Blend blend, const Ver
                          : SDL_RenderCopyExF(_renderer, t, &c.source, &c.target, c.angle, nullptr, SDL_RendererFlip(c.flip));
         }
         if (failed) {
-            warnOnce("copy", "drawing failed: %s", SDL_GetError());
+            _log.warnOnce("copy", "drawing failed: %s", SDL_GetError());
             ok = false;
         }
     }
@@ -695,17 +699,17 @@ bool SdlRenderer::drawQuads(SDL_Texture* t, TextureId id, Blend blend, const Ver
     return ok;
 }
 
-void SdlRenderer::choosePictureSet() {
+void SdlRenderer::choosePictureSet(Log& log) {
     const float pixelsPerPoint = designToTarget().a;
     const PictureSet chosen = pictureSetFor(pixelsPerPoint);
     if (chosen == _set) return;
     _set = chosen;
     dropTextures();
-    log("pictures: %s, at %.2f pixels per design point", describe(chosen), double(pixelsPerPoint));
+    log.debug("pictures: %s, at %.2f pixels per design point", describe(chosen), double(pixelsPerPoint));
 }
 
 void SdlRenderer::render(const DrawList& list, const TextureCache& textures, float fade) {
-    choosePictureSet();
+    choosePictureSet(textures.context().log);
     if (_gl) return renderGl(list, textures, fade);
     syncTextures(textures);
     _lastList = &list;
@@ -735,6 +739,8 @@ SDL_Surface* SdlRenderer::readTarget() {
     return s;
 }
 
+Log& SdlRenderer::shotLog() const { return _lastTextures ? _lastTextures->context().log : _log; }
+
 bool SdlRenderer::screenshot(const std::string& path) {
     if (_gl) return screenshotGl(path);
     // The last frame again, moved from the target to a picture of the design area alone, at the
@@ -746,18 +752,23 @@ bool SdlRenderer::screenshot(const std::string& path) {
     const Affine shotDesign = remap * designToTarget();
     SDL_Texture* target = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!target || SDL_SetRenderTarget(_renderer, target) != 0) {
-        warn("cannot take a screenshot: %s", SDL_GetError());
+        shotLog().warn("cannot take a screenshot: %s", SDL_GetError());
         if (target) SDL_DestroyTexture(target);
         return false;
     }
-    static const DrawList kEmpty;
-    drawList(_lastList ? *_lastList : kEmpty, _lastTextures ? *_lastTextures : activeTextures(), _lastFade, &remap, shotDesign);
+    if (_lastList) {
+        drawList(*_lastList, *_lastTextures, _lastFade, &remap, shotDesign);
+    } else {
+        // Nothing drawn yet: the design area is black.
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+    }
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
     bool ok = pixels && SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGB24, pixels->pixels, pixels->pitch) == 0;
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_DestroyTexture(target);
     if (ok && IMG_SavePNG(pixels, path.c_str()) != 0) {
-        warn("cannot write screenshot \"%s\": %s", path.c_str(), IMG_GetError());
+        shotLog().warn("cannot write screenshot \"%s\": %s", path.c_str(), IMG_GetError());
         ok = false;
     }
     if (pixels) SDL_FreeSurface(pixels);

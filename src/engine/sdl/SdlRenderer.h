@@ -24,25 +24,29 @@ struct SDL_Rect;
 namespace engine {
 
 class GlesRenderer;
+class Log;
 class GlThread;
 
 class SdlRenderer final : public Renderer {
 public:
+    // Each is given the log it tells of its making and of its own failures in; it must outlive
+    // the renderer. What it finds of a stage's pictures (a file that will not load, the set it
+    // draws them from) goes to that stage's log, and so do a screenshot's problems.
     // A resizable window, hidden until show(); null (and a log line) when SDL cannot make one.
     // It draws through the engine's own GL path where a GL context can be had, else through an
     // SDL renderer (TOVALUNE_RENDERER=sdl asks for that); the log says which, once.
-    static std::unique_ptr<SdlRenderer> createWindow(const std::string& title, int width, int height,
+    static std::unique_ptr<SdlRenderer> createWindow(Log& log, const std::string& title, int width, int height,
                                                      const SurfaceAttributes& attributes = {});
     // Offscreen: SDL's offscreen video driver with the engine's GL path, else SDL's GLES2
     // renderer, else the software one. With SDL_RENDER_DRIVER=software it goes straight to the
     // software renderer; with TOVALUNE_RENDERER=sdl it leaves out the engine's GL path.
-    static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height);
+    static std::unique_ptr<SdlRenderer> createOffscreen(Log& log, int width, int height);
     // The software renderer on a memory surface: needs no display and no video driver.
-    static std::unique_ptr<SdlRenderer> createSoftware(int width, int height);
+    static std::unique_ptr<SdlRenderer> createSoftware(Log& log, int width, int height);
     // Offscreen on SDL's GLES2 renderer only; null when it is not available.
-    static std::unique_ptr<SdlRenderer> createOffscreenGles2(int width, int height);
+    static std::unique_ptr<SdlRenderer> createOffscreenGles2(Log& log, int width, int height);
     // Offscreen on the engine's own GL path only (a surfaceless or pbuffer context from Mesa).
-    static std::unique_ptr<SdlRenderer> createOffscreenGl(int width, int height);
+    static std::unique_ptr<SdlRenderer> createOffscreenGl(Log& log, int width, int height);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -53,7 +57,7 @@ public:
     bool screenshot(const std::string& path) override;
     bool keepsTextures() const override { return true; }
     bool hasTexture(const TextureCache& textures, TextureId id) const override;
-    std::unique_ptr<DecodedPicture> decode(const TextureInfo& info) const override;
+    std::unique_ptr<DecodedPicture> decode(const TextureCache& textures, const TextureInfo& info) const override;
     void adopt(const TextureCache& textures, TextureId id, std::unique_ptr<DecodedPicture> picture) override;
     void dropTextures() override;
 
@@ -111,7 +115,7 @@ public:
     };
 
 private:
-    SdlRenderer();
+    explicit SdlRenderer(Log& log);
     // Puts the engine's GL path on the window; false when no context or program can be made.
     bool startGl();
     // Lets the GL renderer and its thread go (the context stays for the caller to destroy).
@@ -121,7 +125,7 @@ private:
     // The same as a call to make later, which touches no cache (so another thread may make
     // it): the reason the file could not be read goes to `problem`, for the caller to tell.
     std::function<SDL_Surface*(std::string& problem)> pictureReader(const TextureCache& textures, TextureId id) const;
-    static void warnPictureProblem(const TextureInfo& info, const std::string& problem);
+    static void warnPictureProblem(Log& log, const TextureInfo& info, const std::string& problem);
     void renderGl(const DrawList& list, const TextureCache& textures, float fade);
     // Waits until the GL thread has nothing in hand: its renderer and the frame it draws are
     // free to read and change.
@@ -141,8 +145,10 @@ private:
     bool drawQuads(SDL_Texture* texture, TextureId id, Blend blend, const Vertex* quads, size_t count, const int* indices,
                    const SDL_Rect& area);
     // Takes the set that suits the target's size now; on a change drops every texture (they come
-    // again from the new set as they are drawn) and says so once in the log.
-    void choosePictureSet();
+    // again from the new set as they are drawn) and says so once in `log`.
+    void choosePictureSet(Log& log);
+    // Where a screenshot's problems go: the log of the stage whose frame it shows.
+    Log& shotLog() const;
     // Drops the textures of entries that are gone: all of them for a new cache generation,
     // the released ones after a release.
     void syncTextures(const TextureCache& textures);
@@ -150,6 +156,7 @@ private:
     // null. `look` is what the software renderer's surface shows, when already known.
     SDL_Texture* makeTexture(const TextureCache& textures, TextureId id, SDL_Surface* surface, const TextureLook* look = nullptr);
 
+    Log& _log;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     GlContext _glContext;

@@ -37,18 +37,18 @@ bool SdlRenderer::startGl() {
         _glThread = std::make_unique<GlThread>();
         _glThread->call([this] {
             SDL_GL_MakeCurrent(_window, static_cast<SDL_GLContext>(_glContext.context));
-            _gl = GlesRenderer::create(_glContext.desktop);
+            _gl = GlesRenderer::create(_log, _glContext.desktop);
             if (!_gl) SDL_GL_MakeCurrent(_window, nullptr);
         });
     }
     if (!_gl) {
-        log("no GL context for the engine's drawing: %s", SDL_GetError());
+        _log.debug("no GL context for the engine's drawing: %s", SDL_GetError());
         _glThread.reset();
         destroyGlContext(_glContext);
         return false;
     }
     _glThread->call([this] { _glDescription = _gl->description(); });
-    log("drawing with %s", _glDescription.c_str());
+    _log.debug("drawing with %s", _glDescription.c_str());
     keepLoadedLibrariesForLeakCheck();
     return true;
 }
@@ -103,7 +103,7 @@ void SdlRenderer::renderGl(const DrawList& list, const TextureCache& textures, f
     _lastFade = fade;
     outputSize(_glWidth, _glHeight);
     _glArea = designToTarget().bounds({0, 0, _design.width, _design.height});
-    for (const auto& [id, problem] : _gl->takeProblems()) warnPictureProblem(textures.info(id), problem);
+    for (const auto& [id, problem] : _gl->takeProblems()) warnPictureProblem(textures.context().log, textures.info(id), problem);
     _gl->prepare(_glList, textures, [&](TextureId id) { return pictureReader(textures, id); });
     _glThread->post([this] {
         drawGl();
@@ -148,11 +148,11 @@ bool SdlRenderer::screenshotGl(const std::string& path) {
     _glThread->call([&] { rgba = _gl->drawToImage(_glList, frame); });
     SDL_Surface* pixels = surfaceOf(rgba, frame.width, frame.height, SDL_PIXELFORMAT_RGB24);
     if (!pixels) {
-        log("cannot take a screenshot: %s", SDL_GetError());
+        _log.debug("cannot take a screenshot: %s", SDL_GetError());
         return false;
     }
     const bool ok = IMG_SavePNG(pixels, path.c_str()) == 0;
-    if (!ok) log("cannot write screenshot \"%s\": %s", path.c_str(), IMG_GetError());
+    if (!ok) _log.debug("cannot write screenshot \"%s\": %s", path.c_str(), IMG_GetError());
     SDL_FreeSurface(pixels);
     return ok;
 }

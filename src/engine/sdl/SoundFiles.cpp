@@ -23,9 +23,9 @@ std::string tooLong() { return "would decode to more than " + std::to_string(kMa
 
 }  // namespace
 
-Mix_Chunk* loadEffect(const std::string& path, std::string& problem) {
+Mix_Chunk* loadEffect(const Assets& assets, const std::string& path, std::string& problem) {
     std::string bytes;
-    const FileProblem read = readFile(assetPath(path), kSoundFileLimit, bytes);
+    const FileProblem read = readFile(assets.path(path), kSoundFileLimit, bytes);
     if (read != FileProblem::None) {
         problem = describe(read, kSoundFileLimit);
         return nullptr;
@@ -59,8 +59,8 @@ Mix_Chunk* loadEffect(const std::string& path, std::string& problem) {
     return chunk;
 }
 
-bool musicFileUsable(const std::string& path, std::string& problem) {
-    const FileProblem check = checkFile(assetPath(path), kSoundFileLimit);
+bool musicFileUsable(const Assets& assets, const std::string& path, std::string& problem) {
+    const FileProblem check = checkFile(assets.path(path), kSoundFileLimit);
     if (check == FileProblem::None) return true;
     problem = describe(check, kSoundFileLimit);
     return false;

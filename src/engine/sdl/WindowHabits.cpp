@@ -96,11 +96,11 @@ void setWindowClass(const char* name) {
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", name, 0);
 }
 
-bool setWindowIcon(SDL_Window* window, const unsigned char* png, size_t size) {
+bool setWindowIcon(Log& log, SDL_Window* window, const unsigned char* png, size_t size) {
     if (!window || !png || size == 0) return false;
     SDL_Surface* icon = IMG_Load_RW(SDL_RWFromConstMem(png, int(size)), 1);
     if (!icon) {
-        warn("cannot read the window's icon: %s", IMG_GetError());
+        log.warn("cannot read the window's icon: %s", IMG_GetError());
         return false;
     }
     SDL_SetWindowIcon(window, icon);
@@ -124,7 +124,7 @@ bool isFullscreen(SDL_Window* window) {
     return window && (covers(window) || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0);
 }
 
-bool toggleFullscreen(SDL_Window* window) {
+bool toggleFullscreen(Log& log, SDL_Window* window) {
     if (!window) return false;
     if (covers(window)) {
         uncover(window);
@@ -132,7 +132,7 @@ bool toggleFullscreen(SDL_Window* window) {
     }
     if (isFullscreen(window)) {
         if (SDL_SetWindowFullscreen(window, 0) != 0) {
-            warn("cannot leave fullscreen: %s", SDL_GetError());
+            log.warn("cannot leave fullscreen: %s", SDL_GetError());
             return false;
         }
         return true;
@@ -141,7 +141,7 @@ bool toggleFullscreen(SDL_Window* window) {
     SDL_GetWindowSize(window, &g_windowed.width, &g_windowed.height);
     if (!hasWindowManager(window)) return coverDisplay(window);
     if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        warn("cannot switch fullscreen: %s", SDL_GetError());
+        log.warn("cannot switch fullscreen: %s", SDL_GetError());
         return false;
     }
     return true;

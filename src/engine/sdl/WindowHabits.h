@@ -12,6 +12,8 @@ union SDL_Event;
 
 namespace engine {
 
+class Log;
+
 // The smallest window: 3/5 of the design area, so buttons keep most of their size.
 Size minimumWindowSize(Size design);
 // Minimum size and visible cursor for a game window.
@@ -22,13 +24,14 @@ bool isFullscreenToggle(const SDL_Event& event);
 bool isSoundKey(const SDL_Event& event);
 // Between the window and fullscreen at the desktop's resolution; false when SDL refuses. With
 // no window manager (a bare X server) the window itself covers the display, without a border.
-bool toggleFullscreen(SDL_Window* window);
+// A refusal is told in `log`.
+bool toggleFullscreen(Log& log, SDL_Window* window);
 bool isFullscreen(SDL_Window* window);
 // The window's own size, also while it is in fullscreen.
 Size windowedSize(SDL_Window* window);
 // The window class (X11's WM_CLASS, Wayland's app id), before the window is made.
 void setWindowClass(const char* name);
-// The window's icon from a PNG in memory; false (and a warning) when it cannot be read.
-bool setWindowIcon(SDL_Window* window, const unsigned char* png, size_t size);
+// The window's icon from a PNG in memory; false (and a warning in `log`) when it cannot be read.
+bool setWindowIcon(Log& log, SDL_Window* window, const unsigned char* png, size_t size);
 
 }  // namespace engine

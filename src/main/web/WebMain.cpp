@@ -128,7 +128,7 @@ int runHeadless(const Options& options) {
     GameApp app(stage, &firstScene);
     engine::SurfaceAttributes attributes;
     app.onSurfaceAttributes(attributes);
-    auto renderer = engine::SdlRenderer::createSoftware(options.width, options.height);
+    auto renderer = engine::SdlRenderer::createSoftware(stage.context().log, options.width, options.height);
     if (!renderer) return fail("no renderer could be created");
     stage.setRenderer(renderer.get());
     // The script's checks see the trace from the launch on.
@@ -158,13 +158,13 @@ int runWindow(const Options& options) {
     engine::SurfaceAttributes attributes;
     run.app.onSurfaceAttributes(attributes);
     // The page's canvas sets the size; this is the size before its style applies.
-    run.renderer = engine::SdlRenderer::createWindow("", options.width, options.height, attributes);
+    run.renderer = engine::SdlRenderer::createWindow(run.stage.context().log, "", options.width, options.height, attributes);
     if (!run.renderer) {
         std::fprintf(stderr, "tovalune: no renderer could be created\n");
         return 1;
     }
     run.stage.setRenderer(run.renderer.get());
-    run.audio = std::make_unique<engine::SdlAudioPlayer>();
+    run.audio = std::make_unique<engine::SdlAudioPlayer>(run.stage.context());
     run.stage.setAudioBackend(run.audio.get());
     if (!run.app.onLaunch()) {
         std::fprintf(stderr, "tovalune: the game did not start\n");

@@ -9,7 +9,7 @@
 #include "character/MommyRig.h"
 #include "character/Outfit.h"
 #include "engine/action/Action.h"
-#include "engine/core/Log.h"
+#include "engine/core/Context.h"
 #include "engine/scene/ImageButton.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Picking.h"
@@ -288,7 +288,7 @@ void MapPlay0::onTouchesMoved(const std::vector<Touch>&, InputEvent&) {}
 void MapPlay0::onTouchesEnded(const std::vector<Touch>&, InputEvent&) {}
 
 void MapPlay0::startFlight(const RowRule& rule, int k) {
-    engine::log("LOG %i", k);
+    context()->log.debug("LOG %i", k);
     _isFlying = true;
     runEffect();
     _flyingItem->setVisible(true);

@@ -1,6 +1,6 @@
 #include "scenes/maps/MapPlay1.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Context.h"
 #include "scenes/LayerFactory.h"
 #include "scenes/maps/FoodMarketShelf.h"
 
@@ -62,7 +62,7 @@ void MapPlay1::createUI() {
     _contentNode->add(makeWalkingGirl(*this, {641, 324}), 1);
     buildFoodMarketShelf(*_contentNode, [this](std::unique_ptr<Picture> food, int z) {
         addShelfItem(std::move(food), z);
-        if (_itemCount == kLowerRowFoods) log("LOG %i", _itemCount);
+        if (_itemCount == kLowerRowFoods) context()->log.debug("LOG %i", _itemCount);
     });
 
     createButton();

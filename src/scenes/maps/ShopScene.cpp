@@ -8,7 +8,7 @@
 #include "character/CelebrationBurst.h"
 #include "character/MommyRig.h"
 #include "engine/action/Action.h"
-#include "engine/core/Log.h"
+#include "engine/core/Context.h"
 #include "engine/fx/ParticleEmitter.h"
 #include "engine/scene/Picking.h"
 #include "engine/stage/Stage.h"
@@ -231,7 +231,7 @@ void ShopScene::onTouchesBegan(const std::vector<Touch>& touches, InputEvent&) {
     if (_turn == 0 && childByTag(shop::kHintHandTag)) removeChildByTag(shop::kHintHandTag);
     const Touch& touch = touches.front();
     Vec2 at = touch.location;
-    log("LOG %f,  %f", double(at.x), double(at.y));
+    context()->log.debug("LOG %f,  %f", double(at.x), double(at.y));
     // One finger holds one item: while it does, no other finger takes anything.
     if (_isDragging) return;
     // What the child sees under the finger: the item drawn on top there.
@@ -287,7 +287,7 @@ void ShopScene::onTouchesEnded(const std::vector<Touch>& touches, InputEvent&) {
     if (_isDragging && !holds(touches.front())) return;
     Vec2 at = touches.front().location;
     if (_dragItem) _dragItem->setVisible(false);
-    log("LOG %f,  %f", double(at.x), double(at.y));
+    context()->log.debug("LOG %f,  %f", double(at.x), double(at.y));
     if (!_isDragging || !_dragItem) return;
     if (shop::kDropArea.contains(at)) {
         if (accepts(_pickedNumber, _wish)) giveItem();

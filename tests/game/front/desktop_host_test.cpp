@@ -20,7 +20,7 @@ constexpr const char* kSecondLine = "music play amthanh/Home/LetsgoshoppingwithM
 class DesktopHostTest : public test::GameFixture {
 protected:
     DesktopHostTest() {
-        engine::setLogSink([this](const std::string& l) { logged.push_back(l); });
+        stage.context().log.setSink([this](const std::string& l) { logged.push_back(l); });
         setHost(std::make_unique<DesktopHost>(
             ParentalGate::asLeaveGate(), kPolicy, [this](const std::string& url) { opened.push_back(url); }, kMoreGames));
     }
@@ -181,13 +181,13 @@ TEST_F(DesktopHostTest, WithoutAMoreGamesPagePassingTheGateOnlyReachesTheLog) {
 TEST_F(DesktopHostTest, DefaultPagesAreTheOnesShippedUnlessTheEnvironmentNamesOthers) {
     ::unsetenv("TOVALUNE_POLICY_URL");
     ::unsetenv("TOVALUNE_MORE_GAMES_URL");
-    std::string url = DesktopHost::defaultPolicyUrl();
+    std::string url = DesktopHost::defaultPolicyUrl(stage.context().assets);
     ASSERT_EQ(url.rfind("file:///", 0), 0u) << url;
     EXPECT_TRUE(std::filesystem::is_regular_file(url.substr(7))) << url;
     EXPECT_EQ(DesktopHost::defaultMoreGamesUrl(), "");
     ::setenv("TOVALUNE_POLICY_URL", "https://example.org/privacy", 1);
     ::setenv("TOVALUNE_MORE_GAMES_URL", kMoreGames, 1);
-    EXPECT_EQ(DesktopHost::defaultPolicyUrl(), "https://example.org/privacy");
+    EXPECT_EQ(DesktopHost::defaultPolicyUrl(stage.context().assets), "https://example.org/privacy");
     EXPECT_EQ(DesktopHost::defaultMoreGamesUrl(), kMoreGames);
     ::unsetenv("TOVALUNE_POLICY_URL");
     ::unsetenv("TOVALUNE_MORE_GAMES_URL");

@@ -75,7 +75,7 @@ TEST_P(LoadingRoute, FirstFramePastTwoSecondsShowsTheAdAndOpensTheMap) {
     EXPECT_EQ(traced("host showInterstitial").size(), 1u);
     EXPECT_TRUE(routedTo(number));
     // Later frames, during the fade, ask for nothing more.
-    engine::resetWarnings();
+    stage.context().log.resetWarnings();
     trace.clear();
     for (int i = 0; i < 30; ++i) frame(1.0 / 60);
     EXPECT_FALSE(wasTraced("host showInterstitial"));

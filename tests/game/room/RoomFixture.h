@@ -72,7 +72,7 @@ protected:
         engine::Rect box = inside.front()->boundingBox();
         auto others = visibleItems();
         // The listed items are all opaque at the spot (read from their pictures, not by the game).
-        const SeenPixels seen(tree());
+        const SeenPixels seen(stage.context().assets, tree());
         std::vector<int> listed;
         for (engine::Node* n : inside) listed.push_back(seen.find(n->shownFile(), n->worldBoundingBox()));
         // The buttons take what starts on them.

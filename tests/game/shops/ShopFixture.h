@@ -27,7 +27,7 @@ protected:
     // Where the child sees the item on top, with a little room around: a touch there picks it.
     // Worked out from the pictures' alpha and the tree, not from the game's picking.
     engine::Vec2 pickPoint(int number) const {
-        const SeenPixels seen(tree());
+        const SeenPixels seen(stage.context().assets, tree());
         engine::Vec2 p;
         const int index = seenIndex(seen, number);
         if (index < 0 || !seen.seenPoint(index, 2, p)) ADD_FAILURE() << "item " << number << " cannot be touched anywhere";
@@ -36,7 +36,7 @@ protected:
     // A point where the item is seen and no other shelf item has an opaque pixel within the
     // forgiveness margin, so that once the item is gone a touch there picks nothing.
     std::optional<engine::Vec2> ownPoint(int number) const {
-        const SeenPixels seen(tree());
+        const SeenPixels seen(stage.context().assets, tree());
         const int self = seenIndex(seen, number);
         if (self < 0) return std::nullopt;
         std::vector<int> others;

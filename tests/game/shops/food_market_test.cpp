@@ -15,7 +15,7 @@ protected:
         frames(1);
     }
     float widthOf(int number) {
-        auto& cache = engine::activeTextures();
+        auto& cache = stage.textures();
         return float(cache.info(cache.load("mapplay1/1_" + std::to_string(number) + ".png")).width);
     }
 };

@@ -23,7 +23,7 @@ TEST_P(ShopPicking, EveryItemIsPickedWhereItIsSeenAndEveryWishShowsAThird) {
     ASSERT_TRUE(waitForTurn(0));
     tap(kNowhere.x, kNowhere.y);  // the hint hand goes
     seconds(0.5);
-    const test::SeenPixels seen(tree());
+    const test::SeenPixels seen(stage.context().assets, tree());
     const shop::ShopTable& table = shop()->table();
     std::set<int> wishable;
     for (const shop::WishRule& w : table.wishes)
@@ -65,7 +65,7 @@ protected:
         int count;
     };
     void pickEvery(const Row& row) {
-        const test::SeenPixels seen(tree());
+        const test::SeenPixels seen(stage.context().assets, tree());
         for (int k = 1; k <= row.count; ++k) {
             char shelf[64], worn[64];
             std::snprintf(shelf, sizeof shelf, row.shelf, k);

@@ -54,8 +54,8 @@ struct BadMedia : ::testing::Test {
     BadMedia() {
         fs::remove_all(root);
         fs::create_directories(root);
-        engine::setAssetRoot(root.string());
-        engine::setLogSink([this](const std::string& l) {
+        stage.context().assets.setRoot(root.string());
+        stage.context().log.setSink([this](const std::string& l) {
             if (l.rfind("warning:", 0) == 0) warnings.push_back(l);
         });
     }
@@ -113,9 +113,9 @@ TEST_F(BadMedia, BadPicturesDrawAsPlaceholdersWithOneWarningEach) {
     put("garbled.png", garble(good, 60));
     put("empty.png", "");
     put("notpng.png", "GIF89a and then some");
-    auto renderer = engine::SdlRenderer::createSoftware(800, 480);
+    auto renderer = engine::SdlRenderer::createSoftware(stage.context().log, 800, 480);
     ASSERT_TRUE(renderer);
-    auto& cache = engine::activeTextures();
+    auto& cache = stage.textures();
     for (const char* name : {"huge.png", "truncated.png", "garbled.png", "empty.png", "notpng.png", "missing.png"}) {
         SCOPED_TRACE(name);
         engine::TextureId id = cache.load(name);
@@ -136,10 +136,10 @@ TEST_F(BadMedia, AHugeHeaderTakesNoHugeAllocation) {
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        auto renderer = engine::SdlRenderer::createSoftware(800, 480);
+        auto renderer = engine::SdlRenderer::createSoftware(stage.context().log, 800, 480);
         rusage before{}, after{};
         ::getrusage(RUSAGE_SELF, &before);
-        auto& cache = engine::activeTextures();
+        auto& cache = stage.textures();
         bool drawn = renderer && renderer->texture(cache, cache.load("claims.png")) != nullptr;
         ::getrusage(RUSAGE_SELF, &after);
         ::_exit(!drawn ? 3 : after.ru_maxrss - before.ru_maxrss > 64 * 1024 ? 4 : 0);
@@ -161,7 +161,7 @@ TEST_F(BadMedia, BadSoundsAreSilenceWithOneWarningEach) {
     put("noise.mp3", noise);
     put("truncated.mp3", good.substr(0, 300));
     put("empty.mp3", "");
-    engine::SdlAudioPlayer player;
+    engine::SdlAudioPlayer player(stage.context());
     for (const char* name : {"garbled.mp3", "noise.mp3", "truncated.mp3", "empty.mp3", "missing.mp3"}) {
         SCOPED_TRACE(name);
         for (int i = 0; i < 3; ++i) {
@@ -189,7 +189,7 @@ namespace {
 TEST_F(BadMedia, TheChannelsStayFixedAndAnUnplayableSoundIsToldOnce) {
     put("empty.mp3", wav(44100, 2, 16, 0));
     put("long.wav", wav(44100, 2, 16, 5));
-    engine::SdlAudioPlayer player;
+    engine::SdlAudioPlayer player(stage.context());
     ASSERT_TRUE(player.isOpen());
     const int channels = Mix_AllocateChannels(-1);
     for (int press = 0; press < 40; ++press) {
@@ -220,7 +220,7 @@ TEST_F(BadMedia, SoundsThatAreNotFilesOrTooBigAreRefusedWithOneWarning) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         rusage before{}, after{};
-        engine::SdlAudioPlayer player;
+        engine::SdlAudioPlayer player(stage.context());
         ::getrusage(RUSAGE_SELF, &before);
         const auto start = std::chrono::steady_clock::now();
         for (const char* name : {"fifo.mp3", "folder.mp3", "big.mp3", "long-voice.wav"}) {
@@ -246,14 +246,14 @@ TEST_F(BadMedia, SoundsThatAreNotFilesOrTooBigAreRefusedWithOneWarning) {
 
 // The bounds leave every sound of the game playable as an effect.
 TEST_F(BadMedia, EverySoundOfTheGameLoadsAsAnEffect) {
-    engine::setAssetRoot(TOVALUNE_ASSETS);
-    engine::SdlAudioPlayer player;
+    stage.context().assets.setRoot(TOVALUNE_ASSETS);
+    engine::SdlAudioPlayer player(stage.context());
     int sounds = 0;
     for (auto& entry : fs::recursive_directory_iterator(TOVALUNE_ASSETS)) {
         if (entry.path().extension() != ".mp3") continue;
         const std::string path = entry.path().lexically_relative(TOVALUNE_ASSETS).generic_string();
         std::string problem;
-        Mix_Chunk* chunk = engine::loadEffect(path, problem);
+        Mix_Chunk* chunk = engine::loadEffect(stage.context().assets, path, problem);
         EXPECT_NE(chunk, nullptr) << path << " " << problem;
         if (chunk) Mix_FreeChunk(chunk);
         ++sounds;
@@ -276,7 +276,7 @@ TEST_F(BadMedia, BrokenPicturesOnThePreloadersThreadArePlaceholders) {
     put("map/garbled.png", garble(good, 60));
     put("map/notpng.png", "GIF89a and then some");
     put("map/huge.png", pngHeader(4096, 4096) + std::string(64, '\0'));
-    auto renderer = engine::SdlRenderer::createOffscreen(800, 480);
+    auto renderer = engine::SdlRenderer::createOffscreen(stage.context().log, 800, 480);
     ASSERT_TRUE(renderer);
     stage.setRenderer(renderer.get());
     engine::TextureCache& cache = stage.textures();
@@ -323,7 +323,7 @@ TEST_F(BadMedia, KeptEffectsStayWithinTheirBound) {
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        engine::SdlAudioPlayer player;
+        engine::SdlAudioPlayer player(stage.context());
         rusage before{}, after{};
         ::getrusage(RUSAGE_SELF, &before);
         for (int round = 0; round < 2; ++round)
