@@ -101,13 +101,13 @@ const Change kChanges[] = {
 class KeptFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        f = std::make_unique<test::RenderFixture>(SdlRenderer::createSoftware(800, 480));
+        f = std::make_unique<test::RenderFixture>(SdlRenderer::createSoftware(test::rendererLog(), 800, 480));
         if (!f->renderer) GTEST_SKIP() << "no software renderer";
         scenery = build(*f);
     }
     // The last frame as a new renderer draws the same list from nothing, byte for byte.
     void expectSameAsDrawnWhole(float fade, const std::string& what) {
-        auto whole = SdlRenderer::createSoftware(800, 480);
+        auto whole = SdlRenderer::createSoftware(test::rendererLog(), 800, 480);
         ASSERT_NE(whole, nullptr);
         whole->setReusesFrames(false);
         whole->render(f->stage.drawList(), f->stage.textures(), fade);
