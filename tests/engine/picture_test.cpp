@@ -13,7 +13,7 @@ TEST(Picture, ItsQuadFollowsRegionMirroringColourAndOpacity) {
     test::StageFixture f;
     Node* parent = f.scene->addChild(std::make_unique<Node>());
     // The missing file's placeholder is 64 x 32; the region is its middle.
-    Picture* p = parent->add(Picture::create("no/such/picture.png", {0, 0, 64, 32}));
+    Picture* p = parent->add(Picture::create(f.stage.context(), "no/such/picture.png", {0, 0, 64, 32}));
     p->setRegion({16, 8, 32, 16});
     p->setAnchor({0, 0});
     p->setPosition({100, 50});

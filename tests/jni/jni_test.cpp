@@ -82,6 +82,7 @@ protected:
 };
 
 TEST_F(JniHostTest, EachHostCallReachesItsStaticMethod) {
+    GameApp app{stage, nullptr};  // the host's calls are told in its stage's trace
     // Loading the game's library is what installs the Java host.
     EXPECT_GE(JNI_OnLoad(g_vm, nullptr), JNI_VERSION_1_6);
     struct Case {

@@ -56,7 +56,7 @@ const Pose kPoses[] = {
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 TEST(TrimmedPictures, ShowExactlyThePixelsOfTheirWholeQuads) {
-    auto renderer = engine::SdlRenderer::createOffscreenGl(800, 480);
+    auto renderer = engine::SdlRenderer::createOffscreenGl(test::rendererLog(), 800, 480);
     if (!renderer) GTEST_SKIP() << "no offscreen GL context";
     test::RenderFixture f(std::move(renderer));
     test::writeRgbaPng(f.assets.file("under.png"), 16, 8, [](int x, int y) { return shade(x, y, 255); });
@@ -117,7 +117,7 @@ TEST(TrimmedPictures, ShowExactlyThePixelsOfTheirWholeQuads) {
 // More quads of one picture than a 16-bit index reaches in one draw call (16,384 quads): the
 // run goes in two calls, and every quad lands on its pixel.
 TEST(TrimmedPictures, ARunPastWhatA16BitIndexReachesIsDrawnWhole) {
-    auto renderer = engine::SdlRenderer::createOffscreenGl(800, 480);
+    auto renderer = engine::SdlRenderer::createOffscreenGl(test::rendererLog(), 800, 480);
     if (!renderer) GTEST_SKIP() << "no offscreen GL context";
     test::RenderFixture f(std::move(renderer));
     test::writePng(f.assets.file("dot.png"), 1, 1, [](int, int) { return test::Rgb{255, 255, 255}; });
