@@ -56,7 +56,7 @@ TEST_F(SettingsFile, RoundTripWithDefaults) {
 // The end line's checksum is zlib's CRC-32 of the lines before it (this one made by zlib).
 TEST_F(SettingsFile, AFileSealedWithZlibsChecksumReads) {
     write("tovalune-settings 1\nint NUMSCEBE 3\nint idao 4\nbool musicstaticesss 0\nend 3 e491da2e\n");
-    Settings s(file.string());
+    Settings s(log, file.string());
     EXPECT_EQ(s.getInt("NUMSCEBE", 1), 3);
     EXPECT_EQ(s.getInt("idao", 1), 4);
     EXPECT_FALSE(s.getBool("musicstaticesss", true));
