@@ -39,7 +39,9 @@ engine::EmitterSettings celebrationBurstSettings() {
     return s;
 }
 
-void prepareCelebrationBurst() { engine::ParticleEmitter::prepare(celebrationBurstSettings()); }
+void prepareCelebrationBurst(engine::Node& scene) {
+    if (engine::Context* c = scene.context()) engine::ParticleEmitter::prepare(*c, celebrationBurstSettings());
+}
 
 std::unique_ptr<engine::ParticleEmitter> makeCelebrationBurst(engine::Node& scene) {
     auto burst = scene.make<engine::ParticleEmitter>(celebrationBurstSettings());

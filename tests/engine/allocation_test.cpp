@@ -179,16 +179,16 @@ TEST_F(NoAllocationOnStage, TheFirstTouchAndKeyOfAStageTakeNoAllocation) {
 }
 
 TEST_F(NoAllocationOnStage, APictureAndABurstMadeInPlayTakeNoHeapBlock) {
-    engine::setLogSink([](const std::string&) {});
+    f.stage.context().log.setSink([](const std::string&) {});
     const std::string path = "some/folder/a-picture-with-a-long-name.png";
     engine::EmitterSettings sparks;
     sparks.capacity = 300;
     sparks.emissionRate = 600;
     f.stage.textures().load(sparks.texture);
-    engine::ParticleEmitter::prepare(sparks);
+    engine::ParticleEmitter::prepare(f.stage.context(), sparks);
     // The stage has drawn the picture before, and the scene has had three children: its list of
     // them has room for three again.
-    auto* earlier = f.scene->add(engine::Picture::create(path));
+    auto* earlier = f.scene->add(engine::Picture::create(f.stage.context(), path));
     auto* other = f.scene->add(std::make_unique<engine::Node>());
     f.frames(1);
     earlier->removeFromParent();
@@ -197,8 +197,8 @@ TEST_F(NoAllocationOnStage, APictureAndABurstMadeInPlayTakeNoHeapBlock) {
     engine::ParticleEmitter* burst = nullptr;
     {
         CountAllocations count;
-        auto* picture = f.scene->add(engine::Picture::create(path));
-        burst = f.scene->add(engine::ParticleEmitter::create(sparks));
+        auto* picture = f.scene->add(engine::Picture::create(f.stage.context(), path));
+        burst = f.scene->add(engine::ParticleEmitter::create(f.stage.context(), sparks));
         f.frames(10);
         EXPECT_EQ(count.count, 0);
         EXPECT_EQ(picture->file(), path);
@@ -209,7 +209,7 @@ TEST_F(NoAllocationOnStage, APictureAndABurstMadeInPlayTakeNoHeapBlock) {
     f.frames(2);
     {
         CountAllocations count;
-        burst = f.scene->add(engine::ParticleEmitter::create(sparks));
+        burst = f.scene->add(engine::ParticleEmitter::create(f.stage.context(), sparks));
         f.frames(10);
         EXPECT_EQ(count.count, 0);
         EXPECT_GT(burst->liveCount(), 0u);

@@ -86,13 +86,13 @@ SDL_Surface* drawnBySdl(const test::TempFolder& assets, const CopyCase& c, const
 TEST(SoftwareCopies, UnturnedBlendedCopiesGiveSdlsOwnPixelsMirroredOrNot) {
     for (const CopyCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        test::RenderFixture f(SdlRenderer::createSoftware(kW, kH));
+        test::RenderFixture f(SdlRenderer::createSoftware(test::rendererLog(), kW, kH));
         if (!f.renderer) GTEST_SKIP() << "no software renderer";
         test::writePng(f.assets.file("sky.png"), kW, kH, skyPixel);
         writeDisc(f.assets.file("disc.png"));
-        auto* sky = f.scene->add(Picture::create("sky.png"));
+        auto* sky = f.scene->add(Picture::create(f.stage.context(), "sky.png"));
         sky->setPosition(400, 240);
-        auto* disc = f.scene->add(Picture::create("disc.png"));
+        auto* disc = f.scene->add(Picture::create(f.stage.context(), "disc.png"));
         disc->setPosition(c.x, c.y);
         disc->setFlipX(c.flipX);
         disc->setFlipY(c.flipY);

@@ -72,7 +72,7 @@ void ParticleEmitter::prepare(Context& context, const EmitterSettings& s) {
     context.spareBuffers.keepOne(kFields * strideFor(s.capacity));
 }
 
-ParticleEmitter::ParticleEmitter(Context& context, const EmitterSettings& s) : Node(context), _settings(s) {
+ParticleEmitter::ParticleEmitter(Context& stageContext, const EmitterSettings& s) : Node(stageContext), _settings(s) {
     _capacity = size_t(std::max(0, s.capacity));
     _stride = strideFor(s.capacity);
     if (context()) _lanes = context()->spareBuffers.take(kFields * _stride);

@@ -141,7 +141,7 @@ bool MapPlay0::init() {
     kit::playOpening(*this, kOpening);
 
     createUI();
-    character::prepareCelebrationBurst();
+    character::prepareCelebrationBurst(*this);
 
     kit::listenToKeys(*this);
     kit::listenToTouches(*this);

@@ -45,7 +45,7 @@ bool ShopScene::init() {
     _dragItem = nullptr;
     kit::playOpening(*this, _table.opening);
     createUI();
-    character::prepareCelebrationBurst();
+    character::prepareCelebrationBurst(*this);
 
     kit::listenToTouches(*this);
     kit::listenToKeys(*this);
