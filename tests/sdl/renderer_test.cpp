@@ -449,7 +449,7 @@ TEST_P(RendererTest, AnAtlasPageThatGrowsShowsItsEarlierPicturesAsBefore) {
     const int kSides[] = {60, 120, 240, 480};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE("after picture " + std::to_string(i));
-        auto* p = f->scene->add(engine::Picture::create(writeQuarters(*f, i, kSides[i])));
+        auto* p = f->scene->add(engine::Picture::create(f->stage.context(), writeQuarters(*f, i, kSides[i])));
         p->setAnchor({0, 0});
         p->setScale(150.0f / float(kSides[i]));
         p->setPosition(float(20 + 190 * i), 20);

@@ -489,9 +489,9 @@ std::function<SDL_Surface*(std::string&)> SdlRenderer::pictureReader(const Textu
     const Assets& assets = textures.context().assets;
     return [&assets, file = info.missing ? std::string() : pictureFile(assets, info, _set), w = info.width,
             h = info.height](std::string& problem) {
-            SDL_Surface* s = file.empty() ? nullptr : decodePicture(assets, file, problem);
-            return s ? s : checker(w, h);
-        };
+        SDL_Surface* s = file.empty() ? nullptr : decodePicture(assets, file, problem);
+        return s ? s : checker(w, h);
+    };
 }
 
 void SdlRenderer::warnPictureProblem(Log& log, const TextureInfo& info, const std::string& problem) {

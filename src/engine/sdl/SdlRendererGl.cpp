@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/sdl/GlThread.h"
 #include "engine/sdl/GlesRenderer.h"
