@@ -486,8 +486,10 @@ SDL_Surface* SdlRenderer::pictureSurface(const TextureCache& textures, TextureId
 
 std::function<SDL_Surface*(std::string&)> SdlRenderer::pictureReader(const TextureCache& textures, TextureId id) const {
     const TextureInfo& info = textures.info(id);
+    // The reader may run on the GL thread after its stage is gone, so it keeps its own copy of
+    // the asset root rather than a reference into the stage.
     const Assets& assets = textures.context().assets;
-    return [&assets, file = info.missing ? std::string() : pictureFile(assets, info, _set), w = info.width,
+    return [assets, file = info.missing ? std::string() : pictureFile(assets, info, _set), w = info.width,
             h = info.height](std::string& problem) {
         SDL_Surface* s = file.empty() ? nullptr : decodePicture(assets, file, problem);
         return s ? s : checker(w, h);
