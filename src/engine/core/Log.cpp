@@ -7,8 +7,6 @@
 namespace engine {
 namespace {
 
-constexpr size_t kLineLimit = Log::kLineLimit;
-
 // Hands `line` to a sink as the std::string it takes. The string of the outermost call keeps
 // its room from one line to the next; a sink that writes a line itself gets a string of its own.
 void deliver(const LineSink& sink, std::string& reused, int& depth, std::string_view line) {
