@@ -85,6 +85,9 @@ if [ -n "$session" ]; then
     "$bin" --callgrind --session "$session" >"$out/session.txt" 2>"$out/session.err" || { cat "$out/session.err"; exit 1; }
   # The session's allocations, counted by the benchmark itself.
   grep '^bench scenes.session.\(allocating_frames\|allocations\|renderer_allocating_frames\) ' "$out/session.txt" || true
+  # Binding: a frame after a scene's first second that allocates (other than one that builds a
+  # scene or writes the settings file) fails the run.
+  if grep -q '^bench scenes.session.allocating_frames .* over$' "$out/session.txt"; then status=1; fi
   totals "$out/session" | sed -n 's/^frame \([0-9]*\) \([0-9]*\)$/\1 \2/p' | sort -n >"$out/frames"
   sed -n 's/^build-frame \([0-9]*\)$/\1/p' "$out/session.txt" >"$out/builds"
   # Frames that build a scene are left out; the rest give the median and the worst.

@@ -7,7 +7,8 @@
 // Each scene is then played again with a few taps and drags (TouchScript.cpp), and the
 // allocations of the frames with a touch and of the frames after them are counted apart. Every
 // frame after a scene's first second must allocate nothing, except one that writes the settings
-// file; what the real renderer allocates inside (SDL's own) is told apart and not held to that.
+// file or builds the next scene; what the real renderer allocates inside (SDL's own, in drawing
+// and in making the textures of preloaded pictures) is told apart and not held to that.
 //
 //   bench_scenes [--seconds S] [--runs N] [--renderer software|gl|gl-whole|gles2|null] [--only NAME] [--check] [--shots DIR]
 //   bench_scenes --session SCRIPT [--renderer software|gl|gles2|null] [--check]
@@ -16,13 +17,13 @@
 //
 // --session plays the whole game from launch with a headless script and compares the worst
 // frame with the median, leaving out the frames in which a scene is built, and counts the
-// allocations of its frames after each scene's first second as above. --check makes
-// allocations in more than a tenth of a scene's steady frames an exit code 1 (an allocating
-// hot path). --shots writes DIR/NAME-Ts.png of each scene at 1, 5 and 10 seconds (the first run's),
-// to compare what two versions of the renderer draw.
-// Under --callgrind only the frames are counted: the instructions of each scene are dumped as
-// "scene NAME" (with --callgrind-frames each frame as "scene NAME frame I"), of each session frame
-// as "frame N", and the script divides.
+// allocations of its frames after each scene's first second as above. --check makes any
+// allocating frame counted against the budget an exit code 1: the budget binds (the frames
+// named above as exceptions, building a scene or writing the settings file, and what the real
+// renderer allocates inside, are not counted against it). --shots writes DIR/NAME-Ts.png of each scene at 1, 5 and 10 seconds
+// (the first run's), to compare what two versions of the renderer draw. Under --callgrind only the frames are counted: the
+// instructions of each scene are dumped as "scene NAME" (with --callgrind-frames each frame as "scene NAME frame I"), of each
+// session frame as "frame N", and the script divides.
 #include <unistd.h>
 #include <valgrind/callgrind.h>
 
@@ -107,8 +108,12 @@ public:
                                                    const engine::TextureInfo& info) const override {
         return _inner.decode(textures, info);
     }
+    // A picture the preloader decoded becomes a texture inside the real renderer: its
+    // allocations are the renderer's, as in render().
     void adopt(const engine::TextureCache& t, engine::TextureId id, std::unique_ptr<engine::DecodedPicture> p) override {
+        const long allocations = bench::allocationCount();
         _inner.adopt(t, id, std::move(p));
+        _renderAllocations += bench::allocationCount() - allocations;
     }
     void dropTextures() override { _inner.dropTextures(); }
 
@@ -290,7 +295,6 @@ FrameFigures runScene(const SceneCase& c, engine::Renderer& inner, double second
 }
 
 int runScenes(engine::Renderer& inner, double seconds, int runs, const std::string& only, bool check) {
-    bool allocationsOk = true;
     long allocatingFrames = 0;
     for (const SceneCase& c : kScenes) {
         if (!only.empty() && only != c.name) continue;
@@ -345,13 +349,10 @@ int runScenes(engine::Renderer& inner, double seconds, int runs, const std::stri
         info(n + ".after_touch_allocating_frames", double(t.afterTouch.frames), "frames");
         info(n + ".settings_write_frames", double(last.settingsWriteFrames + t.settingsWriteFrames), "frames");
         info(n + ".renderer_allocating_frames", double(last.rendering.frames + t.rendering.frames), "frames");
-        // What --check refuses is an allocation in most untouched frames: a hot path that allocates.
-        const long steadyFrames = std::max(0, last.frames - kSettleFrames);
-        allocationsOk = allocationsOk && last.untouched.frames * 10 <= steadyFrames;
         std::fflush(stdout);
     }
     if (only.empty()) report("scenes.allocating_frames", double(allocatingFrames), "frames", 0);
-    return check && !allocationsOk ? 1 : 0;
+    return check && allocatingFrames > 0 ? 1 : 0;
 }
 
 // The whole game from launch, played by a headless script. A frame ends where rendering ends;
@@ -462,7 +463,7 @@ int runSession(const std::string& file, engine::Renderer& inner, bool check) {
     report("scenes.session.allocating_frames", double(allocating.frames), "frames", 0);
     info("scenes.session.allocations", double(allocating.allocations), "allocations");
     info("scenes.session.renderer_allocating_frames", double(rendering.frames), "frames");
-    return check && frameMs.empty() ? 1 : 0;
+    return check && (frameMs.empty() || allocating.frames > 0) ? 1 : 0;
 }
 
 }  // namespace

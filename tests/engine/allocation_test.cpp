@@ -5,13 +5,16 @@
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <new>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/action/Action.h"
 #include "engine/core/Log.h"
@@ -100,6 +103,39 @@ TEST(NoAllocation, ACachedPictureIsLookedUpWithoutBuildingAString) {
     EXPECT_EQ(cache.load(std::string_view(path)), id);
     EXPECT_EQ(cache.load("some/folder/a-picture-with-a-long-name.png"), id);
     EXPECT_EQ(count.count, 0);
+}
+
+TEST(NoAllocation, APicturesFirstUseReadsItsHeaderWithoutTheHeap) {
+    // Long paths under a long root: no string of them fits in a std::string's own room.
+    const auto root =
+        std::filesystem::temp_directory_path() / ("tovalune-first-use-of-pictures-with-long-names-" + std::to_string(::getpid()));
+    constexpr int kPictures = 60;
+    auto path = [](int i) { return "some/folder/a-picture-with-a-long-name-" + std::to_string(i) + ".png"; };
+    std::vector<std::string> paths;
+    for (int i = 0; i < kPictures; ++i) {
+        paths.push_back(path(i));
+        test::writePngHeader(root / paths.back(), (unsigned char)(i + 1), 7);
+    }
+    {
+        engine::Stage stage;
+        stage.context().assets.setRoot(root.string());
+        auto& cache = stage.textures();
+        std::vector<engine::TextureId> ids(kPictures);
+        {
+            CountAllocations count;
+            for (int i = 0; i < kPictures; ++i) ids[size_t(i)] = cache.load(paths[size_t(i)]);
+            EXPECT_EQ(count.count, 0);
+        }
+        for (int i = 0; i < kPictures; ++i) {
+            const engine::TextureInfo& info = cache.info(ids[size_t(i)]);
+            EXPECT_EQ(info.path, paths[size_t(i)]);
+            EXPECT_EQ(info.width, i + 1) << info.path;
+            EXPECT_EQ(info.height, 7);
+            EXPECT_FALSE(info.missing);
+            EXPECT_EQ(cache.load(paths[size_t(i)]), ids[size_t(i)]);
+        }
+    }
+    std::filesystem::remove_all(root);
 }
 
 struct NoAllocationOnStage : ::testing::Test {

@@ -33,14 +33,7 @@ public:
     }
     ~PictureFolder() { std::filesystem::remove_all(_root); }
     void add(const std::string& path, int w = 16, int h = 8) {
-        std::filesystem::create_directories((_root / path).parent_path());
-        const unsigned char header[24] = {0x89, 'P',  'N',  'G',
-                                          '\r', '\n', 0x1a, '\n',
-                                          0,    0,    0,    13,
-                                          'I',  'H',  'D',  'R',
-                                          0,    0,    0,    (unsigned char)w,
-                                          0,    0,    0,    (unsigned char)h};
-        std::ofstream(_root / path, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
+        test::writePngHeader(_root / path, (unsigned char)w, (unsigned char)h);
     }
 
     // The picture's id in the stage's cache, read on first use.
@@ -135,7 +128,7 @@ TEST(TextureReleaseTest, TheOldScenesPicturesGoOnceTheFadeNoLongerShowsIt) {
     auto released = [&] {
         std::set<std::string> paths;
         for (size_t i = 0; i < cache.count(); ++i)
-            if (cache.isReleased(TextureId(i))) paths.insert(cache.info(TextureId(i)).path);
+            if (cache.isReleased(TextureId(i))) paths.insert(std::string(cache.info(TextureId(i)).path));
         return paths;
     };
     std::set<std::string> expected;
@@ -160,7 +153,7 @@ public:
     std::unique_ptr<engine::DecodedPicture> decode(const TextureCache&, const engine::TextureInfo& info) const override {
         std::lock_guard lock(mutex);
         decodedOn.insert(std::this_thread::get_id());
-        decoded.insert(info.path);
+        decoded.insert(std::string(info.path));
         return std::make_unique<engine::DecodedPicture>();
     }
     void adopt(const TextureCache&, TextureId id, std::unique_ptr<engine::DecodedPicture> picture) override {

@@ -27,9 +27,7 @@ struct Kept {
     Kept(const std::string& name, unsigned char side)
         : root(std::filesystem::temp_directory_path() / ("tovalune-two-" + name + "-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(root);
-        const unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
-                                          'I',  'H', 'D', 'R', 0,    0,    0,    side, 0, 0, 0, side};
-        std::ofstream(root / "dot.png", std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
+        test::writePngHeader(root / "dot.png", side, side);
         f.stage.context().assets.setRoot(root.string());
         f.stage.context().log.setSink([this](const std::string& l) { logged.push_back(l); });
         f.stage.context().log.setTraceSink([this](const std::string& l) { traced.push_back(l); });

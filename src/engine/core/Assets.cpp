@@ -10,8 +10,18 @@ void Assets::setRoot(const std::string& root) {
 }
 
 std::string Assets::path(const std::string& relative) const {
-    if (!relative.empty() && relative[0] == '/') return relative;
-    return _root + "/" + relative;
+    std::string file;
+    pathInto(relative, file);
+    return file;
+}
+
+void Assets::pathInto(std::string_view relative, std::string& file) const {
+    if (!relative.empty() && relative[0] == '/') {
+        file.assign(relative);
+        return;
+    }
+    file.reserve(_root.size() + 1 + relative.size());
+    file.assign(_root).append("/").append(relative);
 }
 
 bool Assets::exists(const std::string& relative) const {

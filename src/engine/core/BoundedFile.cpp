@@ -23,6 +23,15 @@ std::string sizeWords(size_t limit) {
     return std::to_string(limit) + " bytes";
 }
 
+// Opens `path` if it is a regular file of at most `limit` bytes; `fd` is -1 when nothing was
+// opened, else the caller closes it.
+FileProblem openChecked(const char* path, size_t limit, int& fd, struct stat& st) {
+    // Non-blocking, so that opening a pipe with no writer returns at once; fstat then refuses it.
+    fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? FileProblem::Missing : FileProblem::Unreadable;
+    return ::fstat(fd, &st) == 0 ? classify(st, limit) : FileProblem::Unreadable;
+}
+
 }  // namespace
 
 FileProblem checkFile(const std::string& path, size_t limit) {
@@ -38,11 +47,10 @@ FileProblem readFile(const std::string& path, size_t limit, std::string& bytes) 
 
 FileProblem readFileStart(const std::string& path, size_t limit, size_t count, std::string& bytes) {
     bytes.clear();
-    // Non-blocking, so that opening a pipe with no writer returns at once; fstat then refuses it.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? FileProblem::Missing : FileProblem::Unreadable;
     struct stat st {};
-    FileProblem problem = ::fstat(fd, &st) == 0 ? classify(st, limit) : FileProblem::Unreadable;
+    int fd = -1;
+    FileProblem problem = openChecked(path.c_str(), limit, fd, st);
+    if (fd < 0) return problem;
     if (problem == FileProblem::None) {
         // Room for one byte more than the file claims: a file that grows while it is read (or
         // one that says 0, as /proc's do) is read on, up to one byte past the limit.
@@ -67,6 +75,24 @@ FileProblem readFileStart(const std::string& path, size_t limit, size_t count, s
     }
     ::close(fd);
     if (problem != FileProblem::None) bytes.clear();
+    return problem;
+}
+
+FileProblem readFileHead(const char* path, size_t limit, unsigned char* into, size_t count, size_t& got) {
+    got = 0;
+    struct stat st {};
+    int fd = -1;
+    FileProblem problem = openChecked(path, limit, fd, st);
+    if (fd < 0) return problem;
+    while (problem == FileProblem::None && got < count) {
+        const ssize_t n = ::read(fd, into + got, count - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) problem = FileProblem::Unreadable;
+        if (n <= 0) break;
+        got += size_t(n);
+    }
+    ::close(fd);
+    if (problem != FileProblem::None) got = 0;
     return problem;
 }
 

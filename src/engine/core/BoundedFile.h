@@ -29,6 +29,9 @@ FileProblem checkFile(const std::string& path, size_t limit);
 FileProblem readFile(const std::string& path, size_t limit, std::string& bytes);
 // Reads at most the first `count` bytes of the file, under the same conditions (for headers).
 FileProblem readFileStart(const std::string& path, size_t limit, size_t count, std::string& bytes);
+// The same into `count` bytes of room the caller has, taking nothing from the heap; `got` is
+// how many were read.
+FileProblem readFileHead(const char* path, size_t limit, unsigned char* into, size_t count, size_t& got);
 // A few words for a warning: "is not a regular file", "is larger than 64 KB" ...
 std::string describe(FileProblem problem, size_t limit);
 

@@ -18,9 +18,10 @@ constexpr uint8_t kTouchableAlpha = 128;
 
 }  // namespace
 
-const AlphaMask* AlphaMasks::of(const std::string& path) {
+const AlphaMask* AlphaMasks::of(std::string_view name) {
     auto& all = _byPath;
-    if (auto it = all.find(path); it != all.end()) return it->second.get();
+    if (auto it = all.find(name); it != all.end()) return it->second.get();
+    const std::string path(name);
     std::unique_ptr<AlphaMask> mask;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;

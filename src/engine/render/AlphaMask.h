@@ -3,8 +3,10 @@
 // path from the picture files at the design size (one pixel per design point), so what a touch
 // finds never depends on the window's size or on how pictures are packed for drawing.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -33,11 +35,16 @@ public:
     explicit AlphaMasks(Context& context) : _context(context) {}
     // The mask of a picture under the context's asset root, read on first use and kept; null
     // (and one warning) when the file cannot be read.
-    const AlphaMask* of(const std::string& path);
+    // A mask read before is found without building a string.
+    const AlphaMask* of(std::string_view path);
 
 private:
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
     Context& _context;
-    std::unordered_map<std::string, std::unique_ptr<AlphaMask>> _byPath;
+    std::unordered_map<std::string, std::unique_ptr<AlphaMask>, PathHash, std::equal_to<>> _byPath;
 };
 
 }  // namespace engine

@@ -11,12 +11,13 @@ PictureSet pictureSetFor(float pixelsPerPoint) {
 const char* describe(PictureSet set) { return set == PictureSet::Twice ? "the twice-size set" : "the single-size set"; }
 
 std::string pictureFile(const Assets& assets, const TextureInfo& info, PictureSet set) {
-    if (set == PictureSet::Single || info.missing) return info.path;
-    std::string twice = kTwiceSetFolder + info.path;
+    if (set == PictureSet::Single || info.missing) return std::string(info.path);
+    std::string twice = std::string(kTwiceSetFolder).append(info.path);
     int width = 0, height = 0;
     // A twice-size file that is missing or of another size would draw wrongly: the picture's
     // own file is drawn instead, only less sharp.
-    if (!readPngSize(assets.path(twice), width, height) || width != 2 * info.width || height != 2 * info.height) return info.path;
+    if (!readPngSize(assets.path(twice).c_str(), width, height) || width != 2 * info.width || height != 2 * info.height)
+        return std::string(info.path);
     return twice;
 }
 

@@ -12,10 +12,10 @@
 
 namespace engine {
 
-bool readPngSize(const std::string& file, int& width, int& height) {
-    std::string head;
-    if (readFileStart(file, kPictureFileLimit, 24, head) != FileProblem::None || head.size() < 24) return false;
-    const auto* h = reinterpret_cast<const unsigned char*>(head.data());
+bool readPngSize(const char* file, int& width, int& height) {
+    unsigned char h[24];
+    size_t got = 0;
+    if (readFileHead(file, kPictureFileLimit, h, sizeof h, got) != FileProblem::None || got < sizeof h) return false;
     static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (std::memcmp(h, sig, 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0) return false;
     auto be32 = [&](int o) { return (uint32_t(h[o]) << 24) | (uint32_t(h[o + 1]) << 16) | (uint32_t(h[o + 2]) << 8) | h[o + 3]; };
@@ -32,34 +32,40 @@ void TextureCache::stamp(TextureId id) {
     u.released = false;
 }
 
+TextureCache::TextureCache(Context& context) : _context(context) {
+    _entries.reserve(kRoomForPictures);
+    _use.reserve(kRoomForPictures);
+    _file.reserve(256);
+}
+
 TextureId TextureCache::load(std::string_view requested, Size expected) {
-    if (auto it = _byPath.find(requested); it != _byPath.end()) {
-        stamp(it->second);
-        return it->second;
+    if (const TextureId known = _paths.find(requested); known >= 0) {
+        stamp(known);
+        return known;
     }
+    const auto id = TextureId(_paths.add(requested));
     TextureInfo info;
-    info.path.assign(requested);
-    const std::string& path = info.path;
-    bool readable = readPngSize(_context.assets.path(path), info.width, info.height);
+    info.path = _paths.name(id);
+    const char* path = info.path.data();  // ends in '\0'
+    _context.assets.pathInto(info.path, _file);
+    bool readable = readPngSize(_file.c_str(), info.width, info.height);
     if (!readable) {
-        _context.log.warnOnce("picture:" + path, "missing or unreadable picture \"%s\" (looked in %s)", path.c_str(),
-                              _context.assets.root().c_str());
+        _context.log.warnOnce(std::string("picture:").append(info.path), "missing or unreadable picture \"%s\" (looked in %s)",
+                              path, _context.assets.root().c_str());
     } else if (!withinPictureBounds(info.width, info.height)) {
         // Decoding it would take width x height x 4 bytes before anything could fail.
-        _context.log.warnOnce("picture:" + path,
-                              "picture \"%s\" claims %d x %d pixels, more than %d a side or %ld in all; not loaded", path.c_str(),
+        _context.log.warnOnce(std::string("picture:").append(info.path),
+                              "picture \"%s\" claims %d x %d pixels, more than %d a side or %ld in all; not loaded", path,
                               info.width, info.height, kMaxPictureSide, kMaxPicturePixels);
         readable = false;
     }
     if (!readable) {
         info.missing = true;
-        const Size size = placeholderSize(*_context.pictureSizes, path, expected);
+        const Size size = placeholderSize(*_context.pictureSizes, info.path, expected);
         info.width = int(size.width);
         info.height = int(size.height);
     }
-    auto id = TextureId(_entries.size());
-    _byPath.emplace(path, id);
-    _entries.push_back(std::move(info));
+    _entries.push_back(info);
     _use.emplace_back();
     stamp(id);
     return id;

@@ -2,13 +2,12 @@
 // One entry per picture path: its size read from the image header, loaded once. The renderer
 // turns entries into GPU textures lazily; a missing file becomes a visible placeholder.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/NameTable.h"
 #include "engine/render/Placeholder.h"
 
 namespace engine {
@@ -19,7 +18,9 @@ using TextureId = int;
 constexpr TextureId kNoTexture = -1;
 
 struct TextureInfo {
-    std::string path;  // game path, relative to the asset root
+    // The game path, relative to the asset root: the cache's own copy, valid while the cache
+    // lives, followed by a '\0'.
+    std::string_view path;
     int width = 0;
     int height = 0;
     bool missing = false;
@@ -28,13 +29,14 @@ struct TextureInfo {
 class TextureCache {
 public:
     // Pictures are read under the context's asset root, and it hears of missing ones.
-    explicit TextureCache(Context& context) : _context(context) {}
+    explicit TextureCache(Context& context);
     // The context of the stage whose pictures these are: their asset root and log.
     Context& context() const { return _context; }
 
     // Looks the path up, reading the header on first use. A missing or unreadable picture, or
     // one past the picture bounds (Placeholder.h), logs one warning and gets a placeholder of
-    // the size the game expects of it. A path already in the cache costs no allocation.
+    // the size the game expects of it. Neither a path already in the cache nor the first use of
+    // a readable picture costs an allocation (until the cache holds more than kRoomForPictures).
     TextureId load(std::string_view path, Size expected = {});
     // An id is good for as long as the cache: entries are never dropped (a released one keeps
     // its place), and the cache goes with its stage. An id this cache never gave (one kept from
@@ -43,6 +45,10 @@ public:
         return id >= 0 && size_t(id) < _entries.size() ? _entries[size_t(id)] : unknown(id);
     }
     size_t count() const { return _entries.size(); }
+    // The pictures, and the characters of their paths, the cache has room for from the start:
+    // more than the game has.
+    static constexpr size_t kRoomForPictures = 512;
+    static constexpr size_t kRoomForPathCharacters = 24 * 1024;
     // The same for the cache's whole life (ids never go stale). A renderer taken over by
     // another stage drops its textures when the stage is given it (Stage::setRenderer).
     uint64_t generation() const { return _generation; }
@@ -94,12 +100,10 @@ private:
 
     std::vector<TextureInfo> _entries;
     std::vector<Use> _use;
-    // Looked up by string_view, so a request does not build a std::string key.
-    struct PathHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, TextureId, PathHash, std::equal_to<>> _byPath;
+    // The paths by id, found without building a string.
+    NameTable _paths{kRoomForPictures, kRoomForPathCharacters};
+    // The file of a picture being read, its room kept for the next one.
+    std::string _file;
     uint64_t _generation = 0;
     uint64_t _releases = 0;
     double _sceneStart = 0;
@@ -108,6 +112,7 @@ private:
 
 // Width and height from a PNG file's header; false when the file is not a readable PNG (or
 // not a regular file of at most kPictureFileLimit bytes).
-bool readPngSize(const std::string& file, int& width, int& height);
+// Takes nothing from the heap.
+bool readPngSize(const char* file, int& width, int& height);
 
 }  // namespace engine

@@ -54,6 +54,11 @@ Node* Node::addChild(std::unique_ptr<Node> child, int zOrder) {
     return raw;
 }
 
+void Node::keepRoomForChildren(size_t more) {
+    _owned.reserve(_owned.size() + more);
+    _sorted.reserve(_owned.capacity());
+}
+
 void Node::sortChildren() const {
     _sorted.clear();
     for (auto& c : _owned) _sorted.push_back(c.get());

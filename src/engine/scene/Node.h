@@ -76,6 +76,9 @@ public:
         return _sorted;
     }
     bool hasChildren() const { return !_owned.empty(); }
+    // Room for `more` children beyond those it has, so that adding them later, in play, takes
+    // nothing from the heap.
+    void keepRoomForChildren(size_t more);
     Node* parent() const { return _parent; }
     void setZOrder(int z);
     int zOrder() const { return _zOrder; }

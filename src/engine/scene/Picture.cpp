@@ -45,7 +45,7 @@ void Picture::prepare(const Node& on, std::string_view path) {
 
 std::unique_ptr<Picture> Picture::create(Context& context) { return std::unique_ptr<Picture>(new Picture(context)); }
 
-const std::string& Picture::file() const {
+std::string_view Picture::file() const {
     if (_texture == kNoTexture) return _file;
     return cacheOf(*this)->info(_texture).path;
 }

@@ -25,7 +25,7 @@ public:
     ~Picture() override;
 
     const char* typeName() const override { return "Picture"; }
-    std::string shownFile() const override { return file().empty() ? "-" : file(); }
+    std::string shownFile() const override { return file().empty() ? "-" : std::string(file()); }
 
     // Shows a new image, whole. A path the stage's cache knows builds no string: the picture
     // names its image by the cache's entry.
@@ -36,7 +36,7 @@ public:
     void setRegion(Rect region);
     Rect region() const { return _region; }
     // The image's path, as the cache keeps it.
-    const std::string& file() const;
+    std::string_view file() const;
     bool hasImage() const { return _texture != kNoTexture; }
     TextureId texture() const { return _texture; }
 

@@ -497,7 +497,7 @@ std::function<SDL_Surface*(std::string&)> SdlRenderer::pictureReader(const Textu
 }
 
 void SdlRenderer::warnPictureProblem(Log& log, const TextureInfo& info, const std::string& problem) {
-    log.warnOnce("picture-load:" + info.path, "picture \"%s\" %s", info.path.c_str(), problem.c_str());
+    log.warnOnce(std::string("picture-load:").append(info.path), "picture \"%s\" %s", info.path.data(), problem.c_str());
 }
 
 SDL_Texture* SdlRenderer::makeTexture(const TextureCache& textures, TextureId id, SDL_Surface* s, const TextureLook* look) {
@@ -526,8 +526,8 @@ SDL_Texture* SdlRenderer::makeTexture(const TextureCache& textures, TextureId id
     }
     if (s) SDL_FreeSurface(s);
     if (!t) {
-        textures.context().log.warnOnce("texture:" + info.path, "cannot make a texture of \"%s\": %s", info.path.c_str(),
-                                        SDL_GetError());
+        textures.context().log.warnOnce(std::string("texture:").append(info.path), "cannot make a texture of \"%s\": %s",
+                                        info.path.data(), SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);

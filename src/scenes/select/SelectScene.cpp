@@ -103,6 +103,7 @@ bool SelectScene::init() {
         dialog->setVisible(false);
         _exitDialog = add(std::move(dialog), 10);
     }
+    keepRoomForChildren(1);  // the buttons, which come with the car's arrival
     return true;
 }
 
