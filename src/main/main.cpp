@@ -112,11 +112,13 @@ int main(int argc, char** argv) {
             std::fflush(trace);
         });
     }
-    std::string settingsFile = options.settings.empty() ? engine::defaultSettingsFile("tovalune", "tovalune") : options.settings;
+    const engine::PreferenceFile preferred = options.settings.empty() ? engine::defaultSettingsFile("tovalune", "tovalune")
+                                                                      : engine::PreferenceFile{options.settings, ""};
+    const std::string& settingsFile = preferred.file;
     // Without a preference folder the game still plays; what it would remember is forgotten at exit.
     // A replay of the record starts from the settings this session starts from.
     const std::string settingsCopy = options.record.empty() ? "" : keepSettingsForReplay(log, settingsFile, options.record);
-    if (settingsFile.empty()) log.warn("%s; the settings are kept in memory only", engine::prefFolderProblem().c_str());
+    if (settingsFile.empty()) log.warn("%s; the settings are kept in memory only", preferred.problem.c_str());
     else stage.settings().open(settingsFile);
 
     GameApp app(stage, &firstScene);
@@ -173,7 +175,7 @@ int main(int argc, char** argv) {
     renderer->setDesign(stage.view().design);
     renderer->setTitle(stage.view().title);
     renderer->show();
-    if (placement && placement->fullscreen) engine::toggleFullscreen(log, renderer->window());
+    if (placement && placement->fullscreen) renderer->fullscreen().toggle(log);
 
     int status = 0;
     if (runner) {
@@ -191,7 +193,8 @@ int main(int argc, char** argv) {
             for (const std::string& line : recordHeader(options.record, seed, width, height, settingsCopy)) record.write(line);
         }
         runWindow(stage, app, *renderer, {writer ? &*writer : nullptr, options.shots});
-        if (!placementFile.empty() && !engine::writeWindowPlacement(placementFile, engine::currentPlacement(renderer->window())))
+        if (!placementFile.empty() &&
+            !engine::writeWindowPlacement(placementFile, engine::currentPlacement(renderer->fullscreen())))
             log.warn("cannot write \"%s\"", placementFile.c_str());
     }
     stage.setAudioBackend(nullptr);

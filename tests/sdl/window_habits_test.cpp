@@ -2,6 +2,7 @@
 // cursor shown, F11 and Alt+Enter switching fullscreen while other keys leave the window be.
 #include "engine/sdl/SdlEvents.h"
 #include "engine/sdl/WindowHabits.h"
+#include "engine/sdl/WindowPlacement.h"
 #include "sdl_support.h"
 
 namespace {
@@ -48,7 +49,7 @@ TEST(WindowHabitsTest, F11AndAltEnterSwitchFullscreenBothWaysOtherKeysDoNot) {
     engine::Stage stage;
     NoApp app;
     engine::SdlEvents events(stage, app, *renderer);
-    SDL_Window* window = renderer->window();
+    const engine::WindowFullscreen& fullscreen = renderer->fullscreen();
     struct Press {
         SDL_Event event;
         bool fullscreenAfter;
@@ -65,13 +66,27 @@ TEST(WindowHabitsTest, F11AndAltEnterSwitchFullscreenBothWaysOtherKeysDoNot) {
     int step = 0;
     for (const Press& p : presses) {
         events.handle(p.event);
-        EXPECT_EQ(engine::isFullscreen(window), p.fullscreenAfter) << "after key " << step;
+        EXPECT_EQ(fullscreen.isOn(), p.fullscreenAfter) << "after key " << step;
         ++step;
     }
     SDL_Event up = keyDown(SDLK_F11);
     up.type = SDL_KEYUP;
     events.handle(up);
-    EXPECT_FALSE(engine::isFullscreen(window)) << "a released F11 is no second press";
+    EXPECT_FALSE(fullscreen.isOn()) << "a released F11 is no second press";
+}
+
+TEST(WindowHabitsTest, TwoWindowsInFullscreenEachRememberTheirOwnSize) {
+    auto first = engine::SdlRenderer::createWindow(test::rendererLog(), "first", 800, 480);
+    auto second = engine::SdlRenderer::createWindow(test::rendererLog(), "second", 640, 400);
+    ASSERT_TRUE(first && second) << SDL_GetError();
+    ASSERT_TRUE(first->fullscreen().toggle(test::rendererLog()));
+    ASSERT_TRUE(second->fullscreen().toggle(test::rendererLog()));
+    EXPECT_EQ(engine::currentPlacement(first->fullscreen()), (engine::WindowPlacement{800, 480, true}));
+    EXPECT_EQ(engine::currentPlacement(second->fullscreen()), (engine::WindowPlacement{640, 400, true}));
+    // Leaving full screen in one window leaves the other as it is.
+    ASSERT_TRUE(first->fullscreen().toggle(test::rendererLog()));
+    EXPECT_FALSE(first->fullscreen().isOn());
+    EXPECT_TRUE(second->fullscreen().isOn());
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 //
 // Main thread only, like everything that makes actions and timers: there are no locks.
 //
+// The lists are the process's, like the heap's own: a block carries nothing a stage can see, and
+// blocks of two stages may take turns on one list. They are not a stage's because an action is
+// made before any stage runs it (moveTo(...) knows no stage) and a node before it joins one.
+//
 //   struct Thing {
 //       static void* operator new(std::size_t n) { return SmallPool::allocate(n); }
 //       static void operator delete(void* p, std::size_t n) noexcept { SmallPool::release(p, n); }

@@ -2,7 +2,8 @@
 
 #include <unistd.h>
 
-#include <atomic>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/core/Assets.h"
@@ -11,17 +12,19 @@
 namespace engine {
 namespace {
 
-// A name no other session of this or another process uses at the same time.
-std::string freshSettingsFile() {
-    static std::atomic<int> count{0};
-    const std::string name = "tovalune-session-" + std::to_string(::getpid()) + "-" + std::to_string(count++) + ".txt";
+// A name no other session uses while this one lives: the process and the session's own place
+// in it tell the sessions alive at once apart, in this process and others.
+std::string freshSettingsFile(const HeadlessSession* session) {
+    char name[64];
+    std::snprintf(name, sizeof name, "tovalune-session-%ld-%jx.txt", long(::getpid()),
+                  std::uintmax_t(reinterpret_cast<std::uintptr_t>(session)));
     return (std::filesystem::temp_directory_path() / name).string();
 }
 
 }  // namespace
 
 HeadlessSession::HeadlessSession(const SessionSetup& setup)
-    : _settingsFile(setup.settingsFile.empty() ? freshSettingsFile() : setup.settingsFile),
+    : _settingsFile(setup.settingsFile.empty() ? freshSettingsFile(this) : setup.settingsFile),
       _freshSettings(setup.settingsFile.empty()),
       _keepTrace(setup.keepTrace) {
     if (!setup.assets.empty()) _stage.context().assets.setRoot(setup.assets);

@@ -33,6 +33,7 @@ struct SdlAudioPlayer::Impl {
     bool open = false;
     Mix_Music* music = nullptr;
     std::string musicPath;
+    const std::string noMusic;                            // the path told while nothing plays
     std::unordered_map<std::string, Mix_Chunk*> effects;  // null: missing or cannot play, skipped
     size_t effectBytes = 0;                               // decoded samples of the kept effects
     std::unordered_set<std::string> badMusic;             // tracks that would not open or play
@@ -113,8 +114,7 @@ bool SdlAudioPlayer::isMusicPlaying() const { return _impl->open && Mix_PlayingM
 bool SdlAudioPlayer::isMusicPaused() const { return _impl->open && Mix_PlayingMusic() && Mix_PausedMusic(); }
 
 const std::string& SdlAudioPlayer::musicPath() const {
-    static const std::string kNone;
-    return _impl->open && Mix_PlayingMusic() ? _impl->musicPath : kNone;
+    return _impl->open && Mix_PlayingMusic() ? _impl->musicPath : _impl->noMusic;
 }
 
 double SdlAudioPlayer::musicPosition() const {

@@ -32,7 +32,7 @@ constexpr WindowRule kWindowRules[] = {
 
 }  // namespace
 
-SdlEvents::SdlEvents(Stage& stage, Application& app, const SdlRenderer& renderer)
+SdlEvents::SdlEvents(Stage& stage, Application& app, SdlRenderer& renderer)
     : _stage(stage), _app(app), _renderer(renderer), _logInput(std::getenv("TOVALUNE_LOG_INPUT") != nullptr) {}
 
 void SdlEvents::record(ScriptWriter* writer, std::function<void()> onShotKey) {
@@ -132,7 +132,7 @@ void SdlEvents::handle(const SDL_Event& e) {
             }
             break;
         case SDL_KEYDOWN:
-            if (isFullscreenToggle(e)) toggleFullscreen(_stage.context().log, _renderer.window());
+            if (isFullscreenToggle(e)) _renderer.fullscreen().toggle(_stage.context().log);
             if (isSoundKey(e)) {
                 _app.onSoundKey();
                 if (_recorder) _recorder->soundKey();

@@ -23,7 +23,7 @@ class ScriptWriter;
 class SdlEvents {
 public:
     // With TOVALUNE_LOG_INPUT set in the environment every touch is also logged (and so traced).
-    SdlEvents(Stage& stage, Application& app, const SdlRenderer& renderer);
+    SdlEvents(Stage& stage, Application& app, SdlRenderer& renderer);
     // Handles every waiting event; false once the window was closed or the app asked to quit.
     bool pump();
     void handle(const SDL_Event& event);
@@ -42,7 +42,7 @@ private:
 
     Stage& _stage;
     Application& _app;
-    const SdlRenderer& _renderer;
+    SdlRenderer& _renderer;                     // its window switches full screen
     std::unordered_map<int64_t, int> _fingers;  // SDL finger id to the engine's touch id
     int _nextFinger = 1;                        // 0 is the mouse
     bool _mouseDown = false;

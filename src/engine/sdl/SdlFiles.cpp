@@ -7,8 +7,6 @@
 namespace engine {
 namespace {
 
-std::string g_prefProblem;  // why the preference folder could not be made
-
 bool isFolder(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -32,14 +30,12 @@ std::string defaultAssetRoot() {
     return "assets";
 }
 
-std::string defaultSettingsFile(const char* organisation, const char* app) {
+PreferenceFile defaultSettingsFile(const char* organisation, const char* app) {
     char* pref = SDL_GetPrefPath(organisation, app);
-    std::string file = pref ? std::string(pref) + "settings.txt" : "";
-    if (!pref) g_prefProblem = std::string("cannot make the preference folder: ") + SDL_GetError();
+    if (!pref) return {"", std::string("cannot make the preference folder: ") + SDL_GetError()};
+    PreferenceFile found{std::string(pref) + "settings.txt", ""};
     SDL_free(pref);
-    return file;
+    return found;
 }
-
-std::string prefFolderProblem() { return g_prefProblem; }
 
 }  // namespace engine

@@ -57,11 +57,9 @@ bool initVideo(Log& log, const char* forcedDriver) {
     return true;
 }
 
-// The PNG decoder is set up once on the main thread, before a worker may decode.
-void initImages() {
-    static const bool done = (IMG_Init(IMG_INIT_PNG), true);
-    (void)done;
-}
+// The PNG decoder is set up on the main thread, before a worker may decode; SDL_image sets it
+// up the first time and sees it done after.
+void initImages() { IMG_Init(IMG_INIT_PNG); }
 
 bool wantsSoftware() {
     const char* forced = std::getenv("SDL_RENDER_DRIVER");
@@ -248,6 +246,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(Log& log, const std::stri
         log.warn("cannot open the window: %s", SDL_GetError());
         return nullptr;
     }
+    r->_fullscreen = WindowFullscreen(r->_window);
     if (gl && r->startGl()) return r;
     r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_ACCELERATED);
     if (!r->_renderer) r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_SOFTWARE);

@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/sdl/GlContext.h"
 #include "engine/sdl/KeptFrame.h"
+#include "engine/sdl/WindowFullscreen.h"
 #include "engine/stage/Application.h"
 
 struct SDL_Window;
@@ -95,6 +96,9 @@ public:
     void setTitle(const std::string& title);
     void show();
     SDL_Window* window() const { return _window; }
+    // The window's full screen (createWindow's only: offscreen targets have none).
+    WindowFullscreen& fullscreen() { return _fullscreen; }
+    const WindowFullscreen& fullscreen() const { return _fullscreen; }
     // SDL's renderer; null on the engine's own GL path.
     SDL_Renderer* sdlRenderer() const { return _renderer; }
     // The texture of a cache entry, loaded on first use (SDL renderers only).
@@ -158,6 +162,7 @@ private:
 
     Log& _log;
     SDL_Window* _window = nullptr;
+    WindowFullscreen _fullscreen;
     SDL_Renderer* _renderer = nullptr;
     GlContext _glContext;
     std::unique_ptr<GlesRenderer> _gl;    // the engine's own GL path, when it draws

@@ -1,8 +1,8 @@
 #pragma once
 // What a desktop player expects of a game window: it can be resized but not below a size at
 // which the design area is still usable, the mouse cursor stays visible, F11 or Alt+Enter
-// switch between the window and fullscreen (also where no window manager runs), and the window
-// carries the game's icon and the class its desktop entry names.
+// switch between the window and fullscreen (WindowFullscreen.h does the switching), and the
+// window carries the game's icon and the class its desktop entry names.
 #include <cstddef>
 
 #include "engine/core/Geometry.h"
@@ -22,13 +22,6 @@ void applyWindowHabits(SDL_Window* window, Size design);
 bool isFullscreenToggle(const SDL_Event& event);
 // M pressed on its own (not repeated, no Ctrl, Alt or the system key): all sound on or off.
 bool isSoundKey(const SDL_Event& event);
-// Between the window and fullscreen at the desktop's resolution; false when SDL refuses. With
-// no window manager (a bare X server) the window itself covers the display, without a border.
-// A refusal is told in `log`.
-bool toggleFullscreen(Log& log, SDL_Window* window);
-bool isFullscreen(SDL_Window* window);
-// The window's own size, also while it is in fullscreen.
-Size windowedSize(SDL_Window* window);
 // The window class (X11's WM_CLASS, Wayland's app id), before the window is made.
 void setWindowClass(const char* name);
 // The window's icon from a PNG in memory; false (and a warning in `log`) when it cannot be read.

@@ -1,6 +1,6 @@
 #include "engine/sdl/WindowPlacement.h"
 
-#include "engine/sdl/WindowHabits.h"
+#include "engine/sdl/WindowFullscreen.h"
 
 #include <SDL.h>
 
@@ -62,9 +62,9 @@ bool writeWindowPlacement(const std::string& file, const WindowPlacement& p) {
     return false;
 }
 
-WindowPlacement currentPlacement(SDL_Window* window) {
-    Size size = windowedSize(window);
-    return {int(size.width), int(size.height), isFullscreen(window)};
+WindowPlacement currentPlacement(const WindowFullscreen& window) {
+    Size size = window.windowedSize();
+    return {int(size.width), int(size.height), window.isOn()};
 }
 
 void restoreSize(SDL_Window* window, const WindowPlacement& p) {

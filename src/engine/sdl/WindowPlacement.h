@@ -32,8 +32,10 @@ struct SDL_Window;
 
 namespace engine {
 
-// What to remember of `window`: its own size (also while in fullscreen) and whether it is in fullscreen.
-WindowPlacement currentPlacement(SDL_Window* window);
+class WindowFullscreen;
+
+// What to remember of a window: its own size (also while in fullscreen) and whether it is in fullscreen.
+WindowPlacement currentPlacement(const WindowFullscreen& window);
 // Gives `window` the remembered size, no smaller than its minimum and no larger than the
 // display; fullscreen is left to the caller (once the window shows).
 void restoreSize(SDL_Window* window, const WindowPlacement& placement);

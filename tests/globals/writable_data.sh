@@ -1,0 +1,53 @@
+#!/bin/sh
+# Lists the writable data (namespace-scope and function-local statics, thread_locals, static
+# members) defined in the given libraries or objects, and fails on any not named in the
+# allow-list. The engine's state belongs to the objects that own it (the stage's context, a
+# window's renderer, a session); what may stay process-wide is written down, with the reason,
+# in the allow-list.
+#
+#   writable_data.sh ALLOW_LIST LIBRARY...
+#
+# A writable symbol is one in .data, .bss, their thread-local kin or their per-symbol sections
+# (not .data.rel.ro, which the loader fills and then protects). A "guard variable for X" is
+# judged as X.
+set -eu
+allow=$1
+shift
+found=$(mktemp)
+symbols=$(mktemp)
+trap 'rm -f "$found" "$symbols"' EXIT
+for library in "$@"; do
+    objdump -t -C "$library" >"$symbols" || { echo "cannot read the symbols of $library" >&2; exit 2; }
+    awk -v library="$(basename "$library")" '
+        /^In archive / { next }
+        /file format/ { member = $1; sub(/:$/, "", member); next }
+        /^[0-9a-f]+ / {
+            flags = substr($0, 18, 7)
+            rest = substr($0, 26)
+            tab = index(rest, "\t")
+            if (tab == 0) next
+            section = substr(rest, 1, tab - 1)
+            if (section ~ /^\.data\.rel\.ro/) next
+            if (section !~ /^\.(t?data|t?bss)(\.|$)/ && section != "*COM*") next
+            if (substr(flags, 6, 1) == "d" || substr(flags, 7, 1) == "f") next  # section and file symbols
+            name = substr(rest, tab + 1)
+            sub(/^[0-9a-f]+ /, "", name)
+            sub(/^\.hidden /, "", name)
+            sub(/^guard variable for /, "", name)
+            print name "\t" library ":" member
+        }' "$symbols"
+done >"$found"
+sort -u -o "$found" "$found"
+
+# One line a name, with the first place it is defined in (inline variables are in every
+# object that uses them).
+unlisted=$(awk -F '\t' '!seen[$1]++ { print $1 " (in " $2 ")" }' "$found" | while read -r line; do
+    name=${line% (in *}
+    grep -qxF -- "$name" "$allow" || echo "writable data not on the allow-list: $line"
+done)
+if [ -n "$unlisted" ]; then
+    echo "$unlisted"
+    echo "Move the state into the object that owns it, or add the name to $(basename "$allow") with the reason."
+    exit 1
+fi
+echo "every writable symbol of $# libraries is on the allow-list"
