@@ -22,8 +22,10 @@ for library in "$@"; do
         /^In archive / { next }
         /file format/ { member = $1; sub(/:$/, "", member); next }
         /^[0-9a-f]+ / {
-            flags = substr($0, 18, 7)
-            rest = substr($0, 26)
+            # VALUE, a space, seven flag characters, a space, SECTION, a tab, SIZE, NAME
+            width = length($1)
+            flags = substr($0, width + 2, 7)
+            rest = substr($0, width + 10)
             tab = index(rest, "\t")
             if (tab == 0) next
             section = substr(rest, 1, tab - 1)
