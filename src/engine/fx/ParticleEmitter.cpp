@@ -60,6 +60,71 @@ inline UInt4 toByte4(Float4 c) {
     return UInt4(__builtin_convertvector(c * 255.0f + 0.5f, Int4));
 }
 
+// Corner `c` (bottom-left, bottom-right, top-left, top-right) of four particles' quads, at x and
+// y: into v[c], v[4 + c], v[8 + c] and v[12 + c].
+[[gnu::always_inline]] inline void writeCorner(Vertex* v, size_t c, Float4 x, Float4 y) {
+    // The corner's x and y of two particles interleaved in one register.
+    const Float4 first = __builtin_shufflevector(x, y, 0, 4, 1, 5);
+    const Float4 second = __builtin_shufflevector(x, y, 2, 6, 3, 7);
+    std::memcpy(&v[c].x, &first, 8);
+    std::memcpy(&v[4 + c].x, reinterpret_cast<const char*>(&first) + 8, 8);
+    std::memcpy(&v[8 + c].x, &second, 8);
+    std::memcpy(&v[12 + c].x, reinterpret_cast<const char*>(&second) + 8, 8);
+}
+
+// Four particles turned by `rad` (radians, 0 for none), each a square of half side `h` about its
+// centre (x, y), under the transform `m`; `n` of them are alive.
+[[gnu::always_inline]] inline void writeTurned(Vertex* v, const Affine& m, Float4 x, Float4 y, Float4 h, Float4 rad, size_t n) {
+    Float4 cx = m.a * x + m.c * y + m.tx, cy = m.b * x + m.d * y + m.ty;
+    // Unturned particles skip the library's sine and cosine (exact at zero).
+    Float4 cs = h, sn = rad * h;
+    if (laneBits(rad != 0.0f, n) != 0)
+        for (size_t k = 0; k < n; ++k) {
+            if (rad[k] == 0) continue;
+            cs[k] = std::cos(rad[k]) * h[k];
+            sn[k] = std::sin(rad[k]) * h[k];
+        }
+    Float4 exx = m.a * cs + m.c * sn, exy = m.b * cs + m.d * sn;
+    Float4 eyx = -m.a * sn + m.c * cs, eyy = -m.b * sn + m.d * cs;
+    Float4 lx = cx - exx, rx = cx + exx, ly = cy - exy, ry = cy + exy;
+    writeCorner(v, 0, lx - eyx, ly - eyy);
+    writeCorner(v, 1, rx - eyx, ry - eyy);
+    writeCorner(v, 2, lx + eyx, ly + eyy);
+    writeCorner(v, 3, rx + eyx, ry + eyy);
+}
+
+// writeTurned() of unturned particles under a transform without turn or shear (b = c = 0): the
+// terms that drop out are zeros, so the corners are the same numbers (a zero's sign aside).
+[[gnu::always_inline]] inline void writeUpright(Vertex* v, const Affine& m, Float4 x, Float4 y, Float4 h) {
+    const Float4 cx = m.a * x + m.tx, cy = m.d * y + m.ty;
+    const Float4 ex = m.a * h, ey = m.d * h;
+    const Float4 left = cx - ex, right = cx + ex, bottom = cy - ey, top = cy + ey;
+    writeCorner(v, 0, left, bottom);
+    writeCorner(v, 1, right, bottom);
+    writeCorner(v, 2, left, top);
+    writeCorner(v, 3, right, top);
+}
+
+// The colour and texture coordinates of four particles' sixteen vertices.
+[[gnu::always_inline]] inline void writeColours(Vertex* v, UInt4 rgba) {
+    static constexpr float kV[4] = {1, 1, 0, 0};
+    // The colour and u of a vertex lie side by side: one 64-bit word, then v.
+    static_assert(offsetof(Vertex, u) == offsetof(Vertex, r) + 4 && offsetof(Vertex, v) == offsetof(Vertex, u) + 4);
+    static constexpr uint64_t kOne = uint64_t(__builtin_bit_cast(uint32_t, 1.0f)) << 32;
+    static constexpr uint64_t kUWord[4] = {0, kOne, 0, kOne};
+#pragma GCC unroll 4
+    for (size_t k = 0; k < 4; ++k) {
+        const uint64_t color = rgba[k];
+#pragma GCC unroll 4
+        for (size_t c = 0; c < 4; ++c) {
+            Vertex& w = v[k * 4 + c];
+            const uint64_t colorAndU = color | kUWord[c];
+            std::memcpy(reinterpret_cast<char*>(&w) + offsetof(Vertex, r), &colorAndU, sizeof colorAndU);
+            w.v = kV[c];
+        }
+    }
+}
+
 static_assert(std::endian::native == std::endian::little, "the vertex colour word is packed as r | g << 8 | ...");
 
 }  // namespace
@@ -131,6 +196,8 @@ void ParticleEmitter::emitOne() {
         for (size_t f = 0; f < kFields; ++f) std::memset(lane(f) + _live, 0, 4 * sizeof(float));
     for (size_t f = 0; f < kFields; ++f) lane(f)[_live] = fields[f];
     ++_live;
+    _turns = _turns || p.rot != 0 || p.drot != 0;
+    _resizes = _resizes || p.dsize != 0;
 }
 
 void ParticleEmitter::advance(float dt) {
@@ -194,10 +261,14 @@ void ParticleEmitter::advance(float dt) {
         store4(green + i, load4(green + i) + load4(dg + i) * dt);
         store4(blue + i, load4(blue + i) + load4(db + i) * dt);
         store4(alpha + i, load4(alpha + i) + load4(da + i) * dt);
-        Float4 grown = load4(size + i) + load4(dsize + i) * dt;
-        store4(size + i, 0.0f < grown ? grown : Float4{});  // std::max(0, grown)
-        store4(rot + i, load4(rot + i) + load4(drot + i) * dt);
     }
+    if (_resizes)
+        for (size_t i = 0; i < live; i += 4) {
+            Float4 grown = load4(size + i) + load4(dsize + i) * dt;
+            store4(size + i, 0.0f < grown ? grown : Float4{});  // std::max(0, grown)
+        }
+    if (_turns)
+        for (size_t i = 0; i < live; i += 4) store4(rot + i, load4(rot + i) + load4(drot + i) * dt);
     if (!emitting && _live == 0 && !_finished) {
         _finished = true;
         if (s.removeWhenFinished) removeFromParent();
@@ -208,63 +279,24 @@ void ParticleEmitter::draw(DrawList& list, const Affine& world, float opacity) c
     if (_texture == kNoTexture || _live == 0) return;
     Blend blend = _settings.additive ? Blend::Additive : Blend::Normal;
     const Affine m = world;  // a copy: the vertex writes could alias the caller's transform
+    // Under a transform that neither turns nor shears, unturned particles are upright squares.
+    const bool upright = m.b == 0 && m.c == 0;
     Vertex* v = list.addQuads(_texture, blend, _live);
     const float *px = lane(PosX), *py = lane(PosY), *size = lane(Size), *rot = lane(Rot);
     const float *r = lane(R), *g = lane(G), *b = lane(B), *a = lane(A);
     for (size_t i = 0; i < _live; i += 4, v += 16) {
-        Float4 x = load4(px + i), y = load4(py + i);
-        Float4 h = load4(size + i) * 0.5f;
-        Float4 cx = m.a * x + m.c * y + m.tx, cy = m.b * x + m.d * y + m.ty;
-        // The particle's own square, turned by its spin, in the emitter's frame. Unturned
-        // particles, the usual kind, skip the library's sine and cosine (exact at zero).
-        Float4 rad = -load4(rot + i) * float(std::numbers::pi) / 180.0f;
         const size_t n = std::min<size_t>(4, _live - i);
-        Float4 cs = h, sn = rad * h;
-        if (laneBits(rad != 0.0f, n) != 0)
-            for (size_t k = 0; k < n; ++k) {
-                if (rad[k] == 0) continue;
-                cs[k] = std::cos(rad[k]) * h[k];
-                sn[k] = std::sin(rad[k]) * h[k];
-            }
-        Float4 exx = m.a * cs + m.c * sn, exy = m.b * cs + m.d * sn;
-        Float4 eyx = -m.a * sn + m.c * cs, eyy = -m.b * sn + m.d * cs;
-        Float4 lx = cx - exx, rx = cx + exx, ly = cy - exy, ry = cy + exy;
-        const Float4 cornerX[4] = {lx - eyx, rx - eyx, lx + eyx, rx + eyx};
-        const Float4 cornerY[4] = {ly - eyy, ry - eyy, ly + eyy, ry + eyy};
-        UInt4 rgba = toByte4(load4(r + i)) | toByte4(load4(g + i)) << 8 | toByte4(load4(b + i)) << 16 |
-                     toByte4(load4(a + i) * opacity) << 24;
-        static constexpr float kU[4] = {0, 1, 0, 1}, kV[4] = {1, 1, 0, 0};
-        if (n < 4) {
-            for (size_t k = 0; k < n; ++k)
-                for (size_t c = 0; c < 4; ++c)
-                    DrawList::setVertex(v[k * 4 + c], {cornerX[c][k], cornerY[c][k]}, rgba[k], kU[c], kV[c]);
-            continue;
-        }
-        // Four whole particles: each corner's x and y of two particles interleaved in one register.
-        for (size_t c = 0; c < 4; ++c) {
-            Float4 first = __builtin_shufflevector(cornerX[c], cornerY[c], 0, 4, 1, 5);
-            Float4 second = __builtin_shufflevector(cornerX[c], cornerY[c], 2, 6, 3, 7);
-            std::memcpy(&v[c].x, &first, 8);
-            std::memcpy(&v[4 + c].x, reinterpret_cast<const char*>(&first) + 8, 8);
-            std::memcpy(&v[8 + c].x, &second, 8);
-            std::memcpy(&v[12 + c].x, reinterpret_cast<const char*>(&second) + 8, 8);
-        }
-        // The colour and u of a vertex lie side by side: one 64-bit word, then v.
-        static_assert(offsetof(Vertex, u) == offsetof(Vertex, r) + 4 && offsetof(Vertex, v) == offsetof(Vertex, u) + 4);
-        static constexpr uint64_t kUWord[4] = {
-            uint64_t(__builtin_bit_cast(uint32_t, kU[0])) << 32, uint64_t(__builtin_bit_cast(uint32_t, kU[1])) << 32,
-            uint64_t(__builtin_bit_cast(uint32_t, kU[2])) << 32, uint64_t(__builtin_bit_cast(uint32_t, kU[3])) << 32};
-#pragma GCC unroll 4
-        for (size_t k = 0; k < 4; ++k) {
-            const uint64_t color = rgba[k];
-#pragma GCC unroll 4
-            for (size_t c = 0; c < 4; ++c) {
-                Vertex& w = v[k * 4 + c];
-                const uint64_t colorAndU = color | kUWord[c];
-                std::memcpy(reinterpret_cast<char*>(&w) + offsetof(Vertex, r), &colorAndU, sizeof colorAndU);
-                w.v = kV[c];
-            }
-        }
+        const Float4 x = load4(px + i), y = load4(py + i), h = load4(size + i) * 0.5f;
+        Float4 rad{};
+        if (_turns) rad = -load4(rot + i) * float(std::numbers::pi) / 180.0f;
+        // A last group that is not whole is written aside, then its living part copied.
+        Vertex aside[16];
+        Vertex* out = n == 4 ? v : aside;
+        if (upright && (!_turns || laneBits(rad != 0.0f, n) == 0)) writeUpright(out, m, x, y, h);
+        else writeTurned(out, m, x, y, h, rad, n);
+        writeColours(out, toByte4(load4(r + i)) | toByte4(load4(g + i)) << 8 | toByte4(load4(b + i)) << 16 |
+                              toByte4(load4(a + i) * opacity) << 24);
+        if (n < 4) std::memcpy(v, aside, n * 4 * sizeof(Vertex));
     }
 }
 

@@ -99,6 +99,10 @@ private:
     size_t _live = 0;
     float _emitCounter = 0, _elapsed = 0;
     bool _finished = false;
+    // Whether any particle emitted so far turns or changes size. Until one does, every living
+    // particle keeps a spin of 0 and its start size, so their steps and the draw's turning skip
+    // them: adding 0 changes nothing.
+    bool _turns = false, _resizes = false;
     TextureId _texture = kNoTexture;
 };
 
