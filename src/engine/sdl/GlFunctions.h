@@ -29,6 +29,8 @@ namespace engine {
     X(void, DeleteShader, (GLuint))                                                                      \
     X(void, DeleteTextures, (GLsizei, const GLuint*))                                                    \
     X(void, Disable, (GLenum))                                                                           \
+    X(void, DisableVertexAttribArray, (GLuint))                                                          \
+    X(void, DrawArrays, (GLenum, GLint, GLsizei))                                                        \
     X(void, DrawElements, (GLenum, GLsizei, GLenum, const void*))                                        \
     X(void, Enable, (GLenum))                                                                            \
     X(void, EnableVertexAttribArray, (GLuint))                                                           \

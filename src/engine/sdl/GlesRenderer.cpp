@@ -10,6 +10,7 @@
 #endif
 
 #include "engine/core/Log.h"
+#include "engine/sdl/GlLetGo.h"
 #include "engine/sdl/GlTextureCopy.h"
 
 namespace engine {
@@ -202,6 +203,8 @@ void GlesRenderer::settleTextures() {
     _leaving.clear();
     if (released) {
         packPages();
+        // Their memory is free before the new textures take theirs, not only after this frame.
+        letGoOfDeleted(_gl, _white, kUv + 1);
 #if defined(__GLIBC__)
         // What the pictures held goes back to the system, not only to the heap: a scene's
         // pictures leave holes in it that the next scene's rarely fill exactly.
@@ -537,6 +540,7 @@ std::vector<uint8_t> GlesRenderer::drawToImage(const DrawList& list, const Frame
     _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     _gl.DeleteFramebuffers(1, &fb);
     _gl.DeleteTextures(1, &image);
+    letGoOfDeleted(_gl, _white, kUv + 1);
     return pixels;
 }
 

@@ -61,6 +61,8 @@ public:
     void replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds);
     Scene* runningScene() const { return _running.get(); }
     bool isFading() const { return bool(_leaving); }
+    // Whether the fade still shows the leaving scene (its first half).
+    bool showsLeaving() const;
     // True while the scene being left runs code of its own (its actions and timers under the
     // fade, the cancels it gets as it goes): such a scene must start no sound.
     bool isLeavingSceneAtWork() const { return _leavingAtWork || _actions.inLeavingScene(); }
@@ -109,8 +111,6 @@ private:
     void stepTimers(float dt);
     static void keepRoomForPlay();
     void visit(const Node& n, const Affine& parent, float opacity);
-    // Whether the fade still shows the leaving scene (its first half).
-    bool showsLeaving() const;
 
     // First, so that it goes last: the scenes and the graveyard give back to it as they go.
     Context _context;

@@ -86,10 +86,13 @@ bool LoadingScene::init() {
 }
 
 void LoadingScene::update(float dt) {
-    // Started on the scene's first frame, so that what it prepares is kept for the scene
-    // that begins after this one.
-    if (!_preloader) _preloader = std::make_unique<Preloader>(*context(), picturesOf(_mapNumber), GameApp::stage()->renderer());
-    _preloader->step(kPreloadSecondsPerFrame);
+    // Started once the fade no longer shows the scene before this one, whose pictures have
+    // then gone, so that they and the next map's never take memory together. What it prepares
+    // is kept for the scene that begins after this one.
+    Stage* stage = GameApp::stage();
+    if (!_preloader && !stage->showsLeaving())
+        _preloader = std::make_unique<Preloader>(*context(), picturesOf(_mapNumber), stage->renderer());
+    if (_preloader) _preloader->step(kPreloadSecondsPerFrame);
     _elapsed += dt;
     if (_elapsed > kFillSeconds && !_adShown) {
         _adShown = true;
