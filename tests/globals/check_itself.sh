@@ -16,4 +16,6 @@ for name in "(anonymous namespace)::counter" "fixtureCalls()::calls" "fixtureCal
 done
 if echo "$out" | grep -qF "kTable"; then echo "a constant table was taken for state"; exit 1; fi
 [ "$(echo "$out" | grep -c 'allow-list: ')" = 4 ] || { echo "expected exactly the four above"; exit 1; }
+sh "$checker" --only engine:: "$allow" "$object" >/dev/null ||
+    { echo "with --only engine:: the fixture's state, which is no engine's, was judged"; exit 1; }
 echo "the check finds all four kinds of state in the fixture"

@@ -5,12 +5,20 @@
 # window's renderer, a session); what may stay process-wide is written down, with the reason,
 # in the allow-list.
 #
-#   writable_data.sh ALLOW_LIST LIBRARY...
+#   writable_data.sh [--only PREFIX] ALLOW_LIST LIBRARY...
+#
+# With --only, only names that begin with PREFIX are judged: `--only engine::` on the game's
+# libraries finds state that the engine's headers (templates, inline functions) put there.
 #
 # A writable symbol is one in .data, .bss, their thread-local kin or their per-symbol sections
 # (not .data.rel.ro, which the loader fills and then protects). A "guard variable for X" is
 # judged as X.
 set -eu
+only=""
+if [ "${1:-}" = --only ]; then
+    only=$2
+    shift 2
+fi
 allow=$1
 shift
 found=$(mktemp)
@@ -18,7 +26,7 @@ symbols=$(mktemp)
 trap 'rm -f "$found" "$symbols"' EXIT
 for library in "$@"; do
     objdump -t -C "$library" >"$symbols" || { echo "cannot read the symbols of $library" >&2; exit 2; }
-    awk -v library="$(basename "$library")" '
+    awk -v library="$(basename "$library")" -v only="$only" '
         /^In archive / { next }
         /file format/ { member = $1; sub(/:$/, "", member); next }
         /^[0-9a-f]+ / {
@@ -36,6 +44,7 @@ for library in "$@"; do
             sub(/^[0-9a-f]+ /, "", name)
             sub(/^\.hidden /, "", name)
             sub(/^guard variable for /, "", name)
+            if (only != "" && index(name, only) != 1) next
             print name "\t" library ":" member
         }' "$symbols"
 done >"$found"
