@@ -5,6 +5,13 @@
 #include "engine/sdl/WindowPlacement.h"
 #include "sdl_support.h"
 
+namespace engine {
+// So that a failing comparison shows the sizes.
+void PrintTo(const WindowPlacement& p, std::ostream* out) {
+    *out << p.width << " x " << p.height << (p.fullscreen ? ", full screen" : ", windowed");
+}
+}  // namespace engine
+
 namespace {
 
 struct NoApp : engine::Application {
