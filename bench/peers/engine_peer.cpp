@@ -8,20 +8,15 @@
 //
 // It needs a display (run it through bench/peers/run.sh, which starts Xvfb).
 #include <SDL.h>
-#include <SDL_image.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
+#include "SpriteScene.h"
 #include "Workload.h"
-#include "engine/action/Action.h"
-#include "engine/core/Assets.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/TextureCache.h"
-#include "engine/scene/Picture.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/stage/Stage.h"
 
@@ -34,36 +29,14 @@ using GlFinish = void (*)();
 using GlGetString = const unsigned char* (*)(unsigned);
 constexpr unsigned kGlRenderer = 0x1F01, kGlVersion = 0x1F02;
 
-bool writeSprite(const std::string& file) {
-    std::vector<uint8_t> px = peers::spritePixels();
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormatFrom(px.data(), peers::kSide, peers::kSide, 32, peers::kSide * 4, SDL_PIXELFORMAT_RGBA32);
-    bool ok = s && IMG_SavePNG(s, file.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return ok;
-}
-
 // One measurement: a new stage and scene of n pictures, the median of its frames. With `raw`
 // the scene's first frame of quads is drawn again and again by one SDL_RenderGeometry call and
 // nothing moves: what SDL alone costs for the same quads, the floor under the engine's figure.
 peers::FrameTime medianMs(engine::SdlRenderer& renderer, GlFinish finish, int n, double seconds, bool raw, bool verbose) {
     using namespace engine;
     Stage stage;
-    stage.context().assets.setRoot(g_spriteFolder);
     stage.setRenderer(&renderer);
-    auto scene = Scene::create(stage.context());
-    for (const peers::Start& s : peers::starts(n)) {
-        auto pic = Picture::create(stage.context(), "sprite.png");
-        pic->setPosition(s.x, s.y);
-        pic->setRotation(s.degrees);
-        pic->runAction(forever(rotateBy(peers::kTurnSeconds, peers::kTurnDegrees)));
-        std::vector<ActionPtr> walk;
-        for (const peers::Leg& l : peers::kWalk) walk.push_back(moveTo(l.seconds, {s.x + l.dx, s.y + l.dy}));
-        pic->runAction(forever(sequence(std::move(walk))));
-        scene->add(std::move(pic));
-    }
-    stage.runFirstScene(std::move(scene));
-    stage.frame(peers::kFrameSeconds);  // loads the texture
+    peers::startSpriteScene(stage, g_spriteFolder, n);
     if (verbose && !raw) {
         // The engine's own part of a frame: actions stepped and the draw list built, not drawn.
         NullRenderer none;
@@ -79,7 +52,7 @@ peers::FrameTime medianMs(engine::SdlRenderer& renderer, GlFinish finish, int n,
     std::memcpy(vertices.data(), list.vertices(), vertices.size() * sizeof(SDL_Vertex));
     std::vector<int> indices(list.indices(), list.indices() + list.indexCount());
     SDL_Renderer* sdl = renderer.sdlRenderer();
-    SDL_Texture* texture = renderer.texture(stage.textures(), list.batches().at(0).texture);
+    SDL_Texture* texture = raw ? renderer.texture(stage.textures(), list.batches().at(0).texture) : nullptr;
     const peers::FrameTime time = peers::medianFrameMs(
         [&] {
             SDL_Event e;
@@ -126,13 +99,9 @@ int main(int argc, char** argv) {
                      " --renderer gl|opengl|software [--raw] [--paired | --callgrind N FRAMES] (--raw on SDL's renderers)");
         return 2;
     }
-    std::string folder = (std::filesystem::temp_directory_path() / ("tovalune-peers-" + std::to_string(getpid()))).string();
-    std::filesystem::create_directories(folder);
-    if (!writeSprite(folder + "/sprite.png")) {
-        std::fprintf(stderr, "cannot write the sprite: %s\n", SDL_GetError());
-        return 1;
-    }
-    g_spriteFolder = folder;
+    const peers::SpriteFolder folder;
+    if (!folder.ok()) return 1;
+    g_spriteFolder = folder.path();
 
     // "gl" is the engine's own GL path; the others are SDL's renderers.
     if (driver != "gl") {
@@ -144,7 +113,6 @@ int main(int argc, char** argv) {
     if (!renderer || renderer->driverName() != driver) {
         std::fprintf(stderr, "no %s renderer in a window (got \"%s\"): %s\n", driver.c_str(),
                      renderer ? renderer->driverName().c_str() : "none", SDL_GetError());
-        std::filesystem::remove_all(folder);
         return 1;
     }
     // One design point per pixel: the same picture size and no bars, like the SFML side.
@@ -175,6 +143,5 @@ int main(int argc, char** argv) {
     auto measure = [&](int n) { return medianMs(*renderer, finish, n, options.stepSeconds, raw, options.verbose); };
     if (!mode.run(measure)) peers::report(name.c_str(), peers::spritesAt60(options, measure));
     renderer.reset();
-    std::filesystem::remove_all(folder);
     return 0;
 }

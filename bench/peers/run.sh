@@ -11,18 +11,22 @@
 # each at 4,096 and 6,144 sprites, every thread's (llvmpipe's drawing thread and the engine's GL
 # thread too): the figure that holds on a loaded machine.
 #
+# With --direct, a third program takes its turns beside them: the same scene and draw list drawn
+# by the plainest GL path on the main thread (bench/peers/direct_peer.cpp), to tell what the
+# engine's GL path itself costs or saves; its frame rate over SFML's is printed too.
+#
 # With --search, the older measure instead: sprites at 60 frames a second, found by doubling and
 # bisection, for the engine (its GL path, SDL's OpenGL renderer, SDL's software one) and both SFML
 # ways; with --raw also SDL alone drawing the same quads in one call. A loaded machine moves it by
 # tens of per cent: it cannot decide a ratio.
 #
-# Usage: bench/peers/run.sh [--batches N] [--short] [--search [--runs N] [--raw]] [--no-callgrind]
-#                           [--enforce] [BIN_DIR]
+# Usage: bench/peers/run.sh [--batches N] [--short] [--direct] [--search [--runs N] [--raw]]
+#                           [--no-callgrind] [--enforce] [BIN_DIR]
 #   BIN_DIR   where bench_peers_engine and bench_peers_sfml are (default: build)
 #   --short   a quick run of small counts and few batches, to show that it all still works
 #   --enforce exit 1 when a budget is over
 set -eu
-runs=3 short=0 raw=0 enforce=0 search=0 batches=12 callgrind=1 bin=build
+runs=3 short=0 raw=0 enforce=0 search=0 batches=12 callgrind=1 direct=0 bin=build
 while [ $# -gt 0 ]; do
   case $1 in
     --runs) runs=$2; shift ;;
@@ -30,9 +34,10 @@ while [ $# -gt 0 ]; do
     --short) short=1 runs=1 ;;
     --search) search=1 ;;
     --raw) raw=1 ;;
+    --direct) direct=1 ;;
     --no-callgrind) callgrind=0 ;;
     --enforce) enforce=1 ;;
-    -*) echo "usage: $0 [--batches N] [--short] [--search [--runs N] [--raw]] [--no-callgrind] [--enforce] [BIN_DIR]" >&2; exit 2 ;;
+    -*) echo "usage: $0 [--batches N] [--short] [--direct] [--search [--runs N] [--raw]] [--no-callgrind] [--enforce] [BIN_DIR]" >&2; exit 2 ;;
     *) bin=$1 ;;
   esac
   shift
@@ -43,6 +48,7 @@ if [ -z "${PEERS_ON_XVFB:-}" ]; then
   [ $short = 1 ] && set -- "$@" --short
   [ $search = 1 ] && set -- "$@" --search
   [ $raw = 1 ] && set -- "$@" --raw
+  [ $direct = 1 ] && set -- "$@" --direct
   [ $callgrind = 0 ] && set -- "$@" --no-callgrind
   [ $enforce = 1 ] && set -- "$@" --enforce
   PEERS_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$0" "$@" "$bin"
@@ -103,6 +109,10 @@ if [ $search = 1 ]; then
 fi
 
 [ $sfml = 1 ] || { echo "bench peers.frame_rate_over_sfml - ratio budget 1.15 unavailable"; exit 0; }
+if [ $direct = 1 ] && [ ! -x "$bin/bench_peers_direct" ]; then
+  echo "bench_peers_direct is not built, --direct is left out"
+  direct=0
+fi
 counts="1024 4096 6144" seconds=0.25 frames=10
 [ $short = 1 ] && counts="64 128" batches=2 seconds=0.05 frames=2
 
@@ -111,11 +121,23 @@ mkfifo "$out/e.in" "$out/e.out" "$out/s.in" "$out/s.out"
 "$bin/bench_peers_engine" --renderer gl --paired --step-seconds $seconds <"$out/e.in" >"$out/e.out" 2>"$out/e.err" &
 "$bin/bench_peers_sfml" --path vertices --paired --step-seconds $seconds <"$out/s.in" >"$out/s.out" 2>"$out/s.err" &
 exec 3>"$out/e.in" 4<"$out/e.out" 5>"$out/s.in" 6<"$out/s.out"
+if [ $direct = 1 ]; then
+  mkfifo "$out/d.in" "$out/d.out"
+  "$bin/bench_peers_direct" --paired --step-seconds $seconds <"$out/d.in" >"$out/d.out" 2>"$out/d.err" &
+  exec 7>"$out/d.in" 8<"$out/d.out"
+fi
 batch() {  # side n: one batch, appended to $out/<side>.<n> as "WALL_MS MAIN_MS"
-  if [ "$1" = engine ]; then echo "$2" >&3; fd=4; else echo "$2" >&5; fd=6; fi
+  case $1 in
+    engine) echo "$2" >&3; fd=4 ;;
+    sfml) echo "$2" >&5; fd=6 ;;
+    *) echo "$2" >&7; fd=8 ;;
+  esac
   while :; do
-    if [ $fd = 4 ]; then read -r word a b c <&4 || { cat "$out/e.err" >&2; exit 1; }
-    else read -r word a b c <&6 || { cat "$out/s.err" >&2; exit 1; }; fi
+    case $fd in
+      4) read -r word a b c <&4 || { cat "$out/e.err" >&2; exit 1; } ;;
+      6) read -r word a b c <&6 || { cat "$out/s.err" >&2; exit 1; } ;;
+      *) read -r word a b c <&8 || { cat "$out/d.err" >&2; exit 1; } ;;
+    esac
     case $word in
       batch) echo "$b $c" >>"$out/$1.$2"; return ;;
       *) echo "$word $a $b $c" ;;  # the program's description of itself
@@ -125,7 +147,13 @@ batch() {  # side n: one batch, appended to $out/<side>.<n> as "WALL_MS MAIN_MS"
 for n in $counts; do
   i=1
   while [ $i -le "$batches" ]; do
-    if [ $((i % 2)) = 1 ]; then batch engine "$n"; batch sfml "$n"; else batch sfml "$n"; batch engine "$n"; fi
+    if [ $direct = 1 ]; then  # each of the three goes first, second and last in turn
+      case $((i % 3)) in
+        1) batch engine "$n"; batch sfml "$n"; batch direct "$n" ;;
+        2) batch sfml "$n"; batch direct "$n"; batch engine "$n" ;;
+        *) batch direct "$n"; batch engine "$n"; batch sfml "$n" ;;
+      esac
+    elif [ $((i % 2)) = 1 ]; then batch engine "$n"; batch sfml "$n"; else batch sfml "$n"; batch engine "$n"; fi
     i=$((i + 1))
   done
   ew=$(cut -d' ' -f1 "$out/engine.$n" | median) em=$(cut -d' ' -f2 "$out/engine.$n" | median)
@@ -135,6 +163,11 @@ for n in $counts; do
   echo "bench peers.engine_main_thread_ms_$n $em ms budget - info"
   echo "bench peers.sfml_main_thread_ms_$n $sm ms budget - info"
   fps=$(awk -v e="$ew" -v s="$sw" 'BEGIN { printf "%.3f", (e > 0 ? s / e : 0) }')
+  if [ $direct = 1 ]; then
+    dw=$(cut -d' ' -f1 "$out/direct.$n" | median)
+    echo "bench peers.direct_frame_ms_$n $dw ms budget - info"
+    echo "bench peers.direct_frame_rate_over_sfml_$n $(awk -v d="$dw" -v s="$sw" 'BEGIN { printf "%.3f", (d > 0 ? s / d : 0) }') ratio budget - info"
+  fi
   main=$(awk -v e="$em" -v s="$sm" 'BEGIN { printf "%.3f", (s > 0 ? e / s : 0) }')
   if [ "$n" = 1024 ] || [ $short = 1 ]; then
     echo "bench peers.frame_rate_over_sfml_$n $fps ratio budget - info"
@@ -147,6 +180,10 @@ done
 echo 0 >&3
 echo 0 >&5
 exec 3>&- 5>&-
+if [ $direct = 1 ]; then
+  echo 0 >&7
+  exec 7>&-
+fi
 wait
 
 if [ $callgrind = 1 ] && command -v valgrind >/dev/null; then
