@@ -1,8 +1,10 @@
 #!/bin/sh
 # Instructions per frame of every scene (the engine's update and the draw-list build, on the
 # null renderer, then the whole frame on the software renderer, each frame apart), counted by
-# callgrind over the frames only: the figure that holds across noisy machines. With a session script, also the whole game played from launch: the worst frame
-# (leaving out the frames that build a scene) against the median frame, in instructions.
+# callgrind over the frames only: the figure that holds across noisy machines; and each scene's
+# worst frame against its median. With a session script, also the whole game played from
+# launch: the worst frame (leaving out the frames that build a scene) against the median frame,
+# in instructions, within a budget.
 # Usage: run.sh PATH/TO/bench_scenes [SECONDS] [SESSION_SCRIPT]
 set -eu
 bin=$1
@@ -32,16 +34,29 @@ totals() {
   done
 }
 
-valgrind --tool=callgrind --collect-atstart=no --dump-line=no --callgrind-out-file="$out/scenes" \
-  "$bin" --callgrind --seconds "$seconds" >"$out/scenes.txt" 2>"$out/scenes.err" || { cat "$out/scenes.err"; exit 1; }
-totals "$out/scenes" >"$out/scenes.totals"
+# Each frame of each scene counted apart ("NAME FRAME TOTAL"); a frame that hands over to the next
+# scene, which builds it, is named "handover" and counts towards the average only.
+valgrind --tool=callgrind --collect-atstart=no --dump-line=no --combine-dumps=yes --callgrind-out-file="$out/scenes" \
+  "$bin" --callgrind-frames --renderer null --seconds "$seconds" >"$out/scenes.txt" 2>"$out/scenes.err" ||
+  { cat "$out/scenes.err"; exit 1; }
+awk '/^desc: Trigger: Client Request: (scene|handover) / { kind = $5; name = $6; frame = $8 }
+  /^totals:/ { if (name != "") print (kind == "handover" ? "-" : "") name, frame, $2; name = "" }' \
+  "$out/scenes" >"$out/scenes.frames"
 while read -r word name frames; do
   [ "$word" = frames ] || continue
-  total=$(awk -v n="scene $name" '{ t = $NF; $NF = ""; sub(/ $/, ""); if ($0 == n) print t }' "$out/scenes.totals")
+  total=$(awk -v n="$name" '$1 == n || $1 == "-" n { t += $3 } END { printf "%.0f", t }' "$out/scenes.frames")
   per=$(awk -v t="${total:-0}" -v f="$frames" 'BEGIN { printf "%.0f", (f > 0 ? t / f : 0) }')
   verdict=$(awk -v p="$per" -v b="$budget" 'BEGIN { print (p <= b) ? "ok" : "over" }')
   echo "bench scenes.$name.update_build $per instructions/frame budget $budget $verdict"
   [ "$verdict" = ok ] || status=1
+  # The scene's worst frame against its median, its first frame (which reads its pictures) left
+  # out as the session leaves out the frames that build a scene: reported for each scene.
+  awk -v n="$name" '$1 == n && $2 > 0 { print $3 }' "$out/scenes.frames" | sort -n >"$out/scene.steady"
+  steady=$(wc -l <"$out/scene.steady")
+  median=$(awk -v c="$steady" 'NR == int((c + 1) / 2) { print; exit }' "$out/scene.steady")
+  worst=$(tail -n 1 "$out/scene.steady")
+  ratio=$(awk -v w="${worst:-0}" -v m="${median:-0}" 'BEGIN { printf "%.2f", (m > 0 ? w / m : 0) }')
+  echo "bench scenes.$name.worst_over_median $ratio ratio budget - info"
 done <"$out/scenes.txt"
 
 # The same frames drawn by the software renderer too, each frame counted apart: what a frame
@@ -100,11 +115,11 @@ if [ -n "$session" ]; then
   echo "bench scenes.session.frames $count frames budget - info"
   echo "bench scenes.session.median_frame $median instructions budget - info"
   echo "bench scenes.session.worst_frame $worst instructions budget - info"
-  # Reported, not yet enforced: the median is that of light scenes (the loading scene, the
-  # policy notice); the worst frames are the logo's sparks over the menu's snow during their
-  # fade. The end of a fade (the old scene released), a callback's end, the street's arrival and
-  # a tap in the dressing room are within it. See the README's performance section.
+  # The median is that of the dressing room and the street; the worst frames are a tap in the
+  # dressing room and the logo's sparks over the menu's snow during their fade. See the README's
+  # performance section.
   echo "bench scenes.session.worst_over_median $ratio ratio budget $ratio_budget $verdict"
+  [ "$verdict" = ok ] || status=1
   worstFrame=$(awk 'NR == FNR { build[$1] = 1; next } !($1 in build) { print $2, $1 }' "$out/builds" "$out/frames" | sort -n | tail -n 1 | cut -d' ' -f2)
   echo "bench scenes.session.worst_frame_number $worstFrame frame budget - info"
   verdict=$(awk -v w="$worst" -v b="$budget" 'BEGIN { print (w <= b) ? "ok" : "over" }')
