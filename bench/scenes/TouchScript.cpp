@@ -15,6 +15,8 @@ constexpr engine::Vec2 kStroller{520, 220};
 
 // The touches start after the benchmark's settling second. A touch that hands the scene over
 // (the policy's OK, the menu's play, the street's Go) is left out: that frame builds a scene.
+// A back key opens the exit question over the scene (the frame that builds it is a scene's
+// build too) and the next one takes it away again.
 constexpr TouchStep kPolicy[] = {
     {1.5, G::Tap, {400, 300}},  // on the notice, nothing there
     {3.0, G::Tap, {200, 200}},  // the link line
@@ -26,13 +28,18 @@ constexpr TouchStep kMenu[] = {
     {1.5, G::Tap, {40, 444}},  // music off
     {3.0, G::Tap, {40, 444}},  // and on again
     {4.5, G::Tap, {45, 45}},   // more games
-    {6.0, G::Tap, {400, 240}}, {7.0, G::Drag, {600, 200}, {200, 200}, 0.3},
+    {6.0, G::Tap, {400, 240}},  {7.0, G::Drag, {600, 200}, {200, 200}, 0.3},
+    {9.0, G::BackKey},                               // the exit question
+    {10.5, G::Tap, {400, 240}}, {12.0, G::BackKey},  // a tap beside its buttons, and away
 };
 constexpr TouchStep kStreet[] = {
     {2.5, G::Tap, {730, 240}},                    // next building
     {8.0, G::Drag, {600, 300}, {250, 300}, 0.3},  // a swipe to the left: the next again
     {13.0, G::Tap, {70, 240}},                    // back
     {17.0, G::Tap, {400, 420}},                   // a plain tap on the street pages back
+    {18.0, G::BackKey},                           // takes away the hidden exit question
+    {18.5, G::BackKey},                           // asks it
+    {19.5, G::BackKey},                           // and away
 };
 constexpr TouchStep kDialog[] = {
     {1.5, G::Tap, {400, 240}},  // on the panel
@@ -43,9 +50,17 @@ constexpr TouchStep kLoading[] = {
 };
 // The dressing room: a category, then one of its garments flies onto Mommy.
 constexpr TouchStep kRoom[] = {
-    {1.5, G::Tap, {400, 45}},      {2.5, G::Tap, {170, 286}},  {4.5, G::Tap, {507, 45}},
-    {5.5, G::Tap, {124.4f, 278}},  {7.5, G::Tap, {293, 45}},   {8.5, G::Tap, {236.4f, 318}},
-    {10.5, G::Tap, {256, 141.6f}}, {12.5, G::Tap, {568, 302}}, {15.0, G::Tap, {400, 240}},
+    {1.5, G::Tap, {400, 45}},
+    {2.5, G::Tap, {170, 286}},
+    {4.5, G::Tap, {507, 45}},
+    {5.5, G::Tap, {124.4f, 278}},
+    {7.5, G::Tap, {293, 45}},
+    {8.5, G::Tap, {236.4f, 318}},
+    {10.5, G::Tap, {256, 141.6f}},
+    {12.5, G::Tap, {568, 302}},
+    {15.0, G::Tap, {400, 240}},
+    {17.0, G::BackKey},
+    {18.5, G::BackKey},  // the exit question and away
 };
 constexpr TouchStep kShop[] = {
     {1.5, G::GiveWish},          // the wished item into the stroller
@@ -53,6 +68,8 @@ constexpr TouchStep kShop[] = {
     {9.0, G::GiveWish},          // the next wish
     {14.0, G::Tap, {40, 35}},    // more games
     {16.0, G::Tap, {760, 300}},  // a tap where nothing answers
+    {17.5, G::BackKey},          // the exit question
+    {19.0, G::BackKey},          // and away
 };
 
 struct SceneTouches {
@@ -113,6 +130,7 @@ bool TouchPlayer::start(const TouchStep& s, int frame) {
             _events.push_back({frame + 1, 2, s.from});
             return true;
         case Gesture::Drag: queueDrag(s.from, s.to, s.seconds, frame); return true;
+        case Gesture::BackKey: _events.push_back({frame, 3, {}}); return true;
         case Gesture::GiveWish:
         case Gesture::GiveOther: {
             ShopScene* shop = runningShop(_stage);
@@ -142,7 +160,8 @@ bool TouchPlayer::beforeFrame(int frame) {
         any = true;
         if (e.kind == 0) _stage.touchBegan(_touchId, e.at);
         else if (e.kind == 1) _stage.touchMoved(_touchId, e.at);
-        else _stage.touchEnded(_touchId++, e.at);
+        else if (e.kind == 2) _stage.touchEnded(_touchId++, e.at);
+        else _stage.keyReleased(engine::Key::Back);
     }
     std::erase_if(_events, [&](const Event& e) { return e.frame <= frame; });
     return any;

@@ -1,6 +1,6 @@
 #pragma once
-// What a child does in each scene of the benchmark: taps and drags at game times, fed to the
-// stage frame by frame, so that the frames in which a touch starts something can be measured
+// What a child does in each scene of the benchmark: taps, drags and the back key at game times,
+// fed to the stage frame by frame, so that the frames in which a touch starts something can be measured
 // apart from the rest.
 #include <span>
 #include <vector>
@@ -15,6 +15,7 @@ enum class Gesture {
     Drag,       // touch begins at `from`, moves to `to` over `seconds`, ends there
     GiveWish,   // in a shop: drag the wished item into the stroller, once the shop is ready
     GiveOther,  // in a shop: drag another item than the wished one into the stroller, once ready
+    BackKey,    // the back key is released
 };
 
 struct TouchStep {
@@ -39,7 +40,7 @@ public:
 private:
     struct Event {
         int frame;
-        int kind;  // 0 began, 1 moved, 2 ended
+        int kind;  // 0 began, 1 moved, 2 ended, 3 the back key
         engine::Vec2 at;
     };
     // Queues the events of a step that starts at `frame`; false when it must wait (a shop not ready).

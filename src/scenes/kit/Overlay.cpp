@@ -23,13 +23,20 @@ Overlay* Overlay::open(std::unique_ptr<Overlay> overlay, Covers covers, int z) {
 
 void Overlay::close() {
     engine::Node* scene = parent();
-    std::vector<engine::Node*> suspended = std::move(_suspended);
+    std::vector<engine::Node*> wake = std::move(_suspended);
     _suspended.clear();
     removeFromParent();
     if (!scene) return;
-    for (engine::Node* child : std::vector<engine::Node*>(scene->children()))
-        if (std::find(suspended.begin(), suspended.end(), child) != suspended.end() && !child->isRunning() && !child->isRemoved())
-            child->onEnter();
+    // Woken in the scene's drawing order, that of now, and in a list of their own: waking one
+    // may add to the scene's children. The suspended list is reordered in place, so that
+    // closing takes nothing from the heap.
+    size_t inScene = 0;
+    for (engine::Node* child : scene->children())
+        if (auto it = std::find(wake.begin() + ptrdiff_t(inScene), wake.end(), child); it != wake.end())
+            std::iter_swap(wake.begin() + ptrdiff_t(inScene++), it);
+    wake.resize(inScene);
+    for (engine::Node* child : wake)
+        if (!child->isRunning() && !child->isRemoved()) child->onEnter();
 }
 
 }  // namespace kit
