@@ -154,6 +154,7 @@ TEST(ParticleModel, EveryVertexIsTheParticleByParticleResult) {
     const Case cases[] = {
         {"sparks", [](EmitterSettings&) {}, plain, 1},
         {"sparks under a turned parent, faded", [](EmitterSettings&) {}, turned, 0.4f},
+        {"sparks mirrored", [](EmitterSettings&) {}, Affine{-1.5f, 0, 0, 1, 300, 100}, 1},
         {"spinning, one colour",
          [](EmitterSettings& s) {
              s.startSpinVariance = s.endSpinVariance = 180;
