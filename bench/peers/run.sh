@@ -13,7 +13,8 @@
 #
 # With --direct, a third program takes its turns beside them: the same scene and draw list drawn
 # by the plainest GL path on the main thread (bench/peers/direct_peer.cpp), to tell what the
-# engine's GL path itself costs or saves; its frame rate over SFML's is printed too.
+# engine's GL path itself costs or saves; its frame rate over SFML's is printed too, and under
+# callgrind its instructions a frame.
 #
 # With --search, the older measure instead: sprites at 60 frames a second, found by doubling and
 # bisection, for the engine (its GL path, SDL's OpenGL renderer, SDL's software one) and both SFML
@@ -191,8 +192,11 @@ if [ $callgrind = 1 ] && command -v valgrind >/dev/null; then
   [ $short = 1 ] && cg_counts=64
   # Instructions a frame, every thread's: llvmpipe's one drawing thread with the program's own.
   count() {  # side n: instructions a frame
-    if [ "$1" = engine ]; then set -- "$2" "$bin/bench_peers_engine" --renderer gl
-    else set -- "$2" "$bin/bench_peers_sfml" --path vertices; fi
+    case $1 in
+      engine) set -- "$2" "$bin/bench_peers_engine" --renderer gl ;;
+      sfml) set -- "$2" "$bin/bench_peers_sfml" --path vertices ;;
+      *) set -- "$2" "$bin/bench_peers_direct" ;;
+    esac
     n=$1
     shift
     rm -f "$out"/cg*
@@ -209,6 +213,7 @@ if [ $callgrind = 1 ] && command -v valgrind >/dev/null; then
     e=$(count engine "$n") s=$(count sfml "$n")
     echo "bench peers.engine_instructions_$n $e instructions/frame budget - info"
     echo "bench peers.sfml_instructions_$n $s instructions/frame budget - info"
+    if [ $direct = 1 ]; then echo "bench peers.direct_instructions_$n $(count direct "$n") instructions/frame budget - info"; fi
     r=$(awk -v e="$e" -v s="$s" 'BEGIN { printf "%.3f", (s > 0 ? e / s : 0) }')
     if [ $short = 1 ]; then echo "bench peers.instructions_over_sfml_$n $r ratio budget - info"
     else verdict "instructions_over_sfml_$n" "$r" ratio 0.97 le; fi
