@@ -21,6 +21,8 @@ struct Busy {
         if (!nested) dispatching = false;
     }
 };
+
+bool listens(Node& n) { return n.hasListeners() && !n.listeners().empty(); }
 }  // namespace
 
 InputDispatcher::InputDispatcher(const NodeTable& nodes) : _nodes(nodes) {
@@ -34,11 +36,16 @@ InputDispatcher::InputDispatcher(const NodeTable& nodes) : _nodes(nodes) {
 // subtrees are skipped; hidden nodes keep their place.
 void InputDispatcher::collect(Node* n) {
     if (!n->isRunning() || n->isRemoved()) return;
+    // Leaves, most of a tree, are taken here rather than in a call of their own.
+    auto child = [this](Node* c) {
+        if (c->hasChildren()) collect(c);
+        else if (c->isRunning() && !c->isRemoved() && listens(*c)) _order.push_back(c);
+    };
     const auto& kids = n->children();
     size_t i = 0;
-    for (; i < kids.size() && kids[i]->zOrder() < 0; ++i) collect(kids[i]);
-    if (n->hasListeners() && !n->listeners().empty()) _order.push_back(n);
-    for (; i < kids.size(); ++i) collect(kids[i]);
+    for (; i < kids.size() && kids[i]->zOrder() < 0; ++i) child(kids[i]);
+    if (listens(*n)) _order.push_back(n);
+    for (; i < kids.size(); ++i) child(kids[i]);
 }
 
 void InputDispatcher::frontToBack(Node& root) {
