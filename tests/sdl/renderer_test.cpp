@@ -439,6 +439,53 @@ TEST_P(RendererTest, PicturesLeftOnAnEmptiedAtlasPageMoveOverAndShowAsBefore) {
     for (int k = 0; k < 4; ++k) expectQuarters(*f, shown.get(), kStaying[k], {float(20 + 190 * k), 200}, tolerance());
 }
 
+// On the GL path: a page that keeps few of its pictures when the others are released is made
+// again as low as they need, when the other pages have no room for them, and the pictures placed
+// after that go beside them. Every one shows exactly as before. Six 300 x 300 pictures (two
+// shelves) and a 120 x 120 one take the first page's 1,024 rows, nine more 300 x 300 the
+// second's, with no room left for a shelf of 120; the small one alone needs 128 rows.
+TEST_P(RendererTest, AnAtlasPageLeftSparseIsMadeAgainAsLowAsItsPicturesNeed) {
+    if (std::string(GetParam().name) != "gl") GTEST_SKIP() << "no atlas pages";
+    MAKE_OR_SKIP(f);
+    constexpr int kLarge = 15, kSmall = 120;
+    auto show = [&](int picture, int side, Vec2 corner) {
+        auto* p = f->scene->add(engine::Picture::create(f->stage.context(), writeQuarters(*f, picture, side)));
+        p->setAnchor({0, 0});
+        p->setScale(150.0f / float(side));
+        p->setPosition(corner.x, corner.y);
+        f->frame();
+        return p;
+    };
+    auto slot = [](int i) { return Vec2{float(20 + 190 * (i % 4)), float(20 + 180 * (i / 4 % 2))}; };
+    std::vector<engine::Picture*> large;
+    for (int i = 0; i < kLarge; ++i) {
+        large.push_back(show(i, 300, slot(i)));
+        if (i == 5) show(kLarge, kSmall, {20, 200});
+    }
+    ASSERT_EQ(f->renderer->atlasPages(), 2u);
+    ASSERT_EQ(f->renderer->atlasRows(), 2048);
+    // The first page's large ones go; of the second page's, 6 and 7 stay in sight.
+    for (int i = 0; i < kLarge; ++i) {
+        if (i < 6) large[size_t(i)]->removeFromParent();
+        else large[size_t(i)]->setVisible(i <= 7);
+    }
+    large[6]->setPosition(20, 20);
+    large[7]->setPosition(210, 20);
+    f->stage.textures().beginScene(1e9);
+    f->stage.textures().oldSceneGone();
+    f->frame();
+    EXPECT_EQ(f->renderer->atlasPages(), 2u);
+    EXPECT_EQ(f->renderer->atlasRows(), 1024 + 128) << "the first page made again as low as the small picture needs";
+    // Two more small ones go beside it on the page made again, over none of it.
+    for (int i = 1; i <= 2; ++i) show(kLarge + i, kSmall, {float(20 + 190 * i), 200});
+    EXPECT_EQ(f->renderer->atlasRows(), 1024 + 128);
+    auto shown = f->target();
+    ASSERT_NE(shown, nullptr);
+    expectQuarters(*f, shown.get(), 6, {20, 20}, tolerance());
+    expectQuarters(*f, shown.get(), 7, {210, 20}, tolerance());
+    for (int i = 0; i <= 2; ++i) expectQuarters(*f, shown.get(), kLarge + i, {float(20 + 190 * i), 200}, tolerance());
+}
+
 // On the GL path: a page starts as low as its first shelf and grows as shelves are added, its
 // pictures copied over to the taller texture; each of them shows exactly as before, frame after
 // frame. Sides of 60, 120, 240 and 480 pixels take a shelf each: the page grows from 64 rows to

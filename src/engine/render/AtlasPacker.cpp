@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <numeric>
 
 namespace engine {
 
@@ -44,6 +45,22 @@ bool AtlasPacker::placeOnPage(int page, int width, int height, Spot& spot) {
     if (!placeOn(_pages[std::size_t(page)], w, h, x, y)) return false;
     spot = {page, x + _padding, y + _padding};
     return true;
+}
+
+bool AtlasPacker::placeAll(const std::vector<Box>& boxes, std::vector<Spot>& spots) {
+    std::vector<std::size_t> order(boxes.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return boxes[a].height > boxes[b].height; });
+    spots.assign(boxes.size(), {});
+    for (std::size_t i : order)
+        if (!place(boxes[i].width, boxes[i].height, spots[i])) return false;
+    return true;
+}
+
+int AtlasPacker::rows() const {
+    int all = 0;
+    for (std::size_t p = 0; p < _pages.size(); ++p) all += pageHeight(int(p));
+    return all;
 }
 
 int AtlasPacker::pageHeight(int page) const {

@@ -20,12 +20,20 @@ public:
     // Where a `width` x `height` picture goes on `page` alone; false when it has no room there
     // (or there is no such page).
     bool placeOnPage(int page, int width, int height, Spot& spot);
+    struct Box {
+        int width = 0, height = 0;
+    };
+    // Where each of `boxes` goes (spots[i] for boxes[i]), placed the tallest first, so that a
+    // shelf takes pictures of about its height; false when one does not fit on a page at all.
+    bool placeAll(const std::vector<Box>& boxes, std::vector<Spot>& spots);
     // Takes every picture off `page`.
     void empty(int page);
     // The rows `page`'s texture needs for what is on it: its shelves' height rounded up to a
     // power of two (so that a row's texture coordinate stays exact), 0 for an empty page. It
     // only grows until the page is emptied.
     int pageHeight(int page) const;
+    // The rows of every page together.
+    int rows() const;
     int pageSide() const { return _side; }
     int padding() const { return _padding; }
 

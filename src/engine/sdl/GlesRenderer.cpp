@@ -202,7 +202,7 @@ void GlesRenderer::settleTextures() {
     for (Texture& t : _leaving) release(t);
     _leaving.clear();
     if (released) {
-        packPages();
+        if (!gatherSparsePages()) packPages();
         // Their memory is free before the new textures take theirs, not only after this frame.
         letGoOfDeleted(_gl, _white, kUv + 1);
 #if defined(__GLIBC__)
@@ -212,6 +212,9 @@ void GlesRenderer::settleTextures() {
         malloc_trim(0);
 #endif
     }
+    // The tallest first, so that the pictures arriving together share shelves of about their
+    // height; in the order they came, they leave shelves that waste much of theirs.
+    std::stable_sort(_arriving.begin(), _arriving.end(), [](const Arrival& a, const Arrival& b) { return a.height > b.height; });
     for (Arrival& a : _arriving) {
         SDL_Surface* pixels = a.pixels;
         if (!pixels && a.read) {
@@ -241,6 +244,89 @@ void GlesRenderer::release(Texture& t) {
 
 size_t GlesRenderer::atlasPages() const {
     return size_t(std::count_if(_pages.begin(), _pages.end(), [](const Page& p) { return p.pictures > 0; }));
+}
+
+int GlesRenderer::atlasRows() const {
+    int rows = 0;
+    for (const Page& p : _pages) rows += p.height;
+    return rows;
+}
+
+bool GlesRenderer::gatherSparsePages() {
+    // Pages whose pictures alone, placed afresh, would take at most half their rows.
+    std::vector<int> sparse;
+    for (size_t p = 0; p < _pages.size(); ++p) {
+        if (_pages[p].pictures == 0) continue;
+        AtlasPacker alone(_pageSide, 1);
+        std::vector<AtlasPacker::Box> boxes;
+        for (const Texture& t : _textures)
+            if (t.made && t.page == int(p)) boxes.push_back({t.width, t.height});
+        std::vector<AtlasPacker::Spot> spots;
+        if (alone.placeAll(boxes, spots) && alone.rows() * 2 <= _pages[p].height) sparse.push_back(int(p));
+    }
+    if (sparse.empty()) return false;
+    auto isSparse = [&](int p) { return std::find(sparse.begin(), sparse.end(), p) != sparse.end(); };
+    // Their pictures, the tallest first, go where the other pages have room, else on the
+    // emptied ones from their tops.
+    AtlasPacker trial = _packer;
+    for (int p : sparse) trial.empty(p);
+    std::vector<Texture*> moving;
+    for (Texture& t : _textures)
+        if (t.made && t.page >= 0 && isSparse(t.page)) moving.push_back(&t);
+    std::stable_sort(moving.begin(), moving.end(), [](const Texture* a, const Texture* b) { return a->height > b->height; });
+    std::vector<AtlasPacker::Spot> spots(moving.size());
+    for (size_t i = 0; i < moving.size(); ++i) {
+        bool placed = false;
+        for (size_t p = 0; p < _pages.size() && !placed; ++p)
+            placed = _pages[p].pictures > 0 && !isSparse(int(p)) &&
+                     trial.placeOnPage(int(p), moving[i]->width, moving[i]->height, spots[i]);
+        if (!placed && !trial.place(moving[i]->width, moving[i]->height, spots[i])) return false;
+    }
+    if (trial.rows() * 4 > atlasRows() * 3) return false;
+
+    size_t count = _pages.size();
+    for (const AtlasPacker::Spot& spot : spots) count = std::max(count, size_t(spot.page) + 1);
+    // Emptied and new pages get textures of their own, the others grow where they must.
+    std::vector<GLuint> fresh(count, 0);
+    auto dropFresh = [&] {
+        for (GLuint& name : fresh)
+            if (name) _gl.DeleteTextures(1, &name);
+        return false;
+    };
+    for (const AtlasPacker::Spot& spot : spots) {
+        const size_t p = size_t(spot.page);
+        if (p < _pages.size() && !isSparse(spot.page)) {
+            if (!growPage(spot.page, trial.pageHeight(spot.page))) return dropFresh();
+        } else if (!fresh[p]) {
+            fresh[p] = newTexture(_gl, _pageSide, trial.pageHeight(spot.page), nullptr);
+        }
+    }
+    for (int from : sparse) {
+        const TextureCopy copy(_gl, _pages[size_t(from)].name);
+        if (!copy.ready()) return dropFresh();
+        for (size_t i = 0; i < moving.size(); ++i) {
+            const Texture& t = *moving[i];
+            if (t.page != from) continue;
+            const GLuint to = fresh[size_t(spots[i].page)] ? fresh[size_t(spots[i].page)] : _pages[size_t(spots[i].page)].name;
+            // The picture with its border, from where it was.
+            copy.copy(to, spots[i].x - 1, spots[i].y - 1, t.x - 1, t.y - 1, t.width + 2, t.height + 2);
+        }
+    }
+    for (int p : sparse) {
+        _gl.DeleteTextures(1, &_pages[size_t(p)].name);
+        _pages[size_t(p)] = {};
+    }
+    _pages.resize(count);
+    for (size_t p = 0; p < count; ++p)
+        if (fresh[p]) _pages[p] = {fresh[p], trial.pageHeight(int(p)), 0, 0};
+    _packer = std::move(trial);
+    for (size_t i = 0; i < moving.size(); ++i) {
+        Page& page = _pages[size_t(spots[i].page)];
+        ++page.pictures;
+        page.area += long(moving[i]->width + 2) * long(moving[i]->height + 2);
+        putOnPage(*moving[i], spots[i]);
+    }
+    return true;
 }
 
 void GlesRenderer::packPages() {
@@ -383,14 +469,14 @@ void GlesRenderer::adopt(const TextureCache& textures, TextureId id, SDL_Surface
         SDL_FreeSurface(surface);
         return;
     }
-    _arriving.push_back({id, surface, {}});
+    _arriving.push_back({id, surface, {}, textures.info(id).height});
 }
 
 void GlesRenderer::prepare(const DrawList& list, const TextureCache& textures, const PictureSource& source) {
     followCache(textures);
     for (const Batch& b : list.batches())
         if (b.texture >= 0 && size_t(b.texture) < _entries && !hasTexture(textures, b.texture))
-            _arriving.push_back({b.texture, nullptr, source(b.texture)});
+            _arriving.push_back({b.texture, nullptr, source(b.texture), textures.info(b.texture).height});
 }
 
 void GlesRenderer::makeTexture(TextureId id, SDL_Surface* surface) {

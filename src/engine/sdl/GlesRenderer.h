@@ -72,8 +72,9 @@ public:
     // No GL call: the pictures whose files could not be read since the last call, and why (each
     // showing its placeholder), for the caller to tell.
     std::vector<std::pair<TextureId, std::string>> takeProblems() { return std::exchange(_problems, {}); }
-    // Atlas pages with pictures on them now.
+    // Atlas pages with pictures on them now, and the rows of their textures together.
     size_t atlasPages() const;
+    int atlasRows() const;
     // Draw calls the last frame took.
     size_t drawCalls() const { return _drawCalls; }
     // Whether pictures with a trim polygon are drawn as it (the default) or whole; the same
@@ -123,6 +124,13 @@ private:
     bool growPage(int page, int rows);
     // Lets the texture go: its own, or its place on a page (the page goes with its last picture).
     void release(Texture& t);
+    // The shelves of released pictures are not filled again, so a page keeps its rows when most
+    // of its pictures go. The pictures of pages that would need at most half their rows placed
+    // afresh move (copied on the GPU, the tallest first) where the other pages have room, else
+    // onto those pages emptied and made again as low as they then need, when all the pages
+    // then take at most three quarters of the rows they took. False (and nothing moved) when
+    // that would not pay or cannot be done.
+    bool gatherSparsePages();
     // Pages left less than a quarter full give their pictures to the other pages where those
     // fit, and go: a page holds its texture for as long as one picture stays on it.
     void packPages();
@@ -141,6 +149,7 @@ private:
         TextureId id;
         SDL_Surface* pixels;  // adopted; or null, and read when it is made
         PictureReader read;
+        int height = 0;  // its picture's, as the cache has it
     };
     std::vector<Arrival> _arriving;  // made at the next draw
     std::vector<std::pair<TextureId, std::string>> _problems;

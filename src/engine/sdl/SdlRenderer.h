@@ -83,8 +83,10 @@ public:
     // draws on a thread of its own while the next frame is made; SDL's renderers have drawn a
     // frame by the time render() returns.
     void finishFrames();
-    // Atlas pages with pictures on them (the engine's GL path; 0 elsewhere).
+    // Atlas pages with pictures on them, and the rows of their textures together (the engine's
+    // GL path; 0 elsewhere).
     size_t atlasPages() const;
+    int atlasRows() const;
     // The engine's GL path draws a picture with much transparent area as a polygon round what
     // shows (the same pixels, fewer filled); off, every picture goes whole, to compare.
     void setTrimming(bool on);

@@ -86,6 +86,12 @@ size_t SdlRenderer::atlasPages() const {
     return _gl->atlasPages();
 }
 
+int SdlRenderer::atlasRows() const {
+    if (!_gl) return 0;
+    waitForGl();
+    return _gl->atlasRows();
+}
+
 void SdlRenderer::setTrimming(bool on) {
     if (!_gl) return;
     waitForGl();
