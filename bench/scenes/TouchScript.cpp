@@ -15,8 +15,7 @@ constexpr engine::Vec2 kStroller{520, 220};
 
 // The touches start after the benchmark's settling second. A touch that hands the scene over
 // (the policy's OK, the menu's play, the street's Go) is left out: that frame builds a scene.
-// A back key opens the exit question over the scene (the frame that builds it is a scene's
-// build too) and the next one takes it away again.
+// A back key asks the exit question over the scene and the next one takes it away again.
 constexpr TouchStep kPolicy[] = {
     {1.5, G::Tap, {400, 300}},  // on the notice, nothing there
     {3.0, G::Tap, {200, 200}},  // the link line

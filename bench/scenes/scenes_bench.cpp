@@ -200,7 +200,6 @@ struct FrameFigures {
     Allocating rendering;  // inside the real renderer
     long touchFrames = 0;
     long settingsWriteFrames = 0;
-    long exitQuestionFrames = 0;  // frames that built the exit question over the scene
 };
 
 double percentile(std::vector<double> v, double p) {
@@ -213,17 +212,6 @@ double percentile(std::vector<double> v, double p) {
 double median(std::vector<double> v) { return percentile(std::move(v), 0.5); }
 
 bool g_over = false;
-
-// The exit question shown over the running scene, if any. A frame after which a new one shows
-// built it: a scene's build, which the budget does not count (as the next scene's).
-const DialogScene* exitQuestionOver(const engine::Stage& stage) {
-    const engine::Scene* scene = stage.runningScene();
-    if (!scene) return nullptr;
-    for (const engine::Node* child : scene->children())
-        if (const auto* dialog = dynamic_cast<const DialogScene*>(child); dialog && dialog->isVisible() && !dialog->isRemoved())
-            return dialog;
-    return nullptr;
-}
 
 void report(const std::string& name, double value, const char* unit, double budget) {
     bool ok = value <= budget;
@@ -258,7 +246,6 @@ FrameFigures runScene(const SceneCase& c, engine::Renderer& inner, double second
         const long before = bench::allocationCount();
         const long renderBefore = game.timing.renderAllocations();
         const long writesBefore = game.settingsWrites;
-        const DialogScene* askedBefore = exitQuestionOver(game.stage);
         const bool trace = steady && g_backtracesPerFrame > 0;
         if (trace) std::fprintf(stderr, "-- %s frame %d\n", c.name, i);
         bench::traceAllocations(trace ? g_backtracesPerFrame : 0);
@@ -298,9 +285,7 @@ FrameFigures runScene(const SceneCase& c, engine::Renderer& inner, double second
         }
         if (input) ++f.touchFrames;
         f.rendering.add(rendering);
-        const DialogScene* asked = exitQuestionOver(game.stage);
         if (game.settingsWrites != writesBefore) ++f.settingsWriteFrames;  // allowed to allocate
-        else if (asked && asked != askedBefore) ++f.exitQuestionFrames;    // likewise
         else if (!touches) f.untouched.add(allocations);
         else if (input) f.touch.add(allocations);
         else f.afterTouch.add(allocations);
@@ -363,7 +348,6 @@ int runScenes(engine::Renderer& inner, double seconds, int runs, const std::stri
         info(n + ".touch_allocating_frames", double(t.touch.frames), "frames");
         info(n + ".after_touch_allocating_frames", double(t.afterTouch.frames), "frames");
         info(n + ".settings_write_frames", double(last.settingsWriteFrames + t.settingsWriteFrames), "frames");
-        info(n + ".exit_question_frames", double(last.exitQuestionFrames + t.exitQuestionFrames), "frames");
         info(n + ".renderer_allocating_frames", double(last.rendering.frames + t.rendering.frames), "frames");
         std::fflush(stdout);
     }
@@ -411,8 +395,6 @@ int runSession(const std::string& file, engine::Renderer& inner, bool check) {
     long counted = 0, writes = 0, rendered = 0;
     Allocating rendering;
     Allocating allocating;
-    long exitQuestions = 0;  // frames that built the exit question: not counted, as builds
-    const DialogScene* asked = nullptr;
     std::vector<std::string> named;
     named.reserve(16);
     game.timing.setAfterRender([&] {
@@ -428,14 +410,10 @@ int runSession(const std::string& file, engine::Renderer& inner, bool check) {
         if (build) ++scenes, sceneFrame = 0;
         else ++sceneFrame;
         shown = now;
-        const DialogScene* askedNow = exitQuestionOver(game.stage);
-        const bool builtQuestion = askedNow && askedNow != asked;
-        asked = askedNow;
         frameMs.push_back(ms(last, game.timing.renderEnd()));
         last = game.timing.renderEnd();
         if (!build && sceneFrame >= kSettleFrames) rendering.add(inRenderer);
-        if (!build && sceneFrame >= kSettleFrames && builtQuestion) ++exitQuestions;
-        else if (!build && sceneFrame >= kSettleFrames && !wrote && allocations > 0) {
+        if (!build && sceneFrame >= kSettleFrames && !wrote && allocations > 0) {
             allocating.add(allocations);
             if (named.size() < named.capacity())
                 named.push_back("session-allocating-frame " + std::to_string(frameMs.size()) + " " +
@@ -484,7 +462,6 @@ int runSession(const std::string& file, engine::Renderer& inner, bool check) {
     for (const std::string& n : named) std::printf("%s\n", n.c_str());
     report("scenes.session.allocating_frames", double(allocating.frames), "frames", 0);
     info("scenes.session.allocations", double(allocating.allocations), "allocations");
-    info("scenes.session.exit_question_frames", double(exitQuestions), "frames");
     info("scenes.session.renderer_allocating_frames", double(rendering.frames), "frames");
     return check && (frameMs.empty() || allocating.frames > 0) ? 1 : 0;
 }

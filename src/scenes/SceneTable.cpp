@@ -5,6 +5,7 @@
 #include "engine/stage/Stage.h"
 #include "scenes/Place.h"
 #include "scenes/front/DevIntroScene.h"
+#include "scenes/front/DialogScene.h"
 #include "scenes/front/LoadingScene.h"
 #include "scenes/front/PolicyScene.h"
 #include "scenes/menu/MenuScene.h"
@@ -33,10 +34,17 @@ Factory factoryOf(SceneId id) {
     return place ? place->create : nullptr;
 }
 
+// Every scene but the two on the way in asks the exit question on the back key.
+bool asksToLeave(SceneId id) { return id != SceneId::Policy && id != SceneId::DevIntro; }
+
 }  // namespace
 
 std::unique_ptr<engine::Scene> createScene(engine::Context& context, SceneId id) {
-    if (Factory create = factoryOf(id)) return create(context);
+    if (Factory create = factoryOf(id)) {
+        std::unique_ptr<engine::Scene> scene = create(context);
+        if (scene && asksToLeave(id)) DialogScene::prepareFor(*scene);
+        return scene;
+    }
     context.log.warnOnce("scene:" + std::to_string(int(id)), "scene %d is not part of the game yet", int(id));
     return nullptr;
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/action/Action.h"
+#include "engine/core/Context.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/TouchArea.h"
 #include "test_support.h"
@@ -101,11 +103,12 @@ TEST_F(Input, TouchAreaEndsOnlyWhenReleasedOnIt) {
     EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Cancelled}));
 }
 
-// A touch whose claimer is removed mid-touch, or destroyed, is no longer anyone's: its rest
-// goes to the plain listeners, and the claimer hears nothing more.
+// A touch whose claimer is removed mid-touch, or destroyed, or taken out of the tree with its
+// claims let go of (to be shown again later; it hears the touch cancelled), is no longer
+// anyone's: its rest goes to the plain listeners, and the claimer hears nothing more.
 TEST_F(Input, AClaimEndsWithItsNode) {
-    for (bool destroyed : {false, true}) {
-        SCOPED_TRACE(destroyed ? "destroyed" : "removed");
+    for (const char* way : {"removed", "destroyed", "taken out"}) {
+        SCOPED_TRACE(way);
         heard.clear();
         Node* layer = listener(f.scene, "layer", 0);
         std::vector<TouchPhase> phases;
@@ -114,11 +117,20 @@ TEST_F(Input, AClaimEndsWithItsNode) {
         area->setPosition({50, 50});
         f.stage.touchBegan(1, {50, 50});
         f.frames(1);
-        area->removeFromParent();
-        if (destroyed) f.frames(30);  // the graveyard lets it go
+        std::unique_ptr<Node> taken;
+        const bool takenOut = way == std::string("taken out");
+        if (takenOut) {
+            f.stage.context().input->letGoOfClaimsUnder(*layer);
+            taken = layer->takeChild(area);
+        } else {
+            area->removeFromParent();
+        }
+        if (way == std::string("destroyed")) f.frames(30);  // the graveyard lets it go
         f.stage.touchEnded(1, {50, 50});
         f.frames(1);
-        EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began}));
+        const std::vector<TouchPhase> heardByArea = takenOut ? std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Cancelled}
+                                                             : std::vector<TouchPhase>{TouchPhase::Began};
+        EXPECT_EQ(phases, heardByArea);
         EXPECT_EQ(heard, (std::vector<std::string>{"layer.end"}));
         layer->removeFromParent();
     }

@@ -99,6 +99,34 @@ TEST(Node, LeaveStageFreezesSubtreeAndEnterStageResumes) {
     EXPECT_NEAR(child->position().x, 100, 0.5);
 }
 
+TEST(Node, AChildTakenOutWholeWaitsOffTheTreeAndGoesOnWhenAddedAgain) {
+    test::StageFixture f;
+    Node* layer = f.scene->addChild(box(10, 10));
+    Node* child = layer->addChild(box(10, 10));
+    int fired = 0, keys = 0;
+    child->scheduleOnce([&](float) { ++fired; }, 1.0f);
+    child->runAction(moveTo(2, {200, 0}));
+    child->listeners().keyReleased.push_back([&keys](Key, InputEvent&) { ++keys; });
+    f.seconds(0.5);
+    EXPECT_EQ(f.scene->takeChild(child), nullptr);  // not the scene's own child
+    std::unique_ptr<Node> taken = layer->takeChild(child);
+    ASSERT_EQ(taken.get(), child);
+    EXPECT_FALSE(layer->hasChildren());
+    EXPECT_FALSE(child->isRunning());
+    EXPECT_FALSE(child->isRemoved());
+    f.stage.keyReleased(Key::Back);
+    f.seconds(5);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(keys, 0);
+    EXPECT_NEAR(child->position().x, 50, 0.5);
+    f.scene->addChild(std::move(taken));
+    f.stage.keyReleased(Key::Back);
+    f.seconds(0.5);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(keys, 1);
+    EXPECT_NEAR(child->position().x, 100, 0.5);
+}
+
 TEST(Picture, MissingFileIsAPlaceholderAndOneWarning) {
     std::vector<std::string> lines;
     test::StageFixture f;

@@ -130,6 +130,22 @@ void InputDispatcher::keyReleased(Node& root, Key key) {
     }
 }
 
+void InputDispatcher::letGoOfClaimsUnder(const Node& node) {
+    for (size_t i = 0; i < _claims.size();) {
+        const Claim c = _claims[i];
+        Node* claimer = _nodes.find(c.node);
+        bool under = false;
+        for (const Node* n = claimer; n && !under; n = n->parent()) under = n == &node;
+        if (!under) {
+            ++i;
+            continue;
+        }
+        _claims.erase(_claims.begin() + ptrdiff_t(i));
+        if (claimer->hasListeners() && c.index < claimer->listeners().claim.size())
+            if (auto cancelled = claimer->listeners().claim[c.index].cancelled) cancelled(Touch{c.id, {}, {}});
+    }
+}
+
 void InputDispatcher::reset() {
     _claims.clear();
     _order.clear();

@@ -20,6 +20,11 @@ public:
     void keyReleased(Node& root, Key key);
     // Forgets every claimed touch (scene replaced).
     void reset();
+    // Lets go of the touches claimed by `node` or a node under it (a node taken out of the tree
+    // to be shown again later): each claimer hears its touch cancelled, so that it drops what it
+    // held, and the rest of the touch goes to every listener as an unclaimed one, as when the
+    // claimer is removed.
+    void letGoOfClaimsUnder(const Node& node);
 
 private:
     struct Claim {

@@ -98,6 +98,19 @@ void Node::removeChild(Node* child) {
     _sortDirty = true;
 }
 
+std::unique_ptr<Node> Node::takeChild(Node* child) {
+    if (!child || child->_parent != this) return nullptr;
+    auto it = std::find_if(_owned.begin(), _owned.end(), [&](auto& p) { return p.get() == child; });
+    if (it == _owned.end()) return nullptr;
+    treeChanged();
+    if (child->_running) child->onExit();
+    child->_parent = nullptr;
+    std::unique_ptr<Node> taken = std::move(*it);
+    _owned.erase(it);
+    _sortDirty = true;
+    return taken;
+}
+
 void Node::removeFromParent() {
     if (_parent) _parent->removeChild(this);
 }

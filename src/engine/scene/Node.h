@@ -67,6 +67,10 @@ public:
     // its own node.
     void removeFromParent();
     void removeChild(Node* child);
+    // Takes a child out of the tree whole, without cleanup: it leaves the stage (its actions,
+    // scheduled calls and listeners wait) and is handed back, to be added again later. Null
+    // when `child` is not this node's.
+    std::unique_ptr<Node> takeChild(Node* child);
     void removeChildByTag(int tag);
     void removeAllChildren();
     Node* childByTag(int tag) const;

@@ -17,8 +17,17 @@ public:
     // The class name of the scene's own layer (its first child), for the trace.
     const char* layerName() const;
 
+    // A node the scene keeps off its tree to lay over it again and again (the exit question),
+    // made as the scene is built, so that showing it takes nothing from the heap. It goes with
+    // the scene; takeAside() hands it out (null when none waits).
+    void keepAside(std::unique_ptr<Node> node) { _aside = std::move(node); }
+    std::unique_ptr<Node> takeAside() { return std::move(_aside); }
+
 protected:
     explicit Scene(Context& context);
+
+private:
+    std::unique_ptr<Node> _aside;
 };
 
 class Layer : public Node {

@@ -1,5 +1,7 @@
 #include "scenes/front/DialogScene.h"
 
+#include <iterator>
+
 #include "app/GameApp.h"
 #include "app/host/HostCalls.h"
 #include "engine/scene/Menu.h"
@@ -9,20 +11,17 @@
 
 using namespace engine;
 
-std::unique_ptr<DialogScene> DialogScene::create(engine::Context& context) { return createLayer<DialogScene>(context); }
+std::unique_ptr<DialogScene> DialogScene::create(engine::Context& context) {
+    my_Hide_AdMod();
+    return createLayer<DialogScene>(context);
+}
 
 DialogScene::~DialogScene() = default;
 
-void DialogScene::onEnter() {
-    Layer::onEnter();
-    // Listeners stay with the node across leave and enter, so the handler is added only once.
-    if (listeners().keyReleased.empty())
-        listeners().keyReleased.push_back([this](Key key, InputEvent& event) { onKeyReleased(key, event); });
-}
-
 bool DialogScene::init() {
     if (!Layer::init()) return false;
-    my_Hide_AdMod();
+    // Listeners stay with the node across leave and enter: heard whenever it is on stage.
+    listeners().keyReleased.push_back([this](Key key, InputEvent& event) { onKeyReleased(key, event); });
 
     auto* shade = add(make<Picture>("dialogexit/Layer.png"));
     shade->setAnchor({0, 0});
@@ -42,9 +41,11 @@ bool DialogScene::init() {
         {"dialogexit/bt_NO.png", 0.75f, &DialogScene::clickNo},
         {"dialogexit/bt_YES.png", 0.25f, &DialogScene::clickYes},
     };
-    for (const Choice& c : kChoices) {
+    for (size_t i = 0; i < std::size(kChoices); ++i) {
+        const Choice& c = kChoices[i];
         auto* menu = panel->add(make<Menu>());
-        menu->addButton(make<ImageButton>(c.picture, c.picture, [this, press = c.press](ImageButton* b) { (this->*press)(b); }));
+        _choices[i] = menu->addButton(
+            make<ImageButton>(c.picture, c.picture, [this, press = c.press](ImageButton* b) { (this->*press)(b); }));
         menu->setAnchor({0, 0});
         menu->setPosition(c.atWidth * width, 5);
     }
@@ -53,18 +54,45 @@ bool DialogScene::init() {
 
 void DialogScene::onKeyReleased(Key key, InputEvent& event) {
     if (key != Key::Back) return;
-    close();
+    closeQuestion();
     event.stop();
 }
 
 void DialogScene::clickYes(ImageButton*) { GameApp::stage()->end(); }
 
-void DialogScene::clickNo(ImageButton*) { close(); }
+void DialogScene::clickNo(ImageButton*) { closeQuestion(); }
+
+void DialogScene::closeQuestion() {
+    auto* scene = dynamic_cast<Scene*>(parent());
+    if (!_keptAside || !scene) return close();
+    for (ImageButton* b : _choices)
+        if (b) b->setSelected(false);
+    scene->keepAside(closeKeeping());
+}
+
+void DialogScene::prepareFor(engine::Scene& scene) {
+    std::unique_ptr<DialogScene> dialog = createLayer<DialogScene>(*scene.context());
+    if (!dialog) return;
+    dialog->_keptAside = true;
+    dialog->keepRoomToSuspend(1);
+    scene.keepRoomForChildren(1);
+    scene.keepAside(std::move(dialog));
+}
 
 DialogScene* DialogScene::openOverScene() {
     engine::Stage* stage = GameApp::stage();
     if (!stage) return nullptr;
-    return static_cast<DialogScene*>(Overlay::open(create(stage->context()), Covers::NewestChild, 0));
+    Scene* scene = stage->runningScene();
+    std::unique_ptr<Node> aside = scene ? scene->takeAside() : nullptr;
+    std::unique_ptr<DialogScene> dialog(dynamic_cast<DialogScene*>(aside.get()));
+    if (dialog) {
+        aside.release();
+        my_Hide_AdMod();  // as a new one does when it is made
+    } else {
+        if (scene && aside) scene->keepAside(std::move(aside));  // not ours: left where it was
+        dialog = create(stage->context());
+    }
+    return static_cast<DialogScene*>(Overlay::open(std::move(dialog), Covers::NewestChild, 0));
 }
 
 void my_Show_Dialog_Exit() { DialogScene::openOverScene(); }

@@ -13,20 +13,31 @@ class ImageButton;
 
 class DialogScene : public kit::Overlay {
 public:
+    // A dialog made this way hides the banner when it is built, as the question is asked.
     static std::unique_ptr<DialogScene> create(engine::Context& context);
-    // Opens a new dialog over the running scene, suspending the scene's own layer (its newest
-    // child) until the dialog closes; null when no scene runs.
+    // Opens the dialog over the running scene, suspending the scene's own layer (its newest
+    // child) until the dialog closes; null when no scene runs. It is the one the scene made
+    // ready (prepareFor), or a new one.
     static DialogScene* openOverScene();
+    // Makes the scene's exit question as the scene is built and keeps it aside, so that asking
+    // it, and taking it away to ask it again later, take nothing from the heap.
+    static void prepareFor(engine::Scene& scene);
 
     ~DialogScene() override;
-    // Once on stage the dialog hears the back key before the scene under it.
-    void onEnter() override;
+    // The dialog hears the back key before the scene under it (it is drawn in front).
     bool init() override;
     void onKeyReleased(engine::Key key, engine::InputEvent& event);
     const char* typeName() const override { return "DialogScene"; }
 
     void clickYes(engine::ImageButton* sender);
     void clickNo(engine::ImageButton* sender);
+
+private:
+    // Takes the dialog away; one the scene made ready goes back aside for the next question.
+    void closeQuestion();
+    bool _keptAside = false;
+    // Its Yes and No, let go of when it is put aside (a finger may have held one down).
+    engine::ImageButton* _choices[2] = {};
 };
 
 // Opens the exit dialog over the running scene and suspends the scene's own layer (its last

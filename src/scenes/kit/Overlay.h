@@ -18,12 +18,19 @@ public:
 
 protected:
     // Lays `overlay` over the running scene at `z`, suspending what it covers. Null, and
-    // nothing suspended, when no scene runs.
+    // nothing suspended, when no scene runs. An overlay opened before opens again as new.
     static Overlay* open(std::unique_ptr<Overlay> overlay, Covers covers, int z);
     // Takes the overlay away and wakes what it suspended, where that is still in the scene.
     void close();
+    // The same, handing the overlay back whole to be opened again (null when it was on no
+    // scene), rather than removing it.
+    std::unique_ptr<Overlay> closeKeeping();
+    // Room for the children it will suspend, so that opening it takes nothing from the heap.
+    void keepRoomToSuspend(size_t children) { _suspended.reserve(children); }
 
 private:
+    // Takes it away (handing it back with `keep`) and wakes what it suspended.
+    std::unique_ptr<Overlay> takeAway(bool keep);
     std::vector<engine::Node*> _suspended;
 };
 
