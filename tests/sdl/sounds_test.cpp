@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "engine/sdl/SdlAudioPlayer.h"
@@ -83,7 +84,30 @@ TEST_F(SoundsTest, EveryNamedSoundDecodesToASensibleLength) {
     }
 }
 
-// The output of the player looping `path` on SDL's disk driver, at least `frames` long.
+// The first frame at or above -40 dBFS in interleaved stereo samples, or their frame count.
+size_t firstSound(const int16_t* s, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        if (std::abs(s[i]) >= kSoundLimit) return i / 2;
+    return count / 2;
+}
+
+// Where the disk driver's file first has sound, or nothing yet. The driver writes silence for
+// as long as the music takes to open, so the loop starts at a different place on each machine.
+std::optional<size_t> firstSoundInFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    Samples chunk(1 << 15);
+    for (size_t frames = 0;;) {
+        in.read(reinterpret_cast<char*>(chunk.data()), std::streamsize(chunk.size() * 2));
+        const size_t got = size_t(in.gcount()) / 4 * 2;
+        if (got == 0) return std::nullopt;
+        const size_t at = firstSound(chunk.data(), got);
+        if (at < got / 2) return frames + at;
+        frames += got / 2;
+    }
+}
+
+// The output of the player looping `path` on SDL's disk driver, holding at least `frames`
+// from the music's first sound on.
 Samples renderLoop(engine::Context& context, const std::string& path, size_t frames, const std::string& file) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
@@ -92,8 +116,13 @@ Samples renderLoop(engine::Context& context, const std::string& path, size_t fra
         engine::SdlAudioPlayer player(context);
         player.playMusic(path, true);
         auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (std::filesystem::file_size(file) < frames * 4 && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        auto enough = [&] {
+            const size_t written = std::filesystem::file_size(file) / 4;
+            if (written < frames) return false;
+            const std::optional<size_t> start = firstSoundInFile(file);
+            return start && written >= *start + frames;
+        };
+        while (!enough() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         player.stopMusic();
     }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -122,12 +151,7 @@ TEST_F(SoundsTest, MusicLoopsPlayThreeTimesWithoutAGapOrAJumpAtTheSeams) {
             renderLoop(stage.context(), loop, 3 * n + kRate, dir.file(std::string("out") + std::to_string(tested) + ".raw"));
         ++tested;
         // Where the loop starts in the output: its first sound against the decoded first sound.
-        auto firstSound = [](const Samples& s) {
-            for (size_t i = 0; i < s.size(); ++i)
-                if (std::abs(s[i]) >= kSoundLimit) return i / 2;
-            return s.size();
-        };
-        size_t srcFirst = firstSound(one), outFirst = firstSound(out);
+        size_t srcFirst = firstSound(one.data(), one.size()), outFirst = firstSound(out.data(), out.size());
         ASSERT_GE(outFirst, srcFirst);
         const size_t origin = outFirst - srcFirst;
         ASSERT_GE(out.size() / 2, origin + 3 * n);
