@@ -90,6 +90,58 @@ TEST_F(Input, MenuTakesTouchesOnVisibleButtonsOnly) {
     EXPECT_TRUE(heard.empty());
 }
 
+// Two hands on a menu: the finger that began on a button keeps it, whatever a second finger
+// does meanwhile, and the second finger presses nothing. Beside the buttons it reaches the
+// scene; on a button it reaches no one.
+TEST_F(Input, TheFingerOnAMenuButtonKeepsItWhileAnotherTouches) {
+    struct Case {
+        const char* second;
+        Vec2 down, up;
+        std::vector<std::string> layerHears;
+    };
+    for (const Case& c :
+         {Case{"beside the buttons", {300, 300}, {300, 300}, {"layer", "layer.end"}},
+          Case{"on the other button", {200, 100}, {200, 100}, {}}, Case{"onto the held button", {200, 100}, {100, 100}, {}}}) {
+        SCOPED_TRACE(c.second);
+        test::StageFixture f2;  // a fresh stage for each case
+        heard.clear();
+        listener(f2.scene, "layer", 0);
+        auto* menu = f2.scene->add(Menu::create(f2.stage.context()), 10);
+        std::vector<std::string> presses;
+        auto button = [&](const char* name, float x) {
+            auto* b = menu->addButton(ImageButton::create(f2.stage.context(), "none.png", "none.png",
+                                                          [&presses, name](ImageButton*) { presses.push_back(name); }));
+            b->setPosition({x, 100});
+            return b;
+        };
+        ImageButton* a = button("a", 100);
+        ImageButton* b = button("b", 200);
+        f2.stage.touchBegan(1, {100, 100});
+        f2.frames(1);
+        f2.stage.touchBegan(2, c.down);
+        f2.frames(1);
+        EXPECT_TRUE(a->isSelected());
+        EXPECT_FALSE(b->isSelected());
+        f2.stage.touchMoved(2, c.up);
+        f2.stage.touchEnded(2, c.up);
+        f2.frames(1);
+        EXPECT_TRUE(a->isSelected());
+        EXPECT_TRUE(presses.empty());
+        f2.stage.touchEnded(1, {100, 100});
+        f2.frames(1);
+        EXPECT_EQ(presses, (std::vector<std::string>{"a"}));
+        EXPECT_FALSE(a->isSelected());
+        EXPECT_FALSE(b->isSelected());
+        EXPECT_EQ(heard, c.layerHears);
+        // The menu is free again for the next finger.
+        f2.stage.touchBegan(3, {200, 100});
+        f2.frames(1);
+        f2.stage.touchEnded(3, {200, 100});
+        f2.frames(1);
+        EXPECT_EQ(presses, (std::vector<std::string>{"a", "b"}));
+    }
+}
+
 TEST_F(Input, TouchAreaEndsOnlyWhenReleasedOnIt) {
     std::vector<TouchPhase> phases;
     auto* area =

@@ -1,12 +1,15 @@
 #pragma once
 // Holds image buttons and routes touches to them: a touch that begins on a visible button is
-// taken by the menu (nothing else hears it) and presses the button if it ends on it.
+// taken by the menu (nothing else hears it) and presses the button if it ends on it. The menu
+// follows one such touch at a time.
 #include <memory>
 
 #include "engine/scene/ImageButton.h"
 #include "engine/scene/NodeRef.h"
 
 namespace engine {
+
+struct Touch;
 
 class Menu : public Node {
 public:
@@ -21,7 +24,9 @@ private:
     explicit Menu(Context& context);
     ImageButton* buttonAt(Vec2 world) const;
     bool owns(ImageButton* b) const;
-    NodeRef<ImageButton> _tracked;  // the button a touch began on
+    ImageButton* trackedBy(const Touch& t) const;  // the held button, if `t` holds it
+    NodeRef<ImageButton> _tracked;                 // the button a touch began on
+    int _trackedTouch = 0;                         // and that touch
     bool _enabled = true;
 };
 
