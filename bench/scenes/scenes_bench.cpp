@@ -103,6 +103,7 @@ public:
     bool screenshot(const std::string& path) override { return _inner.screenshot(path); }
     size_t drawCalls() const override { return _inner.drawCalls(); }
     bool keepsTextures() const override { return _inner.keepsTextures(); }
+    void waitForDrawing() const override { _inner.waitForDrawing(); }
     bool hasTexture(const engine::TextureCache& t, engine::TextureId id) const override { return _inner.hasTexture(t, id); }
     std::unique_ptr<engine::DecodedPicture> decode(const engine::TextureCache& textures,
                                                    const engine::TextureInfo& info) const override {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -143,13 +144,21 @@ TEST(TextureReleaseTest, TheOldScenesPicturesGoOnceTheFadeNoLongerShowsIt) {
     EXPECT_EQ(released(), expected) << "once the old tree is gone";
 }
 
-// Decodes nothing but notes where it was asked to.
+// Decodes nothing but notes where it was asked to. With `drawing` set, each frame is drawn on
+// a thread of its own for that long after render() hands it over, as on the GL path, and its
+// texture calls wait for that.
 class FakeRenderer final : public engine::Renderer {
 public:
     engine::Affine designToTarget() const override { return {}; }
-    void render(const engine::DrawList&, const TextureCache&, float) override {}
+    void render(const engine::DrawList&, const TextureCache&, float) override {
+        _drawnBy = std::chrono::steady_clock::now() + drawing;
+    }
     bool keepsTextures() const override { return true; }
-    bool hasTexture(const TextureCache&, TextureId id) const override { return adopted.count(id) > 0; }
+    void waitForDrawing() const override { std::this_thread::sleep_until(_drawnBy); }
+    bool hasTexture(const TextureCache&, TextureId id) const override {
+        waitForDrawing();
+        return adopted.count(id) > 0;
+    }
     std::unique_ptr<engine::DecodedPicture> decode(const TextureCache&, const engine::TextureInfo& info) const override {
         std::lock_guard lock(mutex);
         decodedOn.insert(std::this_thread::get_id());
@@ -157,12 +166,17 @@ public:
         return std::make_unique<engine::DecodedPicture>();
     }
     void adopt(const TextureCache&, TextureId id, std::unique_ptr<engine::DecodedPicture> picture) override {
+        waitForDrawing();
         if (picture) adopted.insert(id);
     }
+    std::chrono::milliseconds drawing{0};
     mutable std::mutex mutex;
     mutable std::set<std::thread::id> decodedOn;
     mutable std::set<std::string> decoded;
     std::set<TextureId> adopted;
+
+private:
+    std::chrono::steady_clock::time_point _drawnBy;
 };
 
 TEST(PreloaderTest, DecodesOnAWorkerAndKeepsThePicturesForTheNextScene) {
@@ -205,6 +219,37 @@ TEST(PreloaderTest, WithoutTexturesOfItsOwnARendererGetsNothingPrepared) {
     EXPECT_EQ(preloader.total(), 0u);
     EXPECT_TRUE(none.done());
     EXPECT_EQ(folder.f.stage.textures().count(), 0u);
+}
+
+// A step whose budget is gone before it adopts anything, or one that finds the renderer still
+// drawing the last frame for longer than the whole budget (the GL path on two busy cores),
+// still gets pictures ready: the wait is not the step's work, and each step adopts one at least.
+TEST(PreloaderTest, GetsAllReadyWhenTheBudgetIsGoneOrTheRendererIsStillDrawing) {
+    struct Case {
+        const char* name;
+        std::chrono::milliseconds drawing;
+        double budgetSeconds;
+        int frames;  // by which all are ready; 40 entered one a step would take 40 and more
+    };
+    constexpr Case kCases[] = {
+        {"no budget", std::chrono::milliseconds(0), 0, 90},
+        {"still drawing", std::chrono::milliseconds(20), 0.01, 20},
+    };
+    for (const Case& c : kCases) {
+        PictureFolder folder;
+        for (int i = 0; i < 40; ++i) folder.add("many/" + std::to_string(i) + ".png");
+        FakeRenderer renderer;
+        renderer.drawing = c.drawing;
+        engine::Preloader preloader(folder.f.stage.context(), {"many"}, &renderer);
+        int frames = 0;
+        for (; frames < c.frames && !preloader.done(); ++frames) {
+            renderer.render({}, folder.f.stage.textures(), 0);
+            preloader.step(c.budgetSeconds);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(preloader.done()) << c.name << ": " << preloader.ready() << " of 40 after " << frames << " frames";
+        EXPECT_EQ(renderer.adopted.size(), 40u) << c.name;
+    }
 }
 
 TEST(PreloaderTest, GoingAwayBeforeTheEndStopsTheWorker) {

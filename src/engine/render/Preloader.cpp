@@ -51,6 +51,9 @@ void Preloader::work() {
 void Preloader::step(double budgetSeconds) {
     using Clock = std::chrono::steady_clock;
     if (done()) return;
+    // The budget is this step's own work: the renderer may still be drawing the last frame, and
+    // a frame waits for that in any case.
+    _renderer->waitForDrawing();
     const auto start = Clock::now();
     auto spent = [&] { return std::chrono::duration<double>(Clock::now() - start).count() >= budgetSeconds; };
     TextureCache& cache = *_context.textures;
@@ -72,7 +75,8 @@ void Preloader::step(double budgetSeconds) {
     }
     if (_context.decodeInSteps) return decodeHere(spent);
     _wake.notify_one();
-    while (!done() && !spent()) {
+    // At least one a step, so that preloading goes on however the budget went.
+    for (size_t n = 0; !done() && (n == 0 || !spent()); ++n) {
         std::pair<TextureId, std::unique_ptr<DecodedPicture>> next;
         {
             std::lock_guard lock(_mutex);

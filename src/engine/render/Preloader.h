@@ -33,8 +33,9 @@ public:
     Preloader(const Preloader&) = delete;
     Preloader& operator=(const Preloader&) = delete;
 
-    // Once a frame on the main thread, for at most about `budgetSeconds`: enters a few more
-    // pictures in the texture cache for the worker, and turns decoded ones into textures.
+    // Once a frame on the main thread, for at most about `budgetSeconds` of its own work (after
+    // waiting for the renderer to draw the frames handed to it): enters a few more pictures in
+    // the texture cache for the worker, and turns decoded ones into textures, one at least.
     void step(double budgetSeconds);
     // Every picture has its texture (or will show its placeholder).
     bool done() const { return _ready == _paths.size(); }

@@ -32,6 +32,9 @@ public:
     // Preparing textures ahead of their first draw; a renderer without textures of its own
     // (the null one) has nothing to prepare.
     virtual bool keepsTextures() const { return false; }
+    // Waits until the frames handed over so far are drawn, where they are drawn on a thread of
+    // its own; the texture calls below would otherwise each wait for that themselves.
+    virtual void waitForDrawing() const {}
     virtual bool hasTexture(const TextureCache&, TextureId) const { return false; }
     // Reads and decodes a picture's file, under the asset root of the cache it is an entry of.
     // Called on a worker thread: touches nothing shared.

@@ -57,6 +57,7 @@ public:
     // The design area as the target shows it, without the bars: 800 x 480 at one pixel per point.
     bool screenshot(const std::string& path) override;
     bool keepsTextures() const override { return true; }
+    void waitForDrawing() const override { waitForGl(); }
     bool hasTexture(const TextureCache& textures, TextureId id) const override;
     std::unique_ptr<DecodedPicture> decode(const TextureCache& textures, const TextureInfo& info) const override;
     void adopt(const TextureCache& textures, TextureId id, std::unique_ptr<DecodedPicture> picture) override;
