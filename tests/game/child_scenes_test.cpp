@@ -69,6 +69,23 @@ TEST_F(ChildScenes, ATouchBegunDuringARidePagesNothingWhenItEnds) {
     EXPECT_EQ(GameApp::getScene(), 3);
 }
 
+// One hand rests on the street while the other taps the arrow: lifting the resting finger after
+// the car arrived must not drive it back.
+TEST_F(ChildScenes, AFingerRestingThroughAnArrowsRidePagesNothingWhenItLifts) {
+    GameApp::setScene(0);
+    open(SceneId::Select);
+    seconds(4);
+    run("down 400 440");
+    tap(730, 240);  // the arrow forward: to the food market
+    ASSERT_EQ(GameApp::getScene(), 1);
+    seconds(3);  // the car arrives meanwhile
+    trace.clear();
+    run("up 400 440");
+    seconds(3);
+    EXPECT_FALSE(wasTraced("settings NUMSCEBE")) << "the street paged by the resting finger";
+    EXPECT_EQ(GameApp::getScene(), 1);
+}
+
 // A first visit chose a shirt and trousers; the second chooses only shoes. The shop shows what
 // the room showed when she left: the first shirt, the plain skirt, the chosen shoes.
 TEST_F(ChildScenes, MommyWearsInTheShopWhatTheRoomShowedWhenSheLeft) {

@@ -245,6 +245,9 @@ void SelectScene::presTo() {
 
 void SelectScene::rideTo(const Place& place, Facing facing, void (SelectScene::*arrival)()) {
     _isMoving = true;
+    // A finger resting on the street while the other hand taps an arrow began its swipe before
+    // this ride: it pages nothing when it lifts.
+    _swipeFinger = -1;
     _currentMap = place.number;
     turnCar(facing);
     GameApp::setScene(_currentMap);
