@@ -19,6 +19,7 @@ public:
 private:
     explicit TouchArea(Context& context) : Node(context) { setAnchor({0.5f, 0.5f}); }
     Handler _handler;
+    int _finger = -1;  // the touch that works the area, or -1
 };
 
 }  // namespace engine

@@ -89,6 +89,27 @@ TEST_F(PolicySceneTest, OnlyATouchReleasedOnTheLinkOpensThePage) {
     }
 }
 
+// Two fingers on the link at once, lifted in one frame or one after the other: one page opens.
+// A touch that begins once the first has lifted opens it again.
+TEST_F(PolicySceneTest, TwoFingersOnTheLinkOpenThePageOnce) {
+    launch();
+    for (const char* firstUp : {"with up 100 198 0", "up 100 198 0"}) {
+        trace.clear();
+        run("down 100 198 0");
+        run("down 200 198 1");
+        run(firstUp);
+        run("up 200 198 1");
+        frames(2);
+        EXPECT_EQ(traced("host openWeb").size(), 1u) << firstUp;
+    }
+    trace.clear();
+    run("down 100 198 0");
+    run("up 100 198 0");
+    run("down 200 198 1");
+    run("up 200 198 1");
+    EXPECT_EQ(traced("host openWeb").size(), 2u);
+}
+
 TEST_F(PolicySceneTest, OkFadesToTheLogoScene) {
     launch();
     engine::Rect box = okButton()->worldBoundingBox();
