@@ -164,8 +164,18 @@ void MenuScene::onCLickMoreGame(ImageButton*) {
 void MenuScene::onTouchesBegan(const std::vector<Touch>& touches, InputEvent&) {
     if (touches.empty() || !_musicButton) return;
     if (!_musicButton->worldBoundingBox().contains(touches.front().location)) return;
+    // One finger at a time works the switch: a second one landing on it while the first is still
+    // down would switch the music back and start the track over.
+    if (_noteFinger >= 0) return;
+    _noteFinger = touches.front().id;
     switchMusic();
 }
+
+void MenuScene::onTouchesEnded(const std::vector<Touch>& touches, InputEvent&) {
+    if (!touches.empty() && touches.front().id == _noteFinger) _noteFinger = -1;
+}
+
+void MenuScene::onTouchesCancelled(const std::vector<Touch>& touches, InputEvent& event) { onTouchesEnded(touches, event); }
 
 void MenuScene::switchMusic() {
     _musicOn = !_musicOn;

@@ -25,6 +25,8 @@ public:
     const char* typeName() const override { return "MenuScene"; }
     // The music switch.
     void onTouchesBegan(const std::vector<engine::Touch>& touches, engine::InputEvent& event);
+    void onTouchesEnded(const std::vector<engine::Touch>& touches, engine::InputEvent& event);
+    void onTouchesCancelled(const std::vector<engine::Touch>& touches, engine::InputEvent& event);
     // The note button: all sound off (the music stops) or on (the menu's track starts again).
     void switchMusic();
     void onKeyReleased(engine::Key key, engine::InputEvent& event);
@@ -46,6 +48,7 @@ private:
     engine::Picture* _mouth = nullptr;
     engine::Picture* _musicButton = nullptr;
     bool _musicOn = true;
+    int _noteFinger = -1;  // the finger that switched the music and is still down, or -1
     // Entries 0 to 8 the lower row, 9 to 14 the upper row.
     std::array<engine::Picture*, shop::kShelfFoods> _shelfItems{};
 };

@@ -89,6 +89,29 @@ TEST_F(MenuSceneTest, MusicOffAndOnEarlyStartsTheTrackThatTheTimelineThenTakesOv
     EXPECT_NEAR(timeOf(kTrack), 1.5 + 3.0 / 60, 0.5 / 60);
 }
 
+// Two fingers on the note button at once switch it once, whether they land in one frame or one
+// after the other: the track is not cut and started over. A finger that lands after both lifted
+// switches it again.
+TEST_F(MenuSceneTest, TwoFingersOnTheSwitchSwitchItOnce) {
+    seconds(7);
+    struct Landing {
+        const char* first;
+        const char* second;
+    };
+    for (const Landing& l : {Landing{"down 40 444 0", "down 45 440 1"}, Landing{"with down 40 444 0", "down 45 440 1"}}) {
+        trace.clear();
+        run(l.first);
+        run(l.second);
+        frames(1);
+        run("up 40 444 0");
+        run("up 45 440 1");
+        EXPECT_EQ(music(), (std::vector<std::string>{"music stop"})) << l.first;
+        EXPECT_FALSE(GameApp::isMusicOn()) << l.first;
+        tapMusicSwitch();
+        EXPECT_TRUE(GameApp::isMusicOn()) << l.first;
+    }
+}
+
 TEST_F(MenuSceneTest, TouchesAwayFromTheSwitchDoNothing) {
     tap(100, 444);
     tap(400, 240);
