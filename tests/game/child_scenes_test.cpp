@@ -69,21 +69,32 @@ TEST_F(ChildScenes, ATouchBegunDuringARidePagesNothingWhenItEnds) {
     EXPECT_EQ(GameApp::getScene(), 3);
 }
 
-// One hand rests on the street while the other taps the arrow: lifting the resting finger after
-// the car arrived must not drive it back.
-TEST_F(ChildScenes, AFingerRestingThroughAnArrowsRidePagesNothingWhenItLifts) {
-    GameApp::setScene(0);
-    open(SceneId::Select);
-    seconds(4);
-    run("down 400 440");
-    tap(730, 240);  // the arrow forward: to the food market
-    ASSERT_EQ(GameApp::getScene(), 1);
-    seconds(3);  // the car arrives meanwhile
-    trace.clear();
-    run("up 400 440");
-    seconds(3);
-    EXPECT_FALSE(wasTraced("settings NUMSCEBE")) << "the street paged by the resting finger";
-    EXPECT_EQ(GameApp::getScene(), 1);
+// One hand rests on the screen while the other drives the car on: lifted after the arrival, the
+// resting finger must not page again, whether it rested on the street or on the arrow.
+TEST_F(ChildScenes, AFingerRestingThroughTheOtherHandsRidePagesNothingWhenItLifts) {
+    struct Case {
+        const char* name;
+        const char* rest;
+        std::vector<std::string> otherHand;
+    };
+    const Case cases[] = {
+        {"on the street, the other hand's arrow", "400 440", {"down 730 240 1", "up 730 240 1"}},
+        {"on the arrow, the other hand's swipe", "730 240", {"down 500 440 1", "move 300 440 1", "up 300 440 1"}},
+    };
+    for (const Case& c : cases) {
+        GameApp::setScene(0);
+        stage.replaceScene(createScene(stage.context(), SceneId::Select), 0);
+        seconds(4);
+        run(std::string("down ") + c.rest + " 0");
+        for (const std::string& line : c.otherHand) run(line);
+        ASSERT_EQ(GameApp::getScene(), 1) << c.name;  // forward to the food market
+        seconds(3);                                   // the car arrives meanwhile
+        trace.clear();
+        run(std::string("up ") + c.rest + " 0");
+        seconds(3);
+        EXPECT_FALSE(wasTraced("settings NUMSCEBE")) << c.name << ": the street paged by the resting finger";
+        EXPECT_EQ(GameApp::getScene(), 1) << c.name;
+    }
 }
 
 // A first visit chose a shirt and trousers; the second chooses only shoes. The shop shows what

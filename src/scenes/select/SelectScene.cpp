@@ -6,6 +6,8 @@
 #include "scenes/SceneTable.h"
 #include "app/host/HostCalls.h"
 #include "engine/action/Action.h"
+#include "engine/core/Context.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/scene/Menu.h"
 #include "engine/stage/Stage.h"
 #include "scenes/LayerFactory.h"
@@ -248,6 +250,8 @@ void SelectScene::rideTo(const Place& place, Facing facing, void (SelectScene::*
     // A finger resting on the street while the other hand taps an arrow began its swipe before
     // this ride: it pages nothing when it lifts.
     _swipeFinger = -1;
+    // So does a finger still on an arrow or on go when the other hand's swipe drives off.
+    if (Context* c = context(); c && c->input && _goButton->parent()) c->input->letGoOfClaimsUnder(*_goButton->parent());
     _currentMap = place.number;
     turnCar(facing);
     GameApp::setScene(_currentMap);
