@@ -42,6 +42,19 @@ TEST_F(SoundKeyTest, InTheDressingRoomTheMusicStopsAndItsOwnTrackComesBack) {
     EXPECT_EQ(music().back(), "music play amthanh/bgs/scene-1.mp3 loop");
 }
 
+// Switched off and on while the room still greets, before its own track began: the room's track
+// comes, not the street's that played before it.
+TEST_F(SoundKeyTest, InAnOpeningTheKeyBringsTheScenesOwnTrack) {
+    open(SceneId::Select);
+    seconds(4);
+    ASSERT_EQ(music().back(), "music play amthanh/gamebg.mp3 loop");
+    stage.replaceScene(createScene(stage.context(), SceneId::MapPlay0), 0);
+    seconds(1);
+    app.onSoundKey();
+    app.onSoundKey();
+    EXPECT_EQ(music().back(), "music play amthanh/bgs/scene-1.mp3 loop");
+}
+
 TEST_F(SoundKeyTest, BeforeAnyTrackTheKeyOnlySwitches) {
     launch();
     app.onSoundKey();
