@@ -1,7 +1,5 @@
 #include "scenes/front/DialogScene.h"
 
-#include <iterator>
-
 #include "app/GameApp.h"
 #include "app/host/HostCalls.h"
 #include "engine/scene/Menu.h"
@@ -41,11 +39,9 @@ bool DialogScene::init() {
         {"dialogexit/bt_NO.png", 0.75f, &DialogScene::clickNo},
         {"dialogexit/bt_YES.png", 0.25f, &DialogScene::clickYes},
     };
-    for (size_t i = 0; i < std::size(kChoices); ++i) {
-        const Choice& c = kChoices[i];
+    for (const Choice& c : kChoices) {
         auto* menu = panel->add(make<Menu>());
-        _choices[i] = menu->addButton(
-            make<ImageButton>(c.picture, c.picture, [this, press = c.press](ImageButton* b) { (this->*press)(b); }));
+        menu->addButton(make<ImageButton>(c.picture, c.picture, [this, press = c.press](ImageButton* b) { (this->*press)(b); }));
         menu->setAnchor({0, 0});
         menu->setPosition(c.atWidth * width, 5);
     }
@@ -65,8 +61,6 @@ void DialogScene::clickNo(ImageButton*) { closeQuestion(); }
 void DialogScene::closeQuestion() {
     auto* scene = dynamic_cast<Scene*>(parent());
     if (!_keptAside || !scene) return close();
-    for (ImageButton* b : _choices)
-        if (b) b->setSelected(false);
     scene->keepAside(closeKeeping());
 }
 

@@ -36,8 +36,6 @@ private:
     // Takes the dialog away; one the scene made ready goes back aside for the next question.
     void closeQuestion();
     bool _keptAside = false;
-    // Its Yes and No, let go of when it is put aside (a finger may have held one down).
-    engine::ImageButton* _choices[2] = {};
 };
 
 // Opens the exit dialog over the running scene and suspends the scene's own layer (its last
